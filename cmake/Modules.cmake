@@ -1,0 +1,41 @@
+# juicestand_module(NAME [DIRS dir...] DEPS ...) builds engine/NAME/*.cpp (or
+# engine/DIR/*.cpp for each DIR) into the library engine_NAME, header-only while
+# it has no sources yet.
+set(JUICESTAND_ENGINE_MODULES "" CACHE INTERNAL "")
+
+function(juicestand_module name)
+  cmake_parse_arguments(MOD "" "" "DIRS;DEPS" ${ARGN})
+  set(target engine_${name})
+  if(NOT MOD_DIRS)
+    set(MOD_DIRS ${name})
+  endif()
+  set(sources "")
+  foreach(dir ${MOD_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${MOD_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${MOD_DEPS})
+  endif()
+  set(JUICESTAND_ENGINE_MODULES ${JUICESTAND_ENGINE_MODULES} ${target} CACHE INTERNAL "")
+endfunction()
+
+# juicestand_test_suite(NAME DIR LIBS ...) makes one GoogleTest executable from
+# every .cpp under DIR, when there is any.
+function(juicestand_test_suite name dir)
+  cmake_parse_arguments(SUITE "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${SUITE_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()

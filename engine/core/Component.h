@@ -1,0 +1,82 @@
+#pragma once
+// The base of every behaviour attached to a scene object: lifecycle hooks called by
+// the World in frame order, trigger and pointer hooks, and routines.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/routines/Routine.h"
+
+namespace engine {
+
+class Collider;
+class SceneObject;
+class Transform;
+class World;
+
+class Component {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  SceneObject& sceneObject() const { return *_object; }
+  Transform& transform() const;
+  World& world() const;
+
+  bool enabled() const { return _enabled; }
+  void SetEnabled(bool enabled);
+  // Enabled, on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const;
+  std::string_view tag() const;
+  bool CompareTag(std::string_view t) const { return tag() == t; }
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Runs the routine at once up to its first wait; it then resumes in frame order.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+
+  virtual void OnPointerDown() {}
+  virtual void OnPointerOver() {}
+  virtual void OnPointerUp() {}
+  virtual void OnTap() {}
+
+  virtual void OnApplicationFocus(bool) {}
+  virtual void OnApplicationPause(bool) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class SceneObject;
+  friend class World;
+
+  SceneObject* _object = nullptr;
+  bool _enabled = true;
+  bool _awoken = false;
+  bool _started = false;
+  bool _onEnableCalled = false;  // OnEnable ran and OnDisable has not yet
+  bool _removed = false;         // Destroy(component) asked for
+  int _routineCount = 0;         // live routines owned, so most components skip the stop scan
+  friend class RoutineScheduler;
+};
+
+}  // namespace engine
+
+// Component::GetComponent is defined at the end of SceneObject.h.
+#include "engine/core/SceneObject.h"

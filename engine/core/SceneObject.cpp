@@ -1,0 +1,25 @@
+#include "engine/core/SceneObject.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+SceneObject::SceneObject(World& world, std::string name_, uint64_t instanceId)
+    : name(std::move(name_)), _world(&world), _instanceId(instanceId), _transform(*this) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::SetActive(bool active) {
+  if (_activeSelf == active) return;
+  _activeSelf = active;
+  _world->OnActiveChanged(*this);
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+  component->_object = this;
+  Component& ref = *component;
+  _components.push_back(std::move(component));
+  _world->OnComponentAdded(ref);
+}
+
+}  // namespace engine

@@ -1,0 +1,424 @@
+#include "engine/core/World.h"
+
+namespace engine {
+
+namespace {
+constexpr int kSurvivingHandle = 0;
+}
+
+World::World(uint64_t seed) : _random(seed), _routines(*this) {}
+
+World::~World() {
+  _destroyingWorld = true;
+  // Routines go first so no frame outlives the components it points at.
+  _routines.Clear();
+  _objects.clear();
+  _byId.clear();
+  _systems.clear();
+  _systemsByType.clear();
+  while (!_ownedSystems.empty()) _ownedSystems.pop_back();
+}
+
+// --- Objects -----------------------------------------------------------------
+
+SceneObject& World::CreateObject(std::string name, Transform* parent) {
+  auto owned = std::make_unique<SceneObject>(*this, std::move(name), _nextInstanceId++);
+  SceneObject& obj = *owned;
+  obj._sceneHandle = _scenes._activeHandle;
+  _objects.push_back(std::move(owned));
+  _byId[obj._instanceId] = &obj;
+  if (parent) {
+    obj._transform._parent = parent;
+    parent->_children.push_back(&obj._transform);
+    obj._sceneHandle = parent->sceneObject()._sceneHandle;
+    obj._activeInHierarchy = parent->sceneObject()._activeInHierarchy;
+  }
+  return obj;
+}
+
+SceneObject& World::Instantiate(const Template& t, Vector3 position, Quaternion rotation, Transform* parent) {
+  SceneObject& root = CreateObject(t.name(), parent);
+  root.transform().SetPosition(position);
+  root.transform().SetRotation(rotation);
+  ++_buildDepth;
+  t.Build(root);
+  --_buildDepth;
+  if (_buildDepth == 0) FlushSubtree(root);
+  return root;
+}
+
+SceneObject& World::Instantiate(const Template& t, Transform* parent) {
+  SceneObject& root = CreateObject(t.name(), parent);
+  ++_buildDepth;
+  t.Build(root);
+  --_buildDepth;
+  if (_buildDepth == 0) FlushSubtree(root);
+  return root;
+}
+
+template <class F>
+void World::ForEachInTree(SceneObject& root, F&& f) {
+  f(root);
+  // Children may change while f runs; walk a copy.
+  const std::vector<Transform*> children = root._transform._children;
+  for (Transform* c : children) ForEachInTree(c->sceneObject(), f);
+}
+
+void World::Destroy(SceneObject& object) {
+  if (object._destroying) return;
+  ForEachInTree(object, [](SceneObject& o) { o._destroying = true; });
+  _pendingDestroy.push_back(&object);
+}
+
+void World::Destroy(Component& component) {
+  if (component._removed) return;
+  component._removed = true;
+  _pendingComponentDestroy.push_back(&component);
+}
+
+void World::SetSceneHandle(SceneObject& root, int handle) {
+  ForEachInTree(root, [handle](SceneObject& o) { o._sceneHandle = handle; });
+}
+
+void World::DontDestroyOnLoad(SceneObject& object) {
+  if (object._transform._parent) {
+    _log.LogWarning("DontDestroyOnLoad only works for root objects: '" + object.name + "'");
+    return;
+  }
+  SetSceneHandle(object, kSurvivingHandle);
+}
+
+bool World::SurvivesLoads(const SceneObject& object) const {
+  const Transform* t = &object._transform;
+  while (t->_parent) t = t->_parent;
+  return t->sceneObject()._sceneHandle == kSurvivingHandle;
+}
+
+SceneObject* World::FindObjectById(uint64_t instanceId) const {
+  auto it = _byId.find(instanceId);
+  return it == _byId.end() ? nullptr : it->second;
+}
+
+SceneObject* World::Find(std::string_view name) const {
+  for (const auto& o : _objects)
+    if (Findable(*o, false) && o->name == name) return o.get();
+  return nullptr;
+}
+
+std::vector<SceneObject*> World::FindObjectsWithTag(std::string_view tag) const {
+  std::vector<SceneObject*> out;
+  for (const auto& o : _objects)
+    if (Findable(*o, false) && o->tag == tag) out.push_back(o.get());
+  return out;
+}
+
+int World::RootSiblingIndex(const SceneObject& object) const {
+  int index = 0;
+  for (const auto& o : _objects) {
+    if (o.get() == &object) return index;
+    if (!o->_transform._parent && o->_sceneHandle == object._sceneHandle) ++index;
+  }
+  return index;
+}
+
+// --- Lifecycle -----------------------------------------------------------------
+
+void World::Wake(SceneObject& o) {
+  for (size_t i = 0; i < o._components.size(); ++i) {
+    Component* c = o._components[i].get();
+    if (c->_removed || !o._activeInHierarchy) continue;
+    if (!c->_awoken) {
+      c->_awoken = true;
+      c->Awake();
+    }
+    if (c->_enabled && !c->_onEnableCalled && !c->_removed && o._activeInHierarchy) {
+      c->_onEnableCalled = true;
+      c->OnEnable();
+    }
+  }
+}
+
+void World::FlushSubtree(SceneObject& root) {
+  ForEachInTree(root, [this](SceneObject& o) {
+    if (o._activeInHierarchy && !o._destroying) Wake(o);
+  });
+}
+
+void World::FlushPending() {
+  for (size_t i = 0; i < _objects.size(); ++i) {
+    SceneObject& o = *_objects[i];
+    if (o._activeInHierarchy && !o._destroying) Wake(o);
+  }
+}
+
+void World::OnComponentAdded(Component&) {
+  // Awake waits for the end of the build, or for the next flush.
+}
+
+void World::OnEnabledChanged(Component& c) {
+  SceneObject& o = *c._object;
+  if (_buildDepth > 0 || !c._awoken || c._removed || !o._activeInHierarchy) return;
+  if (c._enabled && !c._onEnableCalled) {
+    c._onEnableCalled = true;
+    c.OnEnable();
+  } else if (!c._enabled && c._onEnableCalled) {
+    c._onEnableCalled = false;
+    c.OnDisable();
+  }
+}
+
+void World::OnActiveChanged(SceneObject& object) {
+  const Transform* parent = object._transform._parent;
+  const bool parentActive = parent ? parent->sceneObject()._activeInHierarchy : true;
+  const bool now = object._activeSelf && parentActive;
+  if (now == object._activeInHierarchy) return;
+
+  // Flip the flags of every object whose state changes, then run the hooks, so a
+  // hook sees the final state of the whole tree.
+  std::vector<SceneObject*> changed;
+  auto mark = [&](auto&& self, SceneObject& o, bool active) -> void {
+    const bool value = active && o._activeSelf;
+    if (value == o._activeInHierarchy) return;
+    o._activeInHierarchy = value;
+    changed.push_back(&o);
+    for (Transform* c : o._transform._children) self(self, c->sceneObject(), value);
+  };
+  mark(mark, object, parentActive);
+
+  if (!now) {
+    for (SceneObject* o : changed) {
+      for (size_t i = 0; i < o->_components.size(); ++i) {
+        Component* c = o->_components[i].get();
+        if (c->_onEnableCalled) {
+          c->_onEnableCalled = false;
+          c->OnDisable();
+        }
+        _routines.StopAll(*c);
+      }
+    }
+  } else if (_buildDepth == 0) {
+    for (SceneObject* o : changed)
+      if (o->_activeInHierarchy && !o->_destroying) Wake(*o);
+  }
+}
+
+void World::OnParentChanged(SceneObject& object) {
+  const Transform* parent = object._transform._parent;
+  SetSceneHandle(object, parent ? parent->sceneObject()._sceneHandle
+                                : (object._sceneHandle == kSurvivingHandle ? kSurvivingHandle : object._sceneHandle));
+  OnActiveChanged(object);
+}
+
+void World::RunStarts() {
+  for (size_t i = 0; i < _objects.size(); ++i) {
+    SceneObject& o = *_objects[i];
+    for (size_t j = 0; j < o._components.size(); ++j) {
+      Component* c = o._components[j].get();
+      if (c->_started || !c->_awoken || c->_removed || !c->_enabled || !o._activeInHierarchy) continue;
+      c->_started = true;
+      c->Start();
+    }
+  }
+}
+
+template <class F>
+void World::ForEachLiveComponent(F&& f) {
+  for (size_t i = 0; i < _objects.size(); ++i) {
+    SceneObject& o = *_objects[i];
+    if (!o._activeInHierarchy) continue;
+    for (size_t j = 0; j < o._components.size(); ++j) {
+      Component* c = o._components[j].get();
+      if (c->_started && c->_enabled && !c->_removed && o._activeInHierarchy) f(*c);
+    }
+  }
+}
+
+// --- Destruction ---------------------------------------------------------------
+
+void World::DestroyNow(SceneObject& root) {
+  std::vector<SceneObject*> tree;
+  ForEachInTree(root, [&](SceneObject& o) {
+    o._destroying = true;
+    tree.push_back(&o);
+  });
+  for (SceneObject* o : tree) {
+    for (size_t i = 0; i < o->_components.size(); ++i) {
+      Component* c = o->_components[i].get();
+      if (c->_onEnableCalled) {
+        c->_onEnableCalled = false;
+        c->OnDisable();
+      }
+      _routines.StopAll(*c);
+    }
+  }
+  for (SceneObject* o : tree) {
+    for (WorldSystem* s : SystemsSnapshot()) s->OnObjectDestroyed(*o);
+    for (size_t i = 0; i < o->_components.size(); ++i) {
+      Component* c = o->_components[i].get();
+      if (c->_awoken) c->OnDestroy();
+      _routines.StopAll(*c);  // OnDestroy may have started one
+    }
+  }
+  root._transform.DetachFromParent();
+  for (SceneObject* o : tree) {
+    o->_transform._children.clear();
+    o->_transform._parent = nullptr;
+    _byId.erase(o->_instanceId);
+  }
+  _needsCompact = true;
+}
+
+void World::CompactObjects() {
+  if (!_needsCompact) return;
+  _needsCompact = false;
+  // Objects that left the id map are gone; freeing them frees their components.
+  std::erase_if(_objects, [&](const std::unique_ptr<SceneObject>& p) { return !_byId.count(p->_instanceId); });
+}
+
+void World::RemoveComponentNow(Component& c) {
+  SceneObject& o = *c._object;
+  if (c._onEnableCalled) {
+    c._onEnableCalled = false;
+    c.OnDisable();
+  }
+  _routines.StopAll(c);
+  if (c._awoken) c.OnDestroy();
+  _routines.StopAll(c);
+  std::erase_if(o._components, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+}
+
+void World::ProcessDestroys() {
+  while (!_pendingDestroy.empty() || !_pendingComponentDestroy.empty()) {
+    std::vector<Component*> components;
+    components.swap(_pendingComponentDestroy);
+    for (Component* c : components)
+      if (!c->_object->_destroying) RemoveComponentNow(*c);
+    std::vector<SceneObject*> objects;
+    objects.swap(_pendingDestroy);
+    for (SceneObject* o : objects)
+      if (_byId.count(o->_instanceId)) DestroyNow(*o);
+  }
+  CompactObjects();
+}
+
+// --- Scenes --------------------------------------------------------------------
+
+void World::FinishDueSceneLoad() {
+  if (_scenes._queue.empty()) return;
+  std::shared_ptr<SceneLoad> load = _scenes._queue.front();
+  if (--load->_framesLeft > 0) {
+    load->_progress = 0.9f * (1.0f - static_cast<float>(load->_framesLeft) / static_cast<float>(_scenes._loadFrames));
+    return;
+  }
+  _scenes._queue.erase(_scenes._queue.begin());
+
+  // Whatever was asked to go this frame goes now, then every object of the old scenes.
+  ProcessDestroys();
+  std::vector<SceneObject*> roots;
+  for (const auto& o : _objects)
+    if (!o->_transform._parent && o->_sceneHandle != kSurvivingHandle) roots.push_back(o.get());
+  for (SceneObject* r : roots)
+    if (_byId.count(r->_instanceId)) DestroyNow(*r);
+  ProcessDestroys();
+  CompactObjects();
+
+  _scenes._activeIndex = load->_sceneIndex;
+  ++_scenes._activeHandle;
+  const size_t firstNew = _objects.size();
+  ++_buildDepth;
+  const auto& def = _scenes._buildList[static_cast<size_t>(load->_sceneIndex)];
+  if (def.build) def.build(*this);
+  --_buildDepth;
+  for (size_t i = firstNew; i < _objects.size(); ++i) {
+    SceneObject& o = *_objects[i];
+    if (o._activeInHierarchy && !o._destroying) Wake(o);
+  }
+  load->_progress = 1.0f;
+  load->_done = true;
+  std::vector<std::function<void()>> callbacks;
+  callbacks.swap(load->_callbacks);
+  for (auto& cb : callbacks) cb();
+}
+
+// --- Systems -------------------------------------------------------------------
+
+void World::AddSystem(std::type_index key, std::unique_ptr<WorldSystem> system) {
+  WorldSystem* raw = system.get();
+  _ownedSystems.push_back(std::move(system));
+  _systemsByType[key] = raw;
+  _systems.push_back(raw);
+  std::stable_sort(_systems.begin(), _systems.end(),
+                   [](const WorldSystem* a, const WorldSystem* b) { return a->order() < b->order(); });
+}
+
+// --- Frame ---------------------------------------------------------------------
+
+void World::Frame(float dt) {
+  FrameUpdate(dt);
+  FrameEnd();
+}
+
+void World::FrameUpdate(float dt) {
+  if (!(dt >= 0.0f)) dt = 0.0f;
+  _time._unscaledDeltaTime = dt;
+  _time._deltaTime = dt * _time._timeScale;
+  _time._time += _time._deltaTime;
+  _time._realtime += dt;
+  ++_time._frameCount;
+
+  for (WorldSystem* s : SystemsSnapshot()) s->OnFrameStart();
+
+  // 1. Loads, pending Awake/OnEnable, Start.
+  FinishDueSceneLoad();
+  FlushPending();
+  RunStarts();
+
+  // 2. Fixed steps.
+  _time._fixedAccumulator += _time._deltaTime;
+  const double fixed = _time._fixedDeltaTime;
+  while (_time._fixedAccumulator + 1e-9 >= fixed) {
+    _time._fixedAccumulator -= fixed;
+    ++_time._fixedStepCount;
+    _time._inFixedStep = true;
+    ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+    _routines.ResumeFixedStep();
+    for (WorldSystem* s : SystemsSnapshot()) s->OnFixedStep();
+    _time._inFixedStep = false;
+  }
+  if (_time._fixedAccumulator < 0.0) _time._fixedAccumulator = 0.0;
+
+  // 3. Pointer events, clicks, service callbacks.
+  for (WorldSystem* s : SystemsSnapshot()) s->OnInput();
+  // 4. Update.
+  ForEachLiveComponent([](Component& c) { c.Update(); });
+  // 5. Routines of the update phase.
+  _routines.ResumeUpdate();
+  // 6. Tweens.
+  for (WorldSystem* s : SystemsSnapshot()) s->OnAfterRoutines();
+  // 7. LateUpdate.
+  ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+}
+
+void World::FrameEnd() {
+  // 9. End-of-frame routines.
+  _routines.ResumeEndOfFrame();
+  for (WorldSystem* s : SystemsSnapshot()) s->OnFrameEnd();
+  // 10. Deferred destructions.
+  ProcessDestroys();
+}
+
+// --- Application events ----------------------------------------------------------
+
+void World::SendApplicationFocus(bool hasFocus) {
+  ForEachLiveComponent([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
+}
+
+void World::SendApplicationPause(bool paused) {
+  ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void World::SendApplicationQuit() {
+  ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+#pragma once
+// One running game: the loaded scenes and the objects that survive scene loads,
+// the clock, the routines, the engine systems and the debug log. There is no
+// global state: every test makes its own World.
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/DebugLog.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/core/Vector3.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/routines/RoutineScheduler.h"
+
+namespace engine {
+
+class World {
+ public:
+  explicit World(uint64_t seed = 1);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- Objects ---------------------------------------------------------------
+  // A new empty object in the active scene (or under parent). Components added to it
+  // get Awake/OnEnable at the start of the next frame, or when FlushPending runs.
+  SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // Builds the template; position and rotation are in world space. The new tree's
+  // components get Awake/OnEnable before this returns.
+  SceneObject& Instantiate(const Template& t, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+  SceneObject& Instantiate(const Template& t, Transform* parent = nullptr);
+  // Deferred to the end of the frame; takes the children along.
+  void Destroy(SceneObject& object);
+  void Destroy(Component& component);
+  // Marks a root object (and its tree) to survive scene loads.
+  void DontDestroyOnLoad(SceneObject& object);
+  bool SurvivesLoads(const SceneObject& object) const;
+  // Runs pending Awake/OnEnable of every active object.
+  void FlushPending();
+
+  SceneObject* FindObjectById(uint64_t instanceId) const;
+  // The first active object with this name.
+  SceneObject* Find(std::string_view name) const;
+  std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
+  size_t objectCount() const { return _objects.size(); }
+
+  // Components of active objects (all objects when asked), in creation order.
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& o : _objects) {
+      if (!Findable(*o, includeInactive)) continue;
+      for (const auto& c : o->_components)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_removed) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (const auto& o : _objects) {
+      if (!Findable(*o, includeInactive)) continue;
+      for (const auto& c : o->_components)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_removed) out.push_back(t);
+    }
+    return out;
+  }
+
+  // --- Frame -----------------------------------------------------------------
+  // One whole frame: FrameUpdate, then FrameEnd.
+  void Frame(float dt);
+  // Steps 1 to 7 of the frame order: loads, starts, fixed steps, input, Update,
+  // routines, tweens, LateUpdate. The window draws between this and FrameEnd.
+  void FrameUpdate(float dt);
+  // End-of-frame routines and deferred destructions.
+  void FrameEnd();
+
+  Time& time() { return _time; }
+  const Time& time() const { return _time; }
+  Screen& screen() { return _screen; }
+  DebugLog& log() { return _log; }
+  Random& random() { return _random; }
+  SceneManager& scenes() { return _scenes; }
+  RoutineScheduler& routines() { return _routines; }
+
+  // The world's system of type T, made on first use.
+  template <class T>
+  T& system() {
+    const std::type_index key(typeid(T));
+    if (auto it = _systemsByType.find(key); it != _systemsByType.end()) return static_cast<T&>(*it->second);
+    auto owned = std::make_unique<T>(*this);
+    T& ref = *owned;
+    AddSystem(key, std::move(owned));
+    return ref;
+  }
+  template <class T>
+  T* findSystem() const {
+    auto it = _systemsByType.find(std::type_index(typeid(T)));
+    return it == _systemsByType.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  // --- Application events (from the front end) --------------------------------
+  void SendApplicationFocus(bool hasFocus);
+  void SendApplicationPause(bool paused);
+  void SendApplicationQuit();
+
+  // --- Used by SceneObject, Transform and Component ----------------------------
+  void OnParentChanged(SceneObject& object);
+  void OnActiveChanged(SceneObject& object);
+  void OnEnabledChanged(Component& component);
+  void OnComponentAdded(Component& component);
+  int RootSiblingIndex(const SceneObject& object) const;
+
+ private:
+  static bool Findable(const SceneObject& o, bool includeInactive) {
+    return !o._destroying && (includeInactive || o._activeInHierarchy);
+  }
+  void AddSystem(std::type_index key, std::unique_ptr<WorldSystem> system);
+  std::vector<WorldSystem*> SystemsSnapshot() const { return _systems; }
+  void FlushSubtree(SceneObject& root);
+  void Wake(SceneObject& object);
+  void RunStarts();
+  void FinishDueSceneLoad();
+  void ProcessDestroys();
+  void DestroyNow(SceneObject& root);
+  void CompactObjects();
+  void RemoveComponentNow(Component& c);
+  void SetSceneHandle(SceneObject& root, int handle);
+  template <class F>
+  void ForEachInTree(SceneObject& root, F&& f);
+  template <class F>
+  void ForEachLiveComponent(F&& f);
+
+  Time _time;
+  Screen _screen;
+  DebugLog _log;
+  Random _random;
+  SceneManager _scenes;
+  RoutineScheduler _routines;
+
+  std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order
+  std::unordered_map<uint64_t, SceneObject*> _byId;
+  uint64_t _nextInstanceId = 1;
+  int _buildDepth = 0;
+  std::vector<SceneObject*> _pendingDestroy;
+  std::vector<Component*> _pendingComponentDestroy;
+
+  std::unordered_map<std::type_index, WorldSystem*> _systemsByType;
+  std::vector<std::unique_ptr<WorldSystem>> _ownedSystems;  // creation order, destroyed in reverse
+  std::vector<WorldSystem*> _systems;                        // sorted by order()
+  bool _destroyingWorld = false;
+  bool _needsCompact = false;
+};
+
+}  // namespace engine

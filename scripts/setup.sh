@@ -1,0 +1,42 @@
+# Sourced by ./play and ./test: installs missing Debian packages, then configures
+# and builds into build/. Set JUICESTAND_BUILD_DIR to build elsewhere.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${JUICESTAND_BUILD_DIR:-$ROOT/build}"
+
+install_missing_packages() {
+  local wanted missing=()
+  while read -r wanted; do
+    [[ -z "$wanted" || "$wanted" == \#* ]] && continue
+    if ! dpkg-query -W -f='${Status}' "$wanted" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$wanted")
+    fi
+  done < "$ROOT/scripts/debian-packages.txt"
+  if ((${#missing[@]} == 0)); then
+    return 0
+  fi
+  echo "==> Installing Debian packages: ${missing[*]}"
+  local sudo=()
+  if [[ "$(id -u)" != 0 ]]; then
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build_project() {
+  local generator=()
+  if command -v ninja >/dev/null 2>&1; then
+    generator=(-G Ninja)
+  fi
+  if [[ ! -f "$BUILD_DIR/CMakeCache.txt" ]]; then
+    echo "==> Configuring into $BUILD_DIR"
+    cmake -S "$ROOT" -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  fi
+  echo "==> Building into $BUILD_DIR"
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+}
+
+install_missing_packages
+build_project

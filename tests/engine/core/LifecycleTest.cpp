@@ -1,0 +1,139 @@
+#include <string>
+#include <vector>
+
+#include "support/TestWorld.h"
+
+using namespace engine;
+using testing_support::TestWorld;
+
+namespace {
+
+// Records each hook it receives into a shared journal as "name:Hook".
+class Recorder : public Component {
+ public:
+  Recorder(std::vector<std::string>* journal, std::string label) : _journal(journal), _label(std::move(label)) {}
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void FixedUpdate() override { Note("FixedUpdate"); }
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("LateUpdate"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+
+ private:
+  void Note(const char* hook) { _journal->push_back(_label + ":" + hook); }
+  std::vector<std::string>* _journal;
+  std::string _label;
+};
+
+class LifecycleTest : public TestWorld {
+ protected:
+  std::vector<std::string> journal;
+  std::vector<std::string> Take() {
+    auto out = journal;
+    journal.clear();
+    return out;
+  }
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(LifecycleTest, FirstFrameRunsAwakeEnableStartThenTheUpdatePhasesInOrder) {
+  world.time().SetFixedDeltaTime(dt);  // one fixed step per frame
+  Make("a").AddComponent<Recorder>(&journal, "a");
+  Step();
+  EXPECT_EQ(Take(), (Lines{"a:Awake", "a:OnEnable", "a:Start", "a:FixedUpdate", "a:Update", "a:LateUpdate"}));
+  Step();
+  EXPECT_EQ(Take(), (Lines{"a:FixedUpdate", "a:Update", "a:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesItsChildrenAndReactivationEnablesWithoutASecondAwake) {
+  SceneObject& parent = Make("parent");
+  SceneObject& child = Make("child", &parent.transform());
+  child.AddComponent<Recorder>(&journal, "child");
+  Step();
+  Take();
+
+  parent.SetActive(false);
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_TRUE(child.activeSelf());
+  EXPECT_EQ(Take(), (Lines{"child:OnDisable"}));
+  Step();
+  EXPECT_TRUE(Take().empty()) << "an inactive object gets no updates";
+
+  parent.SetActive(true);
+  EXPECT_EQ(Take(), (Lines{"child:OnEnable"}));
+}
+
+TEST_F(LifecycleTest, AwakeWaitsUntilTheObjectIsFirstActive) {
+  SceneObject& parent = Make("parent");
+  parent.SetActive(false);
+  SceneObject& child = Make("child", &parent.transform());
+  child.AddComponent<Recorder>(&journal, "child");
+  Step(3);
+  EXPECT_TRUE(Take().empty());
+  parent.SetActive(true);
+  EXPECT_EQ(Take(), (Lines{"child:Awake", "child:OnEnable"}));
+  Step();
+  EXPECT_EQ(Take().front(), "child:Start");
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsAwokenButNotStartedUntilEnabled) {
+  auto& r = Make("a").AddComponent<Recorder>(&journal, "a");
+  r.SetEnabled(false);
+  Step();
+  EXPECT_EQ(Take(), (Lines{"a:Awake"}));
+  r.SetEnabled(true);
+  EXPECT_EQ(Take(), (Lines{"a:OnEnable"}));
+  Step();
+  EXPECT_EQ(Take()[0], "a:Start");
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndTakesChildren) {
+  class Destroyer : public Component {
+   public:
+    void Update() override { world().Destroy(sceneObject()); }
+  };
+  SceneObject& parent = Make("parent");
+  parent.AddComponent<Destroyer>();
+  parent.AddComponent<Recorder>(&journal, "parent");
+  Make("child", &parent.transform()).AddComponent<Recorder>(&journal, "child");
+  const uint64_t childId = parent.transform().GetChild(0).sceneObject().instanceId();
+  Step();
+  const Lines lines = Take();
+  // The parent still runs its own Update and LateUpdate in the frame it asked to go.
+  const Lines tail(lines.end() - 4, lines.end());
+  EXPECT_EQ(tail, (Lines{"parent:OnDisable", "child:OnDisable", "parent:OnDestroy", "child:OnDestroy"}));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "parent:LateUpdate"), lines.end());
+  EXPECT_EQ(world.FindObjectById(childId), nullptr);
+  EXPECT_EQ(world.objectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, InstantiateRunsAwakeBeforeReturningAndPlacesTheRootInWorldSpace) {
+  Transform& parent = Make("parent").transform();
+  parent.SetPosition({10, 0, 0});
+  const Template t("Thing", [this](SceneObject& root) {
+    root.AddComponent<Recorder>(&journal, "thing");
+    journal.push_back("built");
+  });
+  SceneObject& thing = world.Instantiate(t, {1, 2, 3}, Quaternion::identity(), &parent);
+  EXPECT_EQ(Take(), (Lines{"built", "thing:Awake", "thing:OnEnable"}));
+  EXPECT_EQ(thing.transform().position(), Vector3(1, 2, 3));
+  EXPECT_EQ(thing.transform().localPosition(), Vector3(-9, 2, 3));
+  EXPECT_EQ(thing.name, "Thing");
+}
+
+TEST_F(LifecycleTest, TemplateKnowsItsRootComponentsWithoutBuilding) {
+  class Marker : public Component {};
+  int built = 0;
+  const auto t = Template::Make<Marker>("M", [&built](SceneObject&, Marker&) { ++built; });
+  EXPECT_TRUE(t.RootCarries<Marker>());
+  EXPECT_FALSE(t.RootCarries<Recorder>());
+  EXPECT_EQ(built, 0);
+  SceneObject& o = world.Instantiate(t);
+  EXPECT_EQ(built, 1);
+  EXPECT_NE(o.GetComponent<Marker>(), nullptr);
+}
+
+}  // namespace
