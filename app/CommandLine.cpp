@@ -1,0 +1,88 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/Version.h"
+
+namespace app {
+
+namespace {
+
+void AddCommonOptions(CLI::App& app, Options& o) {
+  app.add_option("--data-dir", o.dataDir, "Folder for the save file and service logs")->type_name("DIR");
+  app.add_option("--assets", o.assetsDir, "Folder of the settings and data files (default: assets/ of the checkout)")
+      ->type_name("DIR");
+  app.add_option("--log", o.logFile, "Also append the debug log to this file")->type_name("FILE");
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(int argc, const char* const* argv) {
+  ParseResult result;
+  Options& o = result.options;
+
+  CLI::App cli{"Juice Stand: a fruit-juice stand on an island.", "juicestand"};
+  cli.set_version_flag("--version", std::string("juicestand ") + kVersion);
+  cli.require_subcommand(0, 1);
+  AddCommonOptions(cli, o);
+
+  CLI::App* run = cli.add_subcommand("run", "Run the game headless for a number of frames or seconds");
+  const CLI::Validator notNegative(
+      [](std::string& value) {
+        return !value.empty() && value[0] == '-' ? std::string("must not be negative") : std::string();
+      },
+      "");
+  auto* frames = run->add_option("--frames", o.frames, "Frames to run")->check(notNegative)->type_name("N");
+  auto* seconds = run->add_option("--seconds", o.seconds, "Game seconds to run")->check(notNegative)->type_name("S");
+  frames->excludes(seconds);
+  const CLI::Validator frameTime(
+      [](std::string& value) {
+        try {
+          const double v = std::stod(value);
+          return v > 0.0 && v <= 1.0 ? std::string() : std::string("must be above 0 and at most 1 second");
+        } catch (const std::exception&) {
+          return std::string("is not a number");
+        }
+      },
+      "");
+  run->add_option("--dt", o.dt, "Frame time in seconds (default 1/60)")->check(frameTime)->type_name("SECONDS");
+  run->add_option("--seed", o.seed, "Seed of the random source")->type_name("N");
+  run->add_flag("--quiet", o.quiet, "Print nothing but errors");
+  AddCommonOptions(*run, o);
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    result.outcome = ParseOutcome::Exit;
+    result.exitCode = cli.exit(e);
+    return result;
+  } catch (const CLI::CallForAllHelp& e) {
+    result.outcome = ParseOutcome::Exit;
+    result.exitCode = cli.exit(e);
+    return result;
+  } catch (const CLI::CallForVersion& e) {
+    result.outcome = ParseOutcome::Exit;
+    result.exitCode = cli.exit(e);
+    return result;
+  } catch (const CLI::ParseError& e) {
+    std::string reason = e.what();
+    if (const auto nl = reason.find('\n'); nl != std::string::npos) reason.resize(nl);
+    std::cerr << "juicestand: " << reason << "\n";
+    result.outcome = ParseOutcome::Exit;
+    result.exitCode = 2;
+    return result;
+  }
+
+  if (run->parsed()) {
+    o.command = Command::Run;
+    if (!o.frames && !o.seconds) {
+      std::cerr << "juicestand: run needs --frames N or --seconds S\n";
+      result.outcome = ParseOutcome::Exit;
+      result.exitCode = 2;
+    }
+  }
+  return result;
+}
+
+}  // namespace app

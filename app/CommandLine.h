@@ -1,0 +1,40 @@
+#pragma once
+// Parses the juicestand command line into Options. Usage errors come back as one
+// line naming the offending option or subcommand; the caller exits with status 2.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class Command { None, Run };
+
+struct Options {
+  Command command = Command::None;
+  // run
+  std::optional<int64_t> frames;
+  std::optional<double> seconds;
+  double dt = 1.0 / 60.0;
+  uint64_t seed = 1;
+  bool quiet = false;
+  // common
+  std::string dataDir;
+  std::string assetsDir;
+  std::string logFile;
+};
+
+enum class ParseOutcome { Proceed, Exit };
+
+struct ParseResult {
+  ParseOutcome outcome = ParseOutcome::Proceed;
+  int exitCode = 0;
+  Options options;
+};
+
+// Help and version are printed to standard output and end with exit code 0; a
+// usage error prints "juicestand: <reason>" to standard error and ends with 2.
+ParseResult ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace app
