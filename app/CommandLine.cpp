@@ -51,6 +51,17 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   run->add_flag("--quiet", o.quiet, "Print nothing but errors");
   AddCommonOptions(*run, o);
 
+  CLI::App* generate = cli.add_subcommand("generate-level-sequence",
+                                          "Write the level sequence for a number of unique level scenes");
+  generate->add_option("--unique-levels", o.uniqueLevels, "Number of unique level scenes")
+      ->required()
+      ->check(CLI::Range(1, 1000))
+      ->type_name("N");
+  generate->add_option("--out", o.outFile, "Where to write it (default: <assets>/Saves//level_sequence.txt)")
+      ->type_name("FILE");
+  generate->add_option("--seed", o.seed, "Seed of the random source")->type_name("N");
+  AddCommonOptions(*generate, o);
+
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -74,6 +85,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     return result;
   }
 
+  if (generate->parsed()) o.command = Command::GenerateLevelSequence;
   if (run->parsed()) {
     o.command = Command::Run;
     if (!o.frames && !o.seconds) {

@@ -9,7 +9,7 @@
 
 namespace app {
 
-enum class Command { None, Run };
+enum class Command { None, Run, GenerateLevelSequence };
 
 struct Options {
   Command command = Command::None;
@@ -19,6 +19,9 @@ struct Options {
   double dt = 1.0 / 60.0;
   uint64_t seed = 1;
   bool quiet = false;
+  // generate-level-sequence
+  int32_t uniqueLevels = 0;
+  std::string outFile;
   // common
   std::string dataDir;
   std::string assetsDir;
