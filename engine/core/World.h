@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/DebugLog.h"
 #include "engine/core/Quaternion.h"
@@ -90,6 +91,7 @@ class World {
   Time& time() { return _time; }
   const Time& time() const { return _time; }
   Screen& screen() { return _screen; }
+  Application& application() { return _application; }
   DebugLog& log() { return _log; }
   Random& random() { return _random; }
   SceneManager& scenes() { return _scenes; }
@@ -145,6 +147,7 @@ class World {
 
   Time _time;
   Screen _screen;
+  Application _application;
   DebugLog _log;
   Random _random;
   SceneManager _scenes;
