@@ -1,0 +1,253 @@
+#include "game/core/SaveData.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <type_traits>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+
+// Writes one compact JSON object, key by key in the order asked.
+class CompactObjectWriter {
+ public:
+  void Int(const char* key, int32_t value) {
+    Key(key);
+    AppendInt(value);
+  }
+  void Bool(const char* key, bool value) {
+    Key(key);
+    AppendBool(value);
+  }
+  void Float(const char* key, float value) {
+    Key(key);
+    AppendFloat(value);
+  }
+  template <class T, size_t N>
+  void Array(const char* key, const std::array<T, N>& values) {
+    Key(key);
+    List(values.begin(), values.end());
+  }
+  void Furniture(const char* key, const std::vector<FurnitureType>& pieces) {
+    Key(key);
+    List(pieces.begin(), pieces.end());
+  }
+  std::string Finish() { return std::move(_out) + "}"; }
+
+ private:
+  void Key(const char* key) {
+    if (_out.size() > 1) _out += ',';
+    _out += '"';
+    _out += key;
+    _out += "\":";
+  }
+  void AppendInt(int32_t value) { _out += std::to_string(value); }
+  void AppendBool(bool value) { _out += value ? "true" : "false"; }
+  // The shortest text that reads back to the same float; the double's text in the
+  // rare case where reading it through a double would round differently.
+  void AppendFloat(float value) {
+    if (!std::isfinite(value)) value = 0;  // JSON has no NaN or infinity
+    char buffer[64];
+    const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, shortest.ptr);
+    if (static_cast<float>(std::strtod(text.c_str(), nullptr)) != value) {
+      const auto exact = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value));
+      text.assign(buffer, exact.ptr);
+    }
+    _out += text;
+  }
+  template <class It>
+  void List(It first, It last) {
+    _out += '[';
+    for (It it = first; it != last; ++it) {
+      if (it != first) _out += ',';
+      if constexpr (std::is_same_v<std::decay_t<decltype(*it)>, bool>)
+        AppendBool(*it);
+      else
+        AppendInt(static_cast<int32_t>(*it));
+    }
+    _out += ']';
+  }
+
+  std::string _out = "{";
+};
+
+bool FitsInt32(const json& v) {
+  if (!v.is_number_integer()) return false;
+  if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
+  const int64_t n = v.get<int64_t>();
+  return n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max();
+}
+
+// Takes each key of the file into the record, leaving the fresh value wherever
+// the file's value cannot be used, and notes why.
+class RecordReader {
+ public:
+  RecordReader(const json& object, std::vector<std::string>& repairs) : _o(object), _repairs(repairs) {}
+
+  void Int(const char* key, int32_t& out) {
+    const json* v = Find(key);
+    if (!v) return;
+    if (FitsInt32(*v))
+      out = v->get<int32_t>();
+    else
+      Note(std::string("\"") + key + "\" is not a 32-bit whole number: took " + std::to_string(out));
+  }
+  void Float(const char* key, float& out) {
+    const json* v = Find(key);
+    if (!v) return;
+    const double d = v->is_number() ? v->get<double>() : std::nan("");
+    if (std::isfinite(d) && std::abs(d) <= std::numeric_limits<float>::max())
+      out = static_cast<float>(d);
+    else
+      Note(std::string("\"") + key + "\" is not a number: took the fresh value");
+  }
+  void Bool(const char* key, bool& out) {
+    const json* v = Find(key);
+    if (!v) return;
+    if (v->is_boolean())
+      out = v->get<bool>();
+    else
+      Note(std::string("\"") + key + "\" is not true or false: took " + (out ? "true" : "false"));
+  }
+  template <class T, size_t N>
+  void Array(const char* key, std::array<T, N>& out) {
+    const json* v = Find(key);
+    if (!v) return;
+    if (!v->is_array()) {
+      Note(std::string("\"") + key + "\" is not an array: took the fresh value");
+      return;
+    }
+    if (v->size() > N)
+      Note(std::string("\"") + key + "\" held " + std::to_string(v->size()) + " elements: kept the first " +
+           std::to_string(N));
+    else if (v->size() < N)
+      Note(std::string("\"") + key + "\" held " + std::to_string(v->size()) + " elements: padded to " +
+           std::to_string(N));
+    for (size_t i = 0; i < N && i < v->size(); ++i) {
+      const json& e = (*v)[i];
+      bool usable = false;
+      if constexpr (std::is_same_v<T, bool>) {
+        usable = e.is_boolean();
+        if (usable) out[i] = e.get<bool>();
+      } else {
+        usable = FitsInt32(e);
+        if (usable) out[i] = e.get<int32_t>();
+      }
+      if (!usable) Note(std::string("\"") + key + "[" + std::to_string(i) + "]\" is unusable: took the fresh value");
+    }
+  }
+  void Furniture(const char* key, std::vector<FurnitureType>& out) {
+    const json* v = Find(key);
+    if (!v) return;
+    if (!v->is_array()) {
+      Note(std::string("\"") + key + "\" is not an array: took the empty list");
+      return;
+    }
+    for (const json& e : *v) {
+      if (FitsInt32(e)) {
+        const int32_t n = e.get<int32_t>();
+        if (n >= 0 && n < kFurnitureTypeCount) {
+          out.push_back(static_cast<FurnitureType>(n));
+          continue;
+        }
+      }
+      Note(std::string("\"") + key + "\" dropped " + e.dump() + ": not a furniture piece");
+    }
+  }
+
+ private:
+  const json* Find(const char* key) {
+    const auto it = _o.find(key);
+    if (it == _o.end()) {
+      Note(std::string("\"") + key + "\" missing: took the fresh value");
+      return nullptr;
+    }
+    return &*it;
+  }
+  void Note(std::string text) { _repairs.push_back(std::move(text)); }
+
+  const json& _o;
+  std::vector<std::string>& _repairs;
+};
+
+}  // namespace
+
+void SaveData::ResetForLevel() {
+  SaveData next;
+  next.levelNumber = levelNumber;
+  next.lastPlayedUniqueLevel = lastPlayedUniqueLevel;
+  next.playerHighScore = playerHighScore;
+  next.tutorialStage = kTutorialStageOfANewLevel;
+  next.comingFromOldStage = true;
+  *this = std::move(next);
+}
+
+std::string SaveData::ToJson() const {
+  CompactObjectWriter w;
+  w.Int("coin", coin);
+  w.Int("levelNumber", levelNumber);
+  w.Int("lastPlayedUniqueLevel", lastPlayedUniqueLevel);
+  w.Int("playerHighScore", playerHighScore);
+  w.Int("strawberryLevel", strawberryLevel);
+  w.Int("lemonadeLevel", lemonadeLevel);
+  w.Int("orangeLevel", orangeLevel);
+  w.Array("totalFruitCollected", totalFruitCollected);
+  w.Array("totalFruitJuiceSold", totalFruitJuiceSold);
+  w.Array("zonesOpened", zonesOpened);
+  w.Array("paidMoneyForZones", paidMoneyForZones);
+  w.Int("totalCustomerCame", totalCustomerCame);
+  w.Int("totalMoneyMade", totalMoneyMade);
+  w.Int("totalMoneySpend", totalMoneySpend);
+  w.Int("totalTrashedFruit", totalTrashedFruit);
+  w.Int("customerSlotsCount", customerSlotsCount);
+  w.Int("workerCount", workerCount);
+  w.Int("playerLevel", playerLevel);
+  w.Int("stackLimitLevel", stackLimitLevel);
+  w.Float("playTime", playTime);
+  w.Int("tutorialStage", tutorialStage);
+  w.Furniture("furniturePurchased", furniturePurchased);
+  w.Bool("comingFromOldStage", comingFromOldStage);
+  return w.Finish();
+}
+
+SaveTextReading SaveData::FromJson(std::string_view text) {
+  SaveTextReading reading;
+  const json o = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!o.is_object()) return reading;
+  SaveData& d = reading.data;
+  RecordReader r(o, reading.repairs);
+  r.Int("coin", d.coin);
+  r.Int("levelNumber", d.levelNumber);
+  r.Int("lastPlayedUniqueLevel", d.lastPlayedUniqueLevel);
+  r.Int("playerHighScore", d.playerHighScore);
+  r.Int("strawberryLevel", d.strawberryLevel);
+  r.Int("lemonadeLevel", d.lemonadeLevel);
+  r.Int("orangeLevel", d.orangeLevel);
+  r.Array("totalFruitCollected", d.totalFruitCollected);
+  r.Array("totalFruitJuiceSold", d.totalFruitJuiceSold);
+  r.Array("zonesOpened", d.zonesOpened);
+  r.Array("paidMoneyForZones", d.paidMoneyForZones);
+  r.Int("totalCustomerCame", d.totalCustomerCame);
+  r.Int("totalMoneyMade", d.totalMoneyMade);
+  r.Int("totalMoneySpend", d.totalMoneySpend);
+  r.Int("totalTrashedFruit", d.totalTrashedFruit);
+  r.Int("customerSlotsCount", d.customerSlotsCount);
+  r.Int("workerCount", d.workerCount);
+  r.Int("playerLevel", d.playerLevel);
+  r.Int("stackLimitLevel", d.stackLimitLevel);
+  r.Float("playTime", d.playTime);
+  r.Int("tutorialStage", d.tutorialStage);
+  r.Furniture("furniturePurchased", d.furniturePurchased);
+  r.Bool("comingFromOldStage", d.comingFromOldStage);
+  reading.outcome = reading.repairs.empty() ? SaveTextOutcome::Intact : SaveTextOutcome::Repaired;
+  return reading;
+}
+
+}  // namespace game

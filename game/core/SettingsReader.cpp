@@ -1,0 +1,134 @@
+#include "game/core/SettingsReader.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace game {
+
+namespace {
+
+// The easings the tweening layer offers: the Penner set plus linear.
+constexpr std::array<std::string_view, 31> kEaseNames = {
+    "Linear",       "InSine",     "OutSine",   "InOutSine", "InQuad",     "OutQuad",   "InOutQuad",  "InCubic",
+    "OutCubic",     "InOutCubic", "InQuart",   "OutQuart",  "InOutQuart", "InQuint",   "OutQuint",   "InOutQuint",
+    "InExpo",       "OutExpo",    "InOutExpo", "InCirc",    "OutCirc",    "InOutCirc", "InElastic",  "OutElastic",
+    "InOutElastic", "InBack",     "OutBack",   "InOutBack", "InBounce",   "OutBounce", "InOutBounce"};
+
+}  // namespace
+
+const nlohmann::json* SettingsReader::Open(std::string_view text) {
+  try {
+    _root = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    FailWhole(SettingsLoadOutcome::NotJson, std::string("not valid JSON (") + e.what() + ")");
+    return nullptr;
+  }
+  if (!_root.is_object()) {
+    FailWhole(SettingsLoadOutcome::NotJson, "must hold one JSON object");
+    return nullptr;
+  }
+  return &_root;
+}
+
+void SettingsReader::Fail(const std::string& keyPath, std::string_view problem) {
+  if (!ok()) return;
+  _outcome = SettingsLoadOutcome::BadValue;
+  _error = _fileName + ": key \"" + keyPath + "\" " + std::string(problem);
+}
+
+void SettingsReader::FailWhole(SettingsLoadOutcome outcome, std::string_view problem) {
+  if (!ok()) return;
+  _outcome = outcome;
+  _error = _fileName + ": " + std::string(problem);
+}
+
+const nlohmann::json* SettingsReader::Find(const nlohmann::json& object, const std::string& path, const char* key) {
+  if (!ok()) return nullptr;
+  _asked.insert(path + key);
+  const auto it = object.find(key);
+  if (it == object.end()) {
+    Fail(path + key, "missing");
+    return nullptr;
+  }
+  return &*it;
+}
+
+void SettingsReader::Read(const nlohmann::json& object, const std::string& path, const char* key, float& out,
+                          ValueRange range) {
+  const nlohmann::json* value = Find(object, path, key);
+  if (!value) return;
+  if (!value->is_number()) return Fail(path + key, "must be a number");
+  const double d = value->get<double>();
+  if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max()) return Fail(path + key, "is out of range");
+  if (range == ValueRange::NotNegative && d < 0) return Fail(path + key, "must not be negative");
+  out = static_cast<float>(d);
+}
+
+void SettingsReader::Read(const nlohmann::json& object, const std::string& path, const char* key, int32_t& out,
+                          ValueRange range) {
+  if (const nlohmann::json* value = Find(object, path, key)) TakeInt(*value, path + key, out, range);
+}
+
+void SettingsReader::TakeInt(const nlohmann::json& value, const std::string& keyPath, int32_t& out, ValueRange range) {
+  if (!value.is_number_integer()) return Fail(keyPath, "must be a whole number");
+  const bool fits = value.is_number_unsigned()
+                        ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
+                        : value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                              value.get<int64_t>() <= std::numeric_limits<int32_t>::max();
+  if (!fits) return Fail(keyPath, "is out of range");
+  const auto n = static_cast<int32_t>(value.get<int64_t>());
+  if (range == ValueRange::NotNegative && n < 0) return Fail(keyPath, "must not be negative");
+  out = n;
+}
+
+void SettingsReader::ReadEase(const nlohmann::json& object, const std::string& path, const char* key,
+                              std::string& out) {
+  const nlohmann::json* value = Find(object, path, key);
+  if (!value) return;
+  if (value->is_string()) {
+    const std::string& name = value->get_ref<const std::string&>();
+    for (std::string_view known : kEaseNames)
+      if (name == known) {
+        out = name;
+        return;
+      }
+  }
+  Fail(path + key,
+       "must name an easing: Linear, or In, Out or InOut followed by Sine, Quad, Cubic, Quart, Quint, "
+       "Expo, Circ, Elastic, Back or Bounce");
+}
+
+const nlohmann::json* SettingsReader::FindList(const nlohmann::json& object, const std::string& path, const char* key,
+                                               size_t minimumEntries) {
+  const nlohmann::json* list = Find(object, path, key);
+  if (!list) return nullptr;
+  if (!list->is_array()) {
+    Fail(path + key, "must be a list");
+    return nullptr;
+  }
+  if (list->size() < minimumEntries) {
+    Fail(path + key,
+         "must hold at least " + std::to_string(minimumEntries) + (minimumEntries == 1 ? " entry" : " entries"));
+    return nullptr;
+  }
+  return list;
+}
+
+void SettingsReader::ReadIntList(const nlohmann::json& object, const std::string& path, const char* key,
+                                 std::vector<int32_t>& out, size_t minimumEntries) {
+  const nlohmann::json* list = FindList(object, path, key, minimumEntries);
+  if (!list) return;
+  std::vector<int32_t> values(list->size(), 0);
+  for (size_t i = 0; i < list->size() && ok(); ++i)
+    TakeInt((*list)[i], path + key + "[" + std::to_string(i) + "]", values[i], ValueRange::NotNegative);
+  if (ok()) out = std::move(values);
+}
+
+void SettingsReader::RejectUnknownKeys(const nlohmann::json& object, const std::string& path) {
+  if (!ok()) return;
+  for (const auto& [key, value] : object.items())
+    if (!_asked.contains(path + key)) return Fail(path + key, "is not a known setting");
+}
+
+}  // namespace game

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/core/SaveData.h"
+
+using game::FurnitureType;
+using game::SaveData;
+using game::SaveTextOutcome;
+
+namespace {
+
+const std::string kFreshRecordJson =
+    R"({"coin":0,"levelNumber":1,"lastPlayedUniqueLevel":1,"playerHighScore":0,"strawberryLevel":0,)"
+    R"("lemonadeLevel":0,"orangeLevel":0,"totalFruitCollected":[0,0,0],"totalFruitJuiceSold":[0,0,0],)"
+    R"("zonesOpened":[false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,false],)"
+    R"("paidMoneyForZones":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0],"totalCustomerCame":0,"totalMoneyMade":0,)"
+    R"("totalMoneySpend":0,"totalTrashedFruit":0,"customerSlotsCount":1,"workerCount":0,"playerLevel":0,)"
+    R"("stackLimitLevel":0,"playTime":0,"tutorialStage":-1,"furniturePurchased":[],"comingFromOldStage":false})";
+
+SaveData PlayedRecord() {
+  SaveData d;
+  d.coin = 1234;
+  d.levelNumber = 7;
+  d.lastPlayedUniqueLevel = 3;
+  d.playerHighScore = 0;
+  d.strawberryLevel = 2;
+  d.lemonadeLevel = 4;
+  d.orangeLevel = 1;
+  d.totalFruitCollected = {10, 20, 30};
+  d.totalFruitJuiceSold = {1, 2, 3};
+  d.zonesOpened[0] = d.zonesOpened[5] = d.zonesOpened[15] = true;
+  d.paidMoneyForZones[6] = 45;
+  d.paidMoneyForZones[15] = -1;
+  d.totalCustomerCame = 99;
+  d.totalMoneyMade = 5000;
+  d.totalMoneySpend = 3766;
+  d.totalTrashedFruit = 4;
+  d.customerSlotsCount = 3;
+  d.workerCount = 2;
+  d.playerLevel = 5;
+  d.stackLimitLevel = 1;
+  d.playTime = 123.456f;
+  d.tutorialStage = 13;
+  d.furniturePurchased = {FurnitureType::Cat, FurnitureType::Blackboard, FurnitureType::Table};
+  d.comingFromOldStage = true;
+  return d;
+}
+
+TEST(SaveData, FreshRecordSerialisesByteForByteInTheFileKeyOrder) { EXPECT_EQ(SaveData().ToJson(), kFreshRecordJson); }
+
+TEST(SaveData, WrittenAndReadBackIsFieldForFieldEqual) {
+  SaveData played = PlayedRecord();
+  for (float playTime : {123.456f, 0.1f, 1e-7f, 3.4e38f, 16777217.0f, 0.0f}) {
+    played.playTime = playTime;
+    const auto reading = SaveData::FromJson(played.ToJson());
+    EXPECT_EQ(reading.outcome, SaveTextOutcome::Intact) << played.ToJson();
+    EXPECT_EQ(reading.data, played) << "playTime " << playTime;
+  }
+  EXPECT_EQ(SaveData::FromJson(kFreshRecordJson).data, SaveData());
+}
+
+TEST(SaveData, ResetForLevelKeepsOnlyTheLevelNumbersAndHighScore) {
+  SaveData d = PlayedRecord();
+  d.playerHighScore = 42;
+  d.levelNumber += 1;  // what moving on to the next level does first
+  d.ResetForLevel();
+
+  SaveData expected;  // a fresh record ...
+  expected.levelNumber = 8;
+  expected.lastPlayedUniqueLevel = 3;
+  expected.playerHighScore = 42;
+  expected.tutorialStage = 10;         // ... with the tutorial past its first stages
+  expected.comingFromOldStage = true;  // and the opening curtain due
+  EXPECT_EQ(d, expected);
+  EXPECT_EQ(d.customerSlotsCount, 1);
+}
+
+TEST(SaveData, TextThatIsNotAnObjectIsUnreadable) {
+  for (const char* text : {"", "{\"coin\":", "not json", "[1,2,3]", "42", "null", "\"text\""})
+    EXPECT_EQ(SaveData::FromJson(text).outcome, SaveTextOutcome::Unreadable) << text;
+}
+
+// Each faulty file, and the record it must give: the fresh record with the named changes.
+struct RepairCase {
+  const char* name;
+  std::string json;
+  void (*expect)(SaveData&);
+};
+
+class SaveDataRepair : public ::testing::TestWithParam<RepairCase> {};
+
+TEST_P(SaveDataRepair, TakesWhatIsUsableAndFreshValuesForTheRest) {
+  const RepairCase& c = GetParam();
+  const auto reading = SaveData::FromJson(c.json);
+  SaveData expected;
+  c.expect(expected);
+  EXPECT_EQ(reading.outcome, SaveTextOutcome::Repaired);
+  EXPECT_FALSE(reading.repairs.empty());
+  EXPECT_EQ(reading.data, expected) << reading.data.ToJson();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SaveDataRepair,
+    ::testing::Values(
+        RepairCase{"EmptyObjectGivesTheFreshRecord", "{}", [](SaveData&) {}},
+        RepairCase{"MissingKeysKeepFreshValues", R"({"coin":50,"levelNumber":4,"zonesOpened":[true]})",
+                   [](SaveData& d) {
+                     d.coin = 50;
+                     d.levelNumber = 4;
+                     d.zonesOpened[0] = true;
+                   }},
+        RepairCase{
+            "LongArraysAreCut",
+            R"({"totalFruitCollected":[1,2,3,4,5],"paidMoneyForZones":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18]})",
+            [](SaveData& d) {
+              d.totalFruitCollected = {1, 2, 3};
+              for (int32_t i = 0; i < 16; ++i) d.paidMoneyForZones[static_cast<size_t>(i)] = i + 1;
+            }},
+        RepairCase{"ShortArraysArePadded",
+                   R"({"totalFruitJuiceSold":[7],"zonesOpened":[false,true],"paidMoneyForZones":[]})",
+                   [](SaveData& d) {
+                     d.totalFruitJuiceSold = {7, 0, 0};
+                     d.zonesOpened[1] = true;
+                   }},
+        RepairCase{"UnknownFurnitureIsDropped", R"({"furniturePurchased":[2,6,-1,5,"cat",1.5,0]})",
+                   [](SaveData& d) {
+                     d.furniturePurchased = {FurnitureType::Plant, FurnitureType::Table, FurnitureType::Blackboard};
+                   }},
+        RepairCase{"WrongTypesTakeFreshValues",
+                   R"({"coin":"lots","customerSlotsCount":2.5,"playTime":"long","comingFromOldStage":1,)"
+                   R"("tutorialStage":4294967296,"workerCount":2,"zonesOpened":[1,true],"totalFruitCollected":{}})",
+                   [](SaveData& d) {
+                     d.workerCount = 2;
+                     d.zonesOpened[1] = true;
+                   }}),
+    [](const ::testing::TestParamInfo<RepairCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
