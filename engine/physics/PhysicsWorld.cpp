@@ -1,0 +1,370 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Mathf.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeQueries.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kWallPasses = 4;  // enough for a body wedged in a corner
+constexpr float kMinPush = 1e-6f;
+
+constexpr std::array<RigidbodyConstraints, 3> kFreezePosition{
+    RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
+    RigidbodyConstraints::FreezePositionZ};
+constexpr std::array<RigidbodyConstraints, 3> kFreezeRotation{
+    RigidbodyConstraints::FreezeRotationX, RigidbodyConstraints::FreezeRotationY,
+    RigidbodyConstraints::FreezeRotationZ};
+
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+Vector3 WithoutFrozen(Vector3 v, RigidbodyConstraints c, const std::array<RigidbodyConstraints, 3>& flags) {
+  for (int i = 0; i < 3; ++i)
+    if (HasConstraint(c, flags[static_cast<size_t>(i)])) v[i] = 0.0f;
+  return v;
+}
+
+void Translate(ColliderShape& s, Vector3 d) {
+  s.center += d;
+  s.a += d;
+  s.b += d;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(World& world) : WorldSystem(world), _layers(world.log()) {}
+
+void PhysicsWorld::OnFixedStep() { Step(world().time().fixedDeltaTime()); }
+
+// --- Registration ----------------------------------------------------------------
+
+void PhysicsWorld::Register(Collider& collider) {
+  if (collider._registrationId != 0) return;
+  collider._registrationId = _nextId++;
+  _colliders.push_back(&collider);
+  _byId[collider._registrationId] = &collider;
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+  const uint64_t id = collider._registrationId;
+  if (id == 0) return;
+  collider._registrationId = 0;
+  std::erase(_colliders, &collider);
+  _byId.erase(id);
+  // Contacts end here without an exit; the collider starts afresh when it returns.
+  DropContactsOf(id);
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+  if (std::find(_bodies.begin(), _bodies.end(), &body) == _bodies.end()) _bodies.push_back(&body);
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) { std::erase(_bodies, &body); }
+
+void PhysicsWorld::OnObjectDestroyed(SceneObject& object) {
+  // OnDisable has normally unregistered everything already; this covers any path that did not.
+  const std::vector<Collider*> colliders = _colliders;
+  for (Collider* c : colliders)
+    if (&c->sceneObject() == &object) Unregister(*c);
+  std::erase_if(_bodies, [&](Rigidbody* b) { return &b->sceneObject() == &object; });
+}
+
+std::vector<Collider*> PhysicsWorld::colliders() const { return _colliders; }
+
+Collider* PhysicsWorld::Find(uint64_t id) const {
+  auto it = _byId.find(id);
+  return it == _byId.end() ? nullptr : it->second;
+}
+
+void PhysicsWorld::DropContactsOf(uint64_t id) {
+  std::erase_if(_contacts, [id](const Contact& c) { return c.low == id || c.high == id; });
+}
+
+// --- The step ----------------------------------------------------------------------
+
+std::vector<PhysicsWorld::Entry> PhysicsWorld::Snapshot() const {
+  std::vector<Entry> out;
+  out.reserve(_colliders.size());
+  for (Collider* c : _colliders) {
+    // An object on its way out takes no part; its contacts end without callbacks.
+    if (c->sceneObject().isDestroying()) continue;
+    ColliderShape shape = c->worldShape();
+    out.push_back({c, c->_registrationId, c->attachedRigidbody(), shape, shape.bounds()});
+  }
+  return out;
+}
+
+void PhysicsWorld::Step(float dt) {
+  if (!(dt > 0.0f)) return;
+  MoveBodies(dt);
+  std::vector<Entry> entries = Snapshot();
+  std::vector<Rigidbody*> dynamic;
+  for (Rigidbody* b : _bodies)
+    if (b->isDynamic() && !b->sceneObject().isDestroying()) dynamic.push_back(b);
+  ResolveWalls(entries, dynamic);
+  KeepAboveGround(entries, dynamic);
+  UpdateTriggers(entries);
+}
+
+void PhysicsWorld::MoveBodies(float dt) {
+  for (Rigidbody* b : _bodies) {
+    if (b->sceneObject().isDestroying()) continue;
+    Transform& t = b->transform();
+    if (b->isKinematic) {
+      if (b->_pendingPosition) t.SetPosition(*b->_pendingPosition);
+      if (b->_pendingRotation) t.SetRotation(*b->_pendingRotation);
+      b->_pendingPosition.reset();
+      b->_pendingRotation.reset();
+      b->_accumulatedAcceleration = Vector3::zero();
+      b->_accumulatedVelocityChange = Vector3::zero();
+      continue;
+    }
+    const RigidbodyConstraints c = b->constraints;
+    Vector3 v = b->velocity;
+    if (!Finite(v)) {
+      if (!b->_warnedBadValue)
+        world().log().LogWarning("Rigidbody on '" + b->sceneObject().name + "': velocity is not finite; stopping it");
+      b->_warnedBadValue = true;
+      v = Vector3::zero();
+    }
+    if (b->useGravity && Finite(gravity)) v += gravity * dt;
+    v += b->_accumulatedAcceleration * dt + b->_accumulatedVelocityChange;
+    b->_accumulatedAcceleration = Vector3::zero();
+    b->_accumulatedVelocityChange = Vector3::zero();
+    if (b->drag > 0.0f) v *= 1.0f / (1.0f + b->drag * dt);
+    v = WithoutFrozen(v, c, kFreezePosition);
+    if (!Finite(v)) v = Vector3::zero();
+
+    const Vector3 from = t.position();
+    Vector3 to = b->_pendingPosition && Finite(*b->_pendingPosition) ? *b->_pendingPosition : from + v * dt;
+    for (int i = 0; i < 3; ++i)
+      if (HasConstraint(c, kFreezePosition[static_cast<size_t>(i)])) to[i] = from[i];
+    t.SetPosition(to);
+    b->_pendingPosition.reset();
+    b->velocity = v;
+
+    if (b->_pendingRotation) {
+      t.SetRotation(*b->_pendingRotation);
+      b->_pendingRotation.reset();
+    } else {
+      Vector3 w = Finite(b->angularVelocity) ? WithoutFrozen(b->angularVelocity, c, kFreezeRotation) : Vector3::zero();
+      b->angularVelocity = w;
+      const float speed = w.magnitude();
+      if (speed > 0.0f)
+        t.SetRotation(Quaternion::AngleAxis(speed * dt * Mathf::Rad2Deg, w / speed) * t.rotation());
+    }
+  }
+}
+
+void PhysicsWorld::MoveBody(Rigidbody& body, Vector3 offset, std::vector<Entry>& entries) {
+  body.transform().SetPosition(body.transform().position() + offset);
+  for (Entry& e : entries) {
+    if (e.body != &body) continue;
+    Translate(e.shape, offset);
+    e.bounds.center += offset;
+  }
+}
+
+void PhysicsWorld::ResolveWalls(std::vector<Entry>& entries, const std::vector<Rigidbody*>& bodies) {
+  std::vector<size_t> walls;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = entries[i];
+    if (!e.collider->isTrigger && (!e.body || e.body->isKinematic)) walls.push_back(i);
+  }
+  if (walls.empty()) return;
+  for (Rigidbody* body : bodies) {
+    std::vector<size_t> own;
+    for (size_t i = 0; i < entries.size(); ++i)
+      if (entries[i].body == body && !entries[i].collider->isTrigger) own.push_back(i);
+    if (own.empty()) continue;
+    const RigidbodyConstraints c = body->constraints;
+    for (int pass = 0; pass < kWallPasses; ++pass) {
+      bool moved = false;
+      for (size_t bi : own) {
+        for (size_t wi : walls) {
+          const Entry& wall = entries[wi];
+          if (!entries[bi].bounds.Intersects(wall.bounds)) continue;
+          const auto pen = ShapeQueries::Penetration(entries[bi].shape, wall.shape);
+          if (!pen || pen->sqrMagnitude() < kMinPush * kMinPush) continue;
+          // Frozen axes take no part: a frozen-height body glides over a floor it sinks
+          // into, and is eased sideways off a kerb over a few passes.
+          const Vector3 push = WithoutFrozen(*pen, c, kFreezePosition);
+          if (push.sqrMagnitude() < kMinPush * kMinPush) continue;
+          MoveBody(*body, push, entries);
+          // Keep the velocity along the wall, drop the part going into it.
+          const Vector3 n = push.normalized();
+          const float into = Vector3::Dot(body->velocity, n);
+          if (into < 0.0f) body->velocity -= n * into;
+          moved = true;
+        }
+      }
+      if (!moved) break;
+    }
+  }
+}
+
+void PhysicsWorld::KeepAboveGround(std::vector<Entry>& entries, const std::vector<Rigidbody*>& bodies) {
+  if (!groundEnabled || !std::isfinite(groundHeight)) return;
+  for (Rigidbody* body : bodies) {
+    if (HasConstraint(body->constraints, RigidbodyConstraints::FreezePositionY)) continue;
+    float lowest = INFINITY;
+    for (const Entry& e : entries)
+      if (e.body == body && !e.collider->isTrigger) lowest = std::min(lowest, e.bounds.min().y);
+    // A body without solid colliders rests on its origin.
+    if (!(lowest < INFINITY)) lowest = body->transform().position().y;
+    if (lowest >= groundHeight) continue;
+    MoveBody(*body, {0.0f, groundHeight - lowest, 0.0f}, entries);
+    if (body->velocity.y < 0.0f) body->velocity.y = 0.0f;
+  }
+}
+
+// --- Triggers ------------------------------------------------------------------------
+
+void PhysicsWorld::UpdateTriggers(const std::vector<Entry>& entries) {
+  // Entries are in registration order, so ids rise and `current` comes out sorted.
+  std::vector<Contact> current;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry& a = entries[i];
+    for (size_t j = i + 1; j < entries.size(); ++j) {
+      const Entry& b = entries[j];
+      if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
+      // Parts of one object or of one body never trigger each other.
+      if (&a.collider->sceneObject() == &b.collider->sceneObject()) continue;
+      if (a.body && a.body == b.body) continue;
+      if (!a.bounds.Intersects(b.bounds)) continue;
+      if (!ShapeQueries::Overlaps(a.shape, b.shape)) continue;
+      current.push_back({a.id, b.id, a.collider->isTrigger});
+    }
+  }
+  std::vector<uint64_t> live;
+  live.reserve(entries.size());
+  for (const Entry& e : entries) live.push_back(e.id);
+
+  std::vector<PendingEvent> events;
+  auto side = [](const Contact& c) {
+    return c.lowIsTrigger ? std::pair(c.low, c.high) : std::pair(c.high, c.low);
+  };
+  // Exits first, so a body that steps from one zone straight into the next leaves the
+  // first before it enters the second.
+  for (const Contact& c : _contacts) {
+    if (std::binary_search(current.begin(), current.end(), c)) continue;
+    const bool bothHere = std::binary_search(live.begin(), live.end(), c.low) &&
+                          std::binary_search(live.begin(), live.end(), c.high);
+    if (!bothHere) continue;  // one side is being destroyed: no exit
+    const auto [t, o] = side(c);
+    events.push_back({TriggerEvent::Exit, t, o});
+  }
+  for (const Contact& c : current) {
+    const bool known = std::binary_search(_contacts.begin(), _contacts.end(), c);
+    const auto [t, o] = side(c);
+    events.push_back({known ? TriggerEvent::Stay : TriggerEvent::Enter, t, o});
+  }
+  _contacts = std::move(current);
+
+  // Callbacks may disable, deactivate or destroy anything: each event looks its
+  // colliders up again before every call.
+  for (const PendingEvent& e : events) Dispatch(e);
+}
+
+bool PhysicsWorld::StillLive(uint64_t triggerId, uint64_t otherId) const {
+  const Collider* t = Find(triggerId);
+  const Collider* o = Find(otherId);
+  return t && o && !t->sceneObject().isDestroying() && !o->sceneObject().isDestroying();
+}
+
+void PhysicsWorld::Dispatch(const PendingEvent& e) {
+  if (!StillLive(e.trigger, e.other)) return;
+  for (const bool triggerSide : {true, false}) {
+    Collider* c = Find(triggerSide ? e.trigger : e.other);
+    if (!c) return;
+    SceneObject& own = c->sceneObject();
+    SendTo(own, e.kind, e.trigger, e.other, triggerSide);
+    // A collider on a child of a body also reports to the body's object.
+    c = Find(triggerSide ? e.trigger : e.other);
+    if (!c) return;
+    if (Rigidbody* body = c->attachedRigidbody(); body && &body->sceneObject() != &own)
+      SendTo(body->sceneObject(), e.kind, e.trigger, e.other, triggerSide);
+  }
+}
+
+void PhysicsWorld::SendTo(SceneObject& object, TriggerEvent kind, uint64_t triggerId, uint64_t otherId,
+                          bool toTriggerSide) {
+  const std::vector<Component*> components = object.GetComponents<Component>();
+  for (Component* component : components) {
+    if (!StillLive(triggerId, otherId)) return;
+    if (!component->isActiveAndEnabled()) continue;
+    Collider& argument = *Find(toTriggerSide ? otherId : triggerId);
+    switch (kind) {
+      case TriggerEvent::Enter:
+        component->OnTriggerEnter(argument);
+        break;
+      case TriggerEvent::Stay:
+        component->OnTriggerStay(argument);
+        break;
+      case TriggerEvent::Exit:
+        component->OnTriggerExit(argument);
+        break;
+    }
+  }
+}
+
+// --- Queries ---------------------------------------------------------------------------
+
+bool PhysicsWorld::Queryable(const Collider& c, int32_t layerMask, QueryTriggers triggers) const {
+  if (triggers == QueryTriggers::Ignore && c.isTrigger) return false;
+  const SceneObject& o = c.sceneObject();
+  return !o.isDestroying() && LayerMask::Contains(layerMask, o.layer);
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int32_t layerMask,
+                                                 QueryTriggers triggers) const {
+  std::vector<RaycastHit> hits;
+  if (ray.direction.normalized().sqrMagnitude() == 0.0f || !Finite(ray.origin) || std::isnan(maxDistance) ||
+      maxDistance < 0.0f) {
+    world().log().LogWarning("Raycast ignored: the ray needs a finite origin, a direction and a distance of 0 or more");
+    return hits;
+  }
+  for (Collider* c : _colliders) {
+    if (!Queryable(*c, layerMask, triggers)) continue;
+    if (const auto h = ShapeQueries::Raycast(c->worldShape(), ray, maxDistance))
+      hits.push_back({c, h->point, h->normal, h->distance});
+  }
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int32_t layerMask,
+                                                QueryTriggers triggers) const {
+  std::vector<RaycastHit> hits = RaycastAll(ray, maxDistance, layerMask, triggers);
+  if (hits.empty()) return std::nullopt;
+  return hits.front();
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int32_t layerMask,
+                                                   QueryTriggers triggers) const {
+  std::vector<Collider*> out;
+  if (!Finite(center) || !std::isfinite(radius) || radius < 0.0f) {
+    world().log().LogWarning("OverlapSphere ignored: it needs a finite centre and a radius of 0 or more");
+    return out;
+  }
+  const ColliderShape probe = ColliderShape::Round(center, center, radius);
+  const Bounds probeBounds = probe.bounds();
+  for (Collider* c : _colliders) {
+    if (!Queryable(*c, layerMask, triggers)) continue;
+    const ColliderShape s = c->worldShape();
+    if (s.bounds().Intersects(probeBounds) && ShapeQueries::Overlaps(probe, s)) out.push_back(c);
+  }
+  return out;
+}
+
+}  // namespace engine

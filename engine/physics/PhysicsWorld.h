@@ -1,0 +1,121 @@
+#pragma once
+// The physics of one World: each fixed step it moves dynamic bodies (gravity,
+// velocity, constraints), keeps them above the ground plane and out of static solid
+// colliders, then reports trigger overlaps. It also answers raycasts and overlap
+// queries. Colliders and bodies register themselves while enabled and active.
+//
+// Kept small on purpose: dynamic bodies do not push each other (the game has one
+// player and falling fruit), and a trigger reports every collider it overlaps,
+// whether or not either side carries a body.
+
+#include <cmath>
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ray.h"
+#include "engine/core/Vector3.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/QueryTriggers.h"
+#include "engine/physics/RaycastHit.h"
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+
+class PhysicsWorld : public WorldSystem {
+ public:
+  explicit PhysicsWorld(World& world);
+
+  int order() const override { return SystemOrder::Physics; }
+  void OnFixedStep() override;
+  void OnObjectDestroyed(SceneObject& object) override;
+
+  // Acceleration of bodies that use gravity.
+  Vector3 gravity{0.0f, -9.81f, 0.0f};
+  // Dynamic bodies never sink below this horizontal plane while it is on.
+  bool groundEnabled = true;
+  float groundHeight = 0.0f;
+
+  LayerMask& layers() { return _layers; }
+  const LayerMask& layers() const { return _layers; }
+
+  // One physics step of dt seconds: what OnFixedStep runs with the fixed step time.
+  void Step(float dt);
+
+  // The nearest registered collider that the ray enters within maxDistance, on a
+  // layer in layerMask. A ray that starts inside a collider does not hit that one.
+  std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = INFINITY, int32_t layerMask = ~0,
+                                    QueryTriggers triggers = QueryTriggers::Collide) const;
+  // Every such hit, nearest first.
+  std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = INFINITY, int32_t layerMask = ~0,
+                                     QueryTriggers triggers = QueryTriggers::Collide) const;
+  // Colliders that overlap or touch the sphere, in registration order.
+  std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int32_t layerMask = ~0,
+                                       QueryTriggers triggers = QueryTriggers::Collide) const;
+
+  // Registered colliders, in registration order.
+  std::vector<Collider*> colliders() const;
+  size_t contactCount() const { return _contacts.size(); }
+
+  // Used by Collider and Rigidbody from OnEnable/OnDisable.
+  void Register(Collider& collider);
+  void Unregister(Collider& collider);
+  void Register(Rigidbody& body);
+  void Unregister(Rigidbody& body);
+
+ private:
+  enum class TriggerEvent { Enter, Stay, Exit };
+  // One trigger overlap, by registration ids; `low` registered first. The trigger
+  // side is `low` unless only `high` is a trigger.
+  struct Contact {
+    uint64_t low = 0;
+    uint64_t high = 0;
+    bool lowIsTrigger = true;
+    auto operator<=>(const Contact& o) const { return std::pair(low, high) <=> std::pair(o.low, o.high); }
+    bool operator==(const Contact& o) const { return low == o.low && high == o.high; }
+  };
+  struct PendingEvent {
+    TriggerEvent kind;
+    uint64_t trigger;
+    uint64_t other;
+  };
+  // A collider as one step sees it.
+  struct Entry {
+    Collider* collider;
+    uint64_t id;
+    Rigidbody* body;
+    ColliderShape shape;
+    Bounds bounds;
+  };
+
+  bool Queryable(const Collider& c, int32_t layerMask, QueryTriggers triggers) const;
+  std::vector<Entry> Snapshot() const;
+  void MoveBodies(float dt);
+  // Moves the body and the step's view of its colliders together.
+  void MoveBody(Rigidbody& body, Vector3 offset, std::vector<Entry>& entries);
+  void ResolveWalls(std::vector<Entry>& entries, const std::vector<Rigidbody*>& bodies);
+  void KeepAboveGround(std::vector<Entry>& entries, const std::vector<Rigidbody*>& bodies);
+  void UpdateTriggers(const std::vector<Entry>& entries);
+  void Dispatch(const PendingEvent& e);
+  void SendTo(SceneObject& object, TriggerEvent kind, uint64_t triggerId, uint64_t otherId, bool toTriggerSide);
+  Collider* Find(uint64_t id) const;
+  bool StillLive(uint64_t triggerId, uint64_t otherId) const;
+  void DropContactsOf(uint64_t id);
+
+  LayerMask _layers;
+  std::vector<Collider*> _colliders;  // registration order
+  std::unordered_map<uint64_t, Collider*> _byId;
+  std::vector<Rigidbody*> _bodies;  // registration order
+  std::vector<Contact> _contacts;   // sorted by (low, high)
+  uint64_t _nextId = 1;
+};
+
+}  // namespace engine
