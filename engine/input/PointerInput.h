@@ -24,17 +24,26 @@ struct Touch {
 
 class PointerInput : public WorldSystem {
  public:
+  static constexpr int kMouseButtons = 3;
+
   explicit PointerInput(World& world);
   int order() const override { return SystemOrder::Input; }
   void OnFrameStart() override;
 
   // --- Feeding (between frames) ---------------------------------------------
+  // Events are applied in the order fed. One that would undo something already
+  // seen this frame (an up after a down, a down after an up) waits for the next
+  // frame, so a press and release fed together still show as down, then up.
   void TouchDown(int32_t fingerId, Vector2 position);
   void TouchMove(int32_t fingerId, Vector2 position);
   void TouchUp(int32_t fingerId, Vector2 position);
+  // The system took the touch away (the window lost focus): it ends without a release.
+  void TouchCancel(int32_t fingerId);
   void MouseMove(Vector2 position);
   void MouseDown(int button, Vector2 position);
   void MouseUp(int button, Vector2 position);
+  // Lifts every touch and button, as when the window loses focus.
+  void ReleaseAll();
 
   // --- Reading (this frame) ----------------------------------------------------
   int touchCount() const { return static_cast<int>(_touches.size()); }
@@ -45,21 +54,37 @@ class PointerInput : public WorldSystem {
   bool GetMouseButtonDown(int button) const;
   bool GetMouseButton(int button) const;
   bool GetMouseButtonUp(int button) const;
+  // True while a touch is on the screen, or once a real mouse has been used: the
+  // primary pointer then points at something (a phone has nothing under it between touches).
+  bool pointerPresent() const { return _mouseSeen || !_touches.empty(); }
+  // Events fed that wait for a later frame.
+  size_t pendingEventCount() const { return _fed.size(); }
 
  private:
-  std::vector<Touch> _touches;
-  Vector2 _mousePosition;
-  std::array<bool, 3> _held{};
-  std::array<bool, 3> _down{};
-  std::array<bool, 3> _up{};
-  // What was fed since the last frame start.
   struct Event {
-    enum class Kind { TouchDown, TouchMove, TouchUp, MouseMove, MouseDown, MouseUp } kind;
+    enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseDown, MouseUp } kind;
     int32_t id;
     Vector2 position;
   };
+  // Applies e to this frame's state; false when it must wait for the next frame.
+  bool Apply(const Event& e);
+  Touch* FindTouch(int32_t fingerId);
+  bool ValidButton(int button, const char* what) const;
+  bool touchHeld() const;
+
+  std::vector<Touch> _touches;
+  Vector2 _mousePosition;
+  std::array<bool, kMouseButtons> _held{};
+  std::array<bool, kMouseButtons> _down{};
+  std::array<bool, kMouseButtons> _up{};
+  // The real mouse's buttons, before touches are folded into the primary one.
+  std::array<bool, kMouseButtons> _mouseHeld{};
+  std::array<bool, kMouseButtons> _mouseChangedThisFrame{};
+  bool _mouseSeen = false;
+  // What was fed since the last frame start (or left over from it).
   std::vector<Event> _fed;
-  std::vector<Vector2> _lastTouchPositions;
+  // Touch positions as of the end of the last frame, for deltaPosition.
+  std::vector<Touch> _lastTouches;
 };
 
 }  // namespace engine

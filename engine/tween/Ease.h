@@ -1,0 +1,33 @@
+#pragma once
+// The easing curves a tween can follow: linear and the classic Penner set, each
+// mapping play progress in 0..1 to how far the value has come (0 at the start,
+// 1 at the end; Back and Elastic overshoot in between).
+
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+enum class Ease {
+  Linear,
+  InSine, OutSine, InOutSine,
+  InQuad, OutQuad, InOutQuad,
+  InCubic, OutCubic, InOutCubic,
+  InQuart, OutQuart, InOutQuart,
+  InQuint, OutQuint, InOutQuint,
+  InExpo, OutExpo, InOutExpo,
+  InCirc, OutCirc, InOutCirc,
+  InBack, OutBack, InOutBack,
+  InElastic, OutElastic, InOutElastic,
+  InBounce, OutBounce, InOutBounce,
+};
+
+// The eased value of progress t. Progress at or before 0 gives exactly 0 and at
+// or past 1 exactly 1, so a tween always lands on its start and end values.
+float EaseValue(Ease ease, float t);
+
+// Names as settings files spell them ("OutQuad", "InOutSine", ...).
+std::string_view EaseName(Ease ease);
+std::optional<Ease> ParseEase(std::string_view name);
+
+}  // namespace engine
