@@ -6,7 +6,7 @@
 namespace engine {
 
 Bounds ColliderShape::bounds() const {
-  if (kind == ShapeKind::Box) {
+  if (kind == ColliderShapeKind::Box) {
     // The box's axes, each stretched by its half extent, summed in absolute value.
     const Vector3 ax = rotation * Vector3(halfExtents.x, 0.0f, 0.0f);
     const Vector3 ay = rotation * Vector3(0.0f, halfExtents.y, 0.0f);

@@ -8,10 +8,10 @@
 
 namespace engine {
 
-enum class ShapeKind { Box, Round };
+enum class ColliderShapeKind { Box, Round };
 
 struct ColliderShape {
-  ShapeKind kind = ShapeKind::Round;
+  ColliderShapeKind kind = ColliderShapeKind::Round;
   // Box: centre, orientation and half extents.
   Vector3 center;
   Quaternion rotation;
@@ -23,7 +23,7 @@ struct ColliderShape {
 
   static ColliderShape Box(Vector3 center, Quaternion rotation, Vector3 halfExtents) {
     ColliderShape s;
-    s.kind = ShapeKind::Box;
+    s.kind = ColliderShapeKind::Box;
     s.center = center;
     s.rotation = rotation;
     s.halfExtents = halfExtents;
@@ -31,7 +31,7 @@ struct ColliderShape {
   }
   static ColliderShape Round(Vector3 a, Vector3 b, float radius) {
     ColliderShape s;
-    s.kind = ShapeKind::Round;
+    s.kind = ColliderShapeKind::Round;
     s.center = (a + b) * 0.5f;
     s.a = a;
     s.b = b;

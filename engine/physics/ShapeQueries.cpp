@@ -238,9 +238,9 @@ std::optional<RayHit> RayBox(const ColliderShape& s, const Ray& ray, Vector3 dir
 }  // namespace
 
 std::optional<Vector3> Penetration(const ColliderShape& a, const ColliderShape& b) {
-  if (a.kind == ShapeKind::Round && b.kind == ShapeKind::Round) return RoundRound(a, b);
-  if (a.kind == ShapeKind::Round) return RoundBox(a, b);
-  if (b.kind == ShapeKind::Round) {
+  if (a.kind == ColliderShapeKind::Round && b.kind == ColliderShapeKind::Round) return RoundRound(a, b);
+  if (a.kind == ColliderShapeKind::Round) return RoundBox(a, b);
+  if (b.kind == ColliderShapeKind::Round) {
     const auto m = RoundBox(b, a);
     if (!m) return std::nullopt;
     return -*m;
@@ -251,13 +251,13 @@ std::optional<Vector3> Penetration(const ColliderShape& a, const ColliderShape& 
 std::optional<RayHit> Raycast(const ColliderShape& s, const Ray& ray, float maxDistance) {
   const Vector3 dir = ray.direction.normalized();
   if (dir.sqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return std::nullopt;
-  auto hit = s.kind == ShapeKind::Box ? RayBox(s, ray, dir) : RayRound(s, ray, dir);
+  auto hit = s.kind == ColliderShapeKind::Box ? RayBox(s, ray, dir) : RayRound(s, ray, dir);
   if (hit && hit->distance > maxDistance) return std::nullopt;
   return hit;
 }
 
 Vector3 ClosestPoint(const ColliderShape& s, Vector3 p) {
-  if (s.kind == ShapeKind::Box) {
+  if (s.kind == ColliderShapeKind::Box) {
     const Vector3 local = Quaternion::Inverse(s.rotation) * (p - s.center);
     return s.center + s.rotation * ClampToBox(local, s.halfExtents);
   }

@@ -1,5 +1,5 @@
 #pragma once
-// The easing curves a tween can follow: linear and the classic Penner set, each
+// The easing curves a tween can follow: linear and the classic in/out set, each
 // mapping play progress in 0..1 to how far the value has come (0 at the start,
 // 1 at the end; Back and Elastic overshoot in between).
 

@@ -33,11 +33,13 @@ class BasicTweenHandle {
   Self& OnUpdate(std::function<void()> callback);
   Self& OnComplete(std::function<void()> callback);
 
-  // Ends the tween where it stands, without callbacks (or completes it first when asked).
+  // Ends the tween where it stands, without callbacks (or completes it first when
+  // asked). Inside a sequence it ends only that tween, never completing it.
   void Kill(bool complete = false);
   // Jumps to the end value of the last loop (an endless one: of the current forward
   // cycle), fires OnComplete and ends the tween.
   void Complete();
+  // Tweens inside a sequence pause and play with it.
   void Pause();
   void Play();
 

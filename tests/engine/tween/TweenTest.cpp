@@ -520,6 +520,25 @@ TEST_F(TweenTest, BadSettingsAreReportedAndTheTweenStillEndsWell) {
   EXPECT_EQ(CountLog(LogLevel::Error, "getter and a setter"), 1);
 }
 
+class Probe : public Component {
+ public:
+  float seenInUpdate = -1.0f;
+  float seenInLateUpdate = -1.0f;
+  void Update() override { seenInUpdate = transform().position().x; }
+  void LateUpdate() override { seenInLateUpdate = transform().position().x; }
+};
+
+TEST_F(TweenTest, AdvancesAfterUpdateAndBeforeLateUpdateByTheScaledFrameTime) {
+  Probe& probe = box.AddComponent<Probe>();
+  Tweens::MoveX(t, 1.0f, 1.0f).SetEase(Ease::Linear);
+  Step();
+  EXPECT_EQ(probe.seenInUpdate, 0.0f);
+  EXPECT_EQ(probe.seenInLateUpdate, 1.0f / 64.0f);
+  world.time().SetTimeScale(0.5f);
+  Step();
+  EXPECT_EQ(t.position().x, 1.5f / 64.0f);
+}
+
 // --- Waiting for a tween in a routine ------------------------------------------------
 
 class Waiter : public Component {

@@ -1,0 +1,35 @@
+#pragma once
+// One run of the real game: loads the settings, lays out the data folders,
+// installs the local service backends, and boots the first scene. The window
+// and the headless runner both step its world.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "content/GameContent.h"
+#include "engine/core/World.h"
+
+namespace app {
+
+class GameRuntime {
+ public:
+  // Nothing (and a reason in `error`) when the settings cannot be loaded or the data folder made.
+  static std::unique_ptr<GameRuntime> Boot(const Options& options, std::string& error);
+  ~GameRuntime();
+
+  engine::World& world() { return *_world; }
+  const std::string& dataDir() const { return _dataDir; }
+  // Tells the components the application is quitting.
+  void Quit();
+
+ private:
+  GameRuntime() = default;
+  std::unique_ptr<content::GameContent> _content;  // outlives the world: scenes point into it
+  std::unique_ptr<engine::World> _world;
+  std::string _dataDir;
+  bool _quitSent = false;
+};
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#pragma once
+// The game's authoring data in code: the loaded settings, the object templates
+// and the scene build list. It must outlive the World whose scenes it builds,
+// since scene components keep references into it.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "game/core/AchievementSettings.h"
+#include "game/core/GameSettings.h"
+
+namespace content {
+
+struct GameAssets {
+  game::GameSettings settings;
+  game::AchievementSettings achievements;
+  std::string levelSequencePath;  // the level-sequence asset
+};
+
+class GameContent {
+ public:
+  static constexpr int32_t kNonLevelScenes = 2;
+  static constexpr int32_t kUniqueLevels = 3;
+
+  explicit GameContent(GameAssets assets);
+  GameContent(const GameContent&) = delete;
+  GameContent& operator=(const GameContent&) = delete;
+
+  // Boot scene, loading scene, then one scene per unique level.
+  std::vector<engine::SceneDefinition> BuildList() const;
+
+  const GameAssets& assets() const { return _assets; }
+  // The boot object: PersistentManagerRoot with its LevelLoader.
+  const engine::Template& bootTemplate() const { return _boot; }
+  // The interface input dispatcher.
+  const engine::Template& eventSystemTemplate() const { return _eventSystem; }
+
+ private:
+  GameAssets _assets;
+  engine::Template _boot;
+  engine::Template _eventSystem;
+};
+
+}  // namespace content

@@ -1,0 +1,91 @@
+#include "game/core/LevelLoader.h"
+
+#include "engine/core/FileSystem.h"
+#include "engine/core/World.h"
+#include "engine/routines/Waits.h"
+#include "game/core/LevelSequenceData.h"
+#include "game/core/PersistentManagerRoot.h"
+#include "game/core/SaveSystem.h"
+
+namespace game {
+
+void LevelLoader::Awake() {
+  _uniqueLevelCount = world().scenes().sceneCountInBuildSettings() - numberOfNoneLevelScene;
+}
+
+void LevelLoader::Start() { EnsureSequenceRead(); }
+
+void LevelLoader::EnsureSequenceRead() {
+  if (_sequenceRead) return;
+  _sequenceRead = true;
+  if (std::vector<int32_t> read = ReadLevelSequenceFromFile(); !read.empty()) levelNumbers = std::move(read);
+}
+
+std::vector<int32_t> LevelLoader::ReadLevelSequenceFromFile() {
+  if (!persistentManagerRoot) return {};
+  std::optional<LevelSequenceData> data = persistentManagerRoot->GetSaveSystem().LoadLevelSequence(levelSequenceFile);
+  return data ? data->levelSequence : std::vector<int32_t>{};
+}
+
+int32_t LevelLoader::UniqueLevelFor(int32_t n) const {
+  const int32_t u = _uniqueLevelCount;
+  if (n <= u) return n;
+  if (u == 1) return 1;
+  const auto length = static_cast<int32_t>(levelNumbers.size());
+  // The divisor is the length minus one, so the last entry is never used.
+  const int32_t index = (n - 1) % (length - 1);
+  return levelNumbers[static_cast<size_t>(index)];
+}
+
+void LevelLoader::LoadCurrentLevel() {
+  EnsureSequenceRead();
+  const int32_t n = _saveData->levelNumber;
+  const int32_t unique = UniqueLevelFor(n);
+  if (n > _uniqueLevelCount) world().log().Log("Unique level: " + std::to_string(unique));
+  _saveData->lastPlayedUniqueLevel = unique;
+  LoadUniqueLevel(unique);
+}
+
+void LevelLoader::LoadNextLevel() {
+  _saveData->levelNumber += 1;
+  _saveData->ResetForLevel();
+  persistentManagerRoot->GetSaveSystem().SaveTheData(*_saveData);
+  LoadCurrentLevel();
+}
+
+void LevelLoader::ReloadLevel() {
+  // The boot record may be older than the file (the session re-reads the file on
+  // each change), so refresh it before the reloaded scene's session takes it.
+  SaveSystem& saves = persistentManagerRoot->GetSaveSystem();
+  const int32_t unique = _saveData->lastPlayedUniqueLevel;
+  *_saveData = saves.LoadOrCreateSaveData();
+  _saveData->lastPlayedUniqueLevel = unique;
+  LoadUniqueLevel(unique);
+}
+
+void LevelLoader::LoadUniqueLevel(int32_t uniqueLevel) {
+  _load = world().scenes().LoadSceneAsync(LevelNumberToBuildIndex(uniqueLevel));
+  if (!_load) {
+    world().log().LogError("No scene for unique level " + std::to_string(uniqueLevel));
+    return;
+  }
+  StartRoutine(PollLoad());
+}
+
+engine::Routine LevelLoader::PollLoad() {
+  const std::shared_ptr<engine::SceneLoad> load = _load;
+  while (load && !load->isDone()) co_await engine::NextFrame();
+}
+
+std::vector<int32_t> LevelLoader::GenerateLevelSequence(int32_t levelCount) {
+  return game::GenerateLevelSequence(levelCount, world().random(), world().log());
+}
+
+void LevelLoader::WriteLevelSequenceToFile(int32_t uniqueLevelCount) {
+  const LevelSequenceData data{GenerateLevelSequence(uniqueLevelCount)};
+  const std::string path = world().application().dataPath + "/Saves//level_sequence.txt";
+  if (engine::FileSystem::WriteAllText(path, data.ToJson()) != engine::FileSystem::WriteResult::Written)
+    world().log().LogError("Cannot write the level sequence to " + path);
+}
+
+}  // namespace game

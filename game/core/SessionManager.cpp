@@ -1,0 +1,185 @@
+#include "game/core/SessionManager.h"
+
+#include <charconv>
+
+#include "engine/core/World.h"
+#include "engine/routines/Waits.h"
+#include "engine/services/Services.h"
+#include "engine/ui/InputDispatcher.h"
+#include "game/core/EventManager.h"
+#include "game/core/HighScoreManager.h"
+#include "game/core/LevelLoader.h"
+#include "game/core/PersistentManagerRoot.h"
+#include "game/core/SaveSystem.h"
+
+namespace game {
+
+namespace {
+constexpr double kNextLevelWaitSeconds = 2.0;
+
+std::optional<int32_t> ParseInt(const std::string& text) {
+  int32_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+}  // namespace
+
+void SessionManager::Awake() {
+  engine::World& w = world();
+  _root = w.FindObjectOfType<PersistentManagerRoot>();
+  if (!_root && persistentManagerRootPrefab) {
+    // The level was opened without the boot scene: make the boot object, which
+    // must then leave loading to this scene.
+    engine::SceneObject& boot = w.Instantiate(*persistentManagerRootPrefab);
+    _root = boot.GetComponentInChildren<PersistentManagerRoot>();
+    if (_root) _root->isUsingPreloadScene = false;
+  }
+  w.screen().neverSleep = true;
+  if (!w.FindObjectOfType<engine::InputDispatcher>() && eventSystemPrefab) {
+    engine::SceneObject& dispatcher = w.Instantiate(*eventSystemPrefab);
+    w.DontDestroyOnLoad(dispatcher);
+  }
+}
+
+void SessionManager::OnEnable() {
+  EventManager& events = world().system<EventManager>();
+  _coin = events.CoinCollected.Subscribe([this](int32_t a) { HandleCoinCollected(a); });
+  _completed = events.LevelCompleted.Subscribe([this] { HandleLevelCompleted(); });
+  _next = events.NextClicked.Subscribe([this] { HandleNextClicked(); });
+  _retry = events.RetryClicked.Subscribe([this] { HandleRetryClicked(); });
+  _upgrade = events.UpgradePurchased.Subscribe([this](int32_t c) { HandleUpgradePurchased(c); });
+  _furniture = events.FurnitureActivated.Subscribe([this] { HandleFurnitureActivated(); });
+}
+
+void SessionManager::OnDisable() {
+  EventManager& events = world().system<EventManager>();
+  events.CoinCollected.Unsubscribe(_coin);
+  events.LevelCompleted.Unsubscribe(_completed);
+  events.NextClicked.Unsubscribe(_next);
+  events.RetryClicked.Unsubscribe(_retry);
+  events.UpgradePurchased.Unsubscribe(_upgrade);
+  events.FurnitureActivated.Unsubscribe(_furniture);
+}
+
+void SessionManager::Start() {
+  ApplyRemoteFrameRate();
+  if (!_root) {
+    world().log().LogError("SessionManager: no boot object and no template to make one");
+    return;
+  }
+  _held = &_root->GetSaveSystem().Data();
+  InitializeSession();
+}
+
+void SessionManager::ApplyRemoteFrameRate() {
+  engine::RemoteConfig& remote = world().system<engine::Services>().remoteConfig();
+  if (remote.IsReady()) {
+    const std::string text = remote.GetValue("target_framerate", std::to_string(targetFramerate));
+    // A value that is not an integer keeps the current rate.
+    if (const std::optional<int32_t> parsed = ParseInt(text)) targetFramerate = *parsed;
+    else world().log().LogWarning("Remote target_framerate is not an integer: keeping " + std::to_string(targetFramerate));
+  }
+  world().time().SetTargetFrameRate(targetFramerate);
+}
+
+void SessionManager::InitializeSession() {
+  SaveData& record = *_held;
+  if (record.comingFromOldStage) {
+    record.comingFromOldStage = false;
+    Write();
+  }
+  _initialPlayTime = record.playTime;
+  world().system<engine::Services>().analytics().AddProgressionEvent(engine::ProgressionStatus::Start,
+                                                                     std::to_string(record.levelNumber));
+}
+
+SaveData& SessionManager::ReRead() {
+  _reRead = _root->GetSaveSystem().LoadOrCreateSaveData();
+  _held = &*_reRead;
+  return *_held;
+}
+
+void SessionManager::Write() { _root->GetSaveSystem().SaveTheData(*_held); }
+
+void SessionManager::HandleCoinCollected(int32_t coinAmount) {
+  if (!_root) return;
+  ReRead().coin += coinAmount;
+  Write();
+}
+
+void SessionManager::HandleUpgradePurchased(int32_t cost) {
+  if (!_root) return;
+  ReRead().coin -= cost;
+  Write();
+}
+
+void SessionManager::HandleFurnitureActivated() {
+  if (!_root) return;
+  ReRead();  // the piece was written with its purchase; nothing to write here
+}
+
+void SessionManager::ZoneUnlocked(const std::array<bool, kSavedZoneCount>& zoneOpenData) {
+  ReRead().zonesOpened = zoneOpenData;
+  Write();
+}
+
+void SessionManager::SavePaidMoneyForZone(int32_t zoneIndex, int32_t totalPaidMoney) {
+  if (zoneIndex < 0 || zoneIndex >= static_cast<int32_t>(kSavedZoneCount)) {
+    world().log().LogWarning("SavePaidMoneyForZone: zone index " + std::to_string(zoneIndex) + " out of range");
+    return;
+  }
+  ReRead().paidMoneyForZones[static_cast<size_t>(zoneIndex)] = totalPaidMoney;
+  Write();
+}
+
+void SessionManager::SaveTutorialStage(int32_t stage) {
+  ReRead().tutorialStage = stage;
+  Write();
+}
+
+int32_t SessionManager::GetCurrentLevel() { return _root->GetSaveSystem().LoadOrCreateSaveData().levelNumber; }
+
+float SessionManager::GetCurrentPlayTime() const {
+  return _initialPlayTime + world().time().realtimeSinceStartup();
+}
+
+void SessionManager::OnApplicationFocus(bool hasFocus) {
+  if (!_root || !_held) return;
+  ReRead().playTime = GetCurrentPlayTime();
+  Write();
+  if (!hasFocus) _root->GetSaveSystem().Sync();
+}
+
+void SessionManager::HandleLevelCompleted() {
+  if (!_root) return;
+  StartRoutine(LevelCompletedRoutine());
+}
+
+engine::Routine SessionManager::LevelCompletedRoutine() {
+  if (highScoreManager) highScoreManager->CalculateScore(_held->playerHighScore);
+  Write();
+  co_await engine::Wait(gameSettings ? gameSettings->levelEndingWaitDuration : 2.0f);
+}
+
+void SessionManager::HandleNextClicked() {
+  // A second raise while the level is being left would skip a level.
+  if (_leaving || !_root) return;
+  _leaving = true;
+  StartRoutine(NextLevelRoutine());
+}
+
+engine::Routine SessionManager::NextLevelRoutine() {
+  co_await engine::Wait(kNextLevelWaitSeconds);
+  world().system<engine::Services>().analytics().AddProgressionEvent(engine::ProgressionStatus::Complete,
+                                                                     std::to_string(_held->levelNumber));
+  _root->GetLevelLoader().LoadNextLevel();
+}
+
+void SessionManager::HandleRetryClicked() {
+  if (!_root) return;
+  _root->GetLevelLoader().ReloadLevel();
+}
+
+}  // namespace game

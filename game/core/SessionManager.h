@@ -1,0 +1,70 @@
+#pragma once
+// One per level scene: connects the scene to the boot object, brings the scene
+// into the state the save record describes, writes every change of progress to
+// the save file, and moves on at the end of the level.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Template.h"
+#include "game/core/GameEvent.h"
+#include "game/core/GameSettings.h"
+#include "game/core/SaveData.h"
+
+namespace game {
+
+class HighScoreManager;
+class PersistentManagerRoot;
+
+class SessionManager : public engine::Component {
+ public:
+  // Set in the scene.
+  const engine::Template* persistentManagerRootPrefab = nullptr;
+  const engine::Template* eventSystemPrefab = nullptr;
+  HighScoreManager* highScoreManager = nullptr;
+  const GameSettings* gameSettings = nullptr;
+
+  int32_t targetFramerate = 60;
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void OnApplicationFocus(bool hasFocus) override;
+
+  void InitializeSession();
+  void ZoneUnlocked(const std::array<bool, kSavedZoneCount>& zoneOpenData);
+  void SavePaidMoneyForZone(int32_t zoneIndex, int32_t totalPaidMoney);
+  void SaveTutorialStage(int32_t stage);
+  int32_t GetCurrentLevel();
+  float GetCurrentPlayTime() const;
+
+  // The record the session holds: the boot record until the first change re-reads the file.
+  const SaveData& heldRecord() const { return *_held; }
+  float initialPlayTime() const { return _initialPlayTime; }
+  bool isLeaving() const { return _leaving; }
+
+ private:
+  void HandleCoinCollected(int32_t coinAmount);
+  void HandleUpgradePurchased(int32_t cost);
+  void HandleFurnitureActivated();
+  void HandleLevelCompleted();
+  void HandleNextClicked();
+  void HandleRetryClicked();
+  engine::Routine LevelCompletedRoutine();
+  engine::Routine NextLevelRoutine();
+  void ApplyRemoteFrameRate();
+  SaveData& ReRead();
+  void Write();
+
+  PersistentManagerRoot* _root = nullptr;
+  SaveData* _held = nullptr;
+  std::optional<SaveData> _reRead;
+  float _initialPlayTime = 0.0f;
+  bool _leaving = false;
+  EventSubscription _coin, _upgrade, _furniture, _completed, _next, _retry;
+};
+
+}  // namespace game
