@@ -14,6 +14,13 @@ void AddCommonOptions(CLI::App& app, Options& o) {
   app.add_option("--assets", o.assetsDir, "Folder of the settings and data files (default: assets/ of the checkout)")
       ->type_name("DIR");
   app.add_option("--log", o.logFile, "Also append the debug log to this file")->type_name("FILE");
+  app.add_option("--remote-config", o.remoteConfigFile, "Remote configuration values (JSON object)")
+      ->type_name("FILE");
+  app.add_option_function<std::string>(
+         "--ads", [&o](const std::string& fill) { o.adsAvailable = fill == "available"; },
+         "Whether ads are available to show (default: available)")
+      ->check(CLI::IsMember({"available", "none"}))
+      ->type_name("available|none");
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ struct Options {
   std::string dataDir;
   std::string assetsDir;
   std::string logFile;
+  std::string remoteConfigFile;
+  bool adsAvailable = true;  // --ads available|none: whether the simulated ad network has fill
 };
 
 enum class ParseOutcome { Proceed, Exit };

@@ -3,7 +3,10 @@
 #include "app/DataPaths.h"
 #include "engine/core/FileSystem.h"
 #include "engine/services/Services.h"
+#include "engine/services/ads/SimulatedAdNetwork.h"
 #include "engine/services/analytics/LocalAnalytics.h"
+#include "engine/services/attribution/LocalInstallAttribution.h"
+#include "engine/services/attribution/LocalRevenueAttribution.h"
 
 namespace app {
 
@@ -43,7 +46,18 @@ std::unique_ptr<GameRuntime> GameRuntime::Boot(const Options& options, std::stri
 
   auto& services = world.system<engine::Services>();
   services.InstallAnalytics(std::make_unique<engine::LocalAnalytics>(world, dataDir));
-  services.analytics().Initialize();
+  engine::SimulatedAdNetwork::Settings ads;
+  ads.fill = options.adsAvailable ? engine::AdFill::Available : engine::AdFill::None;
+  services.InstallAds(std::make_unique<engine::SimulatedAdNetwork>(world, std::move(ads)));
+  services.InstallInstallAttribution(std::make_unique<engine::LocalInstallAttribution>(world, dataDir));
+  services.InstallRevenueAttribution(std::make_unique<engine::LocalRevenueAttribution>(world, dataDir));
+  if (!options.remoteConfigFile.empty()) {
+    if (!engine::FileSystem::Exists(options.remoteConfigFile)) {
+      error = "remote configuration file not found: " + options.remoteConfigFile;
+      return nullptr;
+    }
+    services.remoteConfig().Load(options.remoteConfigFile);
+  }
 
   world.scenes().SetBuildList(runtime->_content->BuildList());
   world.scenes().LoadSceneAsync(0);

@@ -1,6 +1,7 @@
 #include "content/scenes/LevelScene.h"
 
 #include "content/GameContent.h"
+#include "content/scenes/Hud.h"
 #include "content/scenes/SceneBasics.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -42,6 +43,9 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   session.eventSystemPrefab = &content.eventSystemTemplate();
   session.highScoreManager = &highScore;
   session.gameSettings = &content.assets().settings;
+  const Hud hud = BuildHud(world);
+  session.levelProgressUI = hud.levelProgress;
+  session.currencyUI = hud.currency;
 
   // The level's exit, at the far end of the island where the dock will stand.
   engine::SceneObject& exit = AddBox(world, "LevelExit", {0.0f, 0.5f, 36.0f}, {6.0f, 1.0f, 4.0f},

@@ -11,6 +11,8 @@
 #include "game/core/LevelLoader.h"
 #include "game/core/PersistentManagerRoot.h"
 #include "game/core/SaveSystem.h"
+#include "game/ui/CurrencyUI.h"
+#include "game/ui/LevelProgressUI.h"
 
 namespace game {
 
@@ -86,6 +88,8 @@ void SessionManager::ApplyRemoteFrameRate() {
 
 void SessionManager::InitializeSession() {
   SaveData& record = *_held;
+  if (levelProgressUI) levelProgressUI->SetLevelNumber(record.levelNumber);
+  ShowCoins();
   if (record.comingFromOldStage) {
     record.comingFromOldStage = false;
     Write();
@@ -103,15 +107,21 @@ SaveData& SessionManager::ReRead() {
 
 void SessionManager::Write() { _root->GetSaveSystem().SaveTheData(*_held); }
 
+void SessionManager::ShowCoins() {
+  if (currencyUI) currencyUI->SetCurrencyAmount(_held->coin);
+}
+
 void SessionManager::HandleCoinCollected(int32_t coinAmount) {
   if (!_root) return;
   ReRead().coin += coinAmount;
+  ShowCoins();
   Write();
 }
 
 void SessionManager::HandleUpgradePurchased(int32_t cost) {
   if (!_root) return;
   ReRead().coin -= cost;
+  ShowCoins();
   Write();
 }
 

@@ -15,7 +15,9 @@
 
 namespace game {
 
+class CurrencyUI;
 class HighScoreManager;
+class LevelProgressUI;
 class PersistentManagerRoot;
 
 class SessionManager : public engine::Component {
@@ -25,6 +27,9 @@ class SessionManager : public engine::Component {
   const engine::Template* eventSystemPrefab = nullptr;
   HighScoreManager* highScoreManager = nullptr;
   const GameSettings* gameSettings = nullptr;
+  // The HUD's level label and coin counter.
+  LevelProgressUI* levelProgressUI = nullptr;
+  CurrencyUI* currencyUI = nullptr;
 
   int32_t targetFramerate = 60;
 
@@ -58,6 +63,7 @@ class SessionManager : public engine::Component {
   void ApplyRemoteFrameRate();
   SaveData& ReRead();
   void Write();
+  void ShowCoins();
 
   PersistentManagerRoot* _root = nullptr;
   SaveData* _held = nullptr;

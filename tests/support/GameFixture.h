@@ -1,0 +1,72 @@
+#pragma once
+// Boots the real game content in a test world: the shipped settings, the scene
+// build list, a temporary data folder and the local analytics backend. Restart()
+// starts a new World on the same data folder, as a player relaunching the game.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/GameContent.h"
+#include "engine/core/FileSystem.h"
+#include "engine/services/Services.h"
+#include "engine/services/analytics/LocalAnalytics.h"
+#include "game/core/SaveSystem.h"
+#include "support/TestWorld.h"
+
+namespace testing_support {
+
+inline std::string ShippedAssetsDir() {
+  return (std::filesystem::path(__FILE__).parent_path() / "../../assets").lexically_normal().string();
+}
+
+class GameFixture : public ::testing::Test {
+ protected:
+  TempFolder dataFolder;
+  std::unique_ptr<content::GameContent> content;
+  std::unique_ptr<engine::World> world;
+  float dt = kFrame;
+
+  void SetUp() override {
+    const std::string assets = ShippedAssetsDir();
+    auto settings = game::GameSettings::Load(assets + "/game_settings.json");
+    auto achievements = game::AchievementSettings::Load(assets + "/achievement_settings.json");
+    ASSERT_TRUE(settings.loaded()) << settings.error;
+    ASSERT_TRUE(achievements.loaded()) << achievements.error;
+    content = std::make_unique<content::GameContent>(content::GameAssets{
+        settings.settings, achievements.settings, assets + "/level_sequence.json"});
+  }
+
+  // A new World on the data folder, booting from the first scene.
+  void Launch() {
+    world = std::make_unique<engine::World>(99);
+    world->application().persistentDataPath = dataFolder.path;
+    world->application().dataPath = ShippedAssetsDir();
+    world->system<engine::Services>().InstallAnalytics(std::make_unique<engine::LocalAnalytics>(*world, dataFolder.path));
+    world->scenes().SetBuildList(content->BuildList());
+    world->scenes().LoadSceneAsync(0);
+  }
+  void Restart() {
+    world.reset();
+    Launch();
+  }
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) world->Frame(dt);
+  }
+  void StepSeconds(double seconds) { Step(static_cast<int>(std::ceil(seconds / dt - 1e-9))); }
+
+  std::string savePath() const { return dataFolder.path + "/Saves//app_data.dat"; }
+  game::SaveData ReadSave() const {
+    auto text = engine::FileSystem::ReadAllText(savePath());
+    if (!text) return {};
+    return game::SaveData::FromJson(*text).data;
+  }
+  void WriteSave(const game::SaveData& data) const {
+    engine::FileSystem::WriteAllText(savePath(), data.ToJson());
+  }
+  std::string AnalyticsLines() const {
+    return engine::FileSystem::ReadAllText(dataFolder.path + "/services/analytics.jsonl").value_or("");
+  }
+};
+
+}  // namespace testing_support
