@@ -1,0 +1,146 @@
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Label.h"
+#include "game/core/EventManager.h"
+#include "game/core/NewLevel.h"
+#include "game/core/PersistentManagerRoot.h"
+#include "game/core/SessionManager.h"
+#include "engine/ui/InputDispatcher.h"
+#include "support/GameFixture.h"
+
+using namespace engine;
+using testing_support::GameFixture;
+
+namespace {
+
+class SessionFlowTest : public GameFixture {
+ protected:
+  // Boots and steps until the level's session has started.
+  void BootIntoLevel() {
+    Launch();
+    Step(4);
+    ASSERT_NE(session(), nullptr);
+  }
+  game::SessionManager* session() { return world->FindObjectOfType<game::SessionManager>(); }
+  game::EventManager& events() { return world->system<game::EventManager>(); }
+  std::string LabelText(const char* objectName) {
+    SceneObject* o = world->Find(objectName);
+    return o && o->GetComponent<Label>() ? o->GetComponent<Label>()->text : "<none>";
+  }
+};
+
+TEST_F(SessionFlowTest, AFreshSaveStartsLevelOneAndReportsTheStart) {
+  BootIntoLevel();
+  EXPECT_EQ(world->scenes().activeSceneName(), "Level1");
+  const game::SaveData saved = ReadSave();
+  EXPECT_EQ(saved.levelNumber, 1);
+  EXPECT_EQ(saved.coin, 0);
+  EXPECT_EQ(saved.tutorialStage, -1);
+  EXPECT_EQ(LabelText("LevelNumber"), "1");
+  EXPECT_EQ(LabelText("CoinAmount"), "0");
+  EXPECT_NE(AnalyticsLines().find(R"("progression01":"1","status":"Start")"), std::string::npos) << AnalyticsLines();
+  EXPECT_TRUE(world->screen().neverSleep);
+}
+
+TEST_F(SessionFlowTest, CoinAndPurchaseEventsLeaveTheBalanceInTheFileAndOnTheCounter) {
+  game::SaveData start;
+  start.coin = 10;
+  WriteSave(start);
+  BootIntoLevel();
+  events().OnCoinCollected(5);
+  EXPECT_EQ(ReadSave().coin, 15);
+  EXPECT_EQ(LabelText("CoinAmount"), "15");
+  // A second writer changes the file in between; the session re-reads before it writes.
+  game::SaveData other = ReadSave();
+  other.totalTrashedFruit = 4;
+  WriteSave(other);
+  events().OnUpgradePurchased(7);
+  EXPECT_EQ(ReadSave().coin, 8);
+  EXPECT_EQ(ReadSave().totalTrashedFruit, 4);
+  EXPECT_EQ(LabelText("CoinAmount"), "8");
+}
+
+TEST_F(SessionFlowTest, LosingAndRegainingFocusBothWritePlayTime) {
+  BootIntoLevel();
+  StepSeconds(1.0);
+  world->SendApplicationFocus(false);
+  const float lost = ReadSave().playTime;
+  EXPECT_NEAR(lost, world->time().realtimeSinceStartup(), 1e-4);
+  EXPECT_GT(lost, 1.0f);
+  StepSeconds(0.5);
+  world->SendApplicationFocus(true);
+  EXPECT_NEAR(ReadSave().playTime, lost + 0.5f, 0.05f);
+}
+
+TEST_F(SessionFlowTest, TheExitMovesOnOnceAndTheOpeningStateIsClearedForGood) {
+  BootIntoLevel();
+  int raised = 0;
+  events().NextClicked.Subscribe([&](void) { ++raised; });
+  // Walk into the exit twice: only the first entry counts.
+  SceneObject* exit = world->Find("LevelExit");
+  ASSERT_NE(exit, nullptr);
+  SceneObject& walker = world->CreateObject("walker");
+  auto& body = walker.AddComponent<BoxCollider>();
+  exit->GetComponent<game::NewLevel>()->OnTriggerEnter(body);
+  exit->GetComponent<game::NewLevel>()->OnTriggerEnter(body);
+  EXPECT_EQ(raised, 1);
+  // The session ignores a second raise while it is leaving.
+  events().OnNextClicked();
+  StepSeconds(2.0);
+  Step(4);
+  EXPECT_EQ(world->scenes().activeSceneName(), "Level2");
+  game::SaveData saved = ReadSave();
+  EXPECT_EQ(saved.levelNumber, 2) << "one level up, not two";
+  EXPECT_EQ(saved.tutorialStage, 10);
+  EXPECT_FALSE(saved.comingFromOldStage) << "the new session clears the flag and writes it";
+  EXPECT_NE(AnalyticsLines().find(R"("progression01":"1","status":"Complete")"), std::string::npos);
+  EXPECT_NE(AnalyticsLines().find(R"("progression01":"2","status":"Start")"), std::string::npos);
+  EXPECT_EQ(LabelText("LevelNumber"), "2");
+
+  Restart();
+  Step(4);
+  EXPECT_EQ(world->scenes().activeSceneName(), "Level2");
+  EXPECT_FALSE(session()->heldRecord().comingFromOldStage);
+}
+
+TEST_F(SessionFlowTest, RetryReloadsTheSameUniqueLevelWithTheBalanceOfTheFile) {
+  BootIntoLevel();
+  events().OnCoinCollected(12);
+  events().OnRetryClicked();
+  Step(4);
+  EXPECT_EQ(world->scenes().activeSceneName(), "Level1");
+  EXPECT_EQ(session()->heldRecord().coin, 12);
+  EXPECT_EQ(LabelText("CoinAmount"), "12");
+}
+
+TEST_F(SessionFlowTest, RemoteFrameRateAppliesOnlyWhenReadyAndAnInteger) {
+  struct Case {
+    const char* file;  // nullptr: configuration never read
+    int32_t expected;
+  };
+  for (const Case c : {Case{nullptr, 60}, Case{R"({"target_framerate":"30"})", 30},
+                       Case{R"({"target_framerate":"fast"})", 60}, Case{R"({"target_framerate":"45.5"})", 60}}) {
+    world.reset();
+    Launch();
+    if (c.file) {
+      const std::string path = dataFolder.path + "/remote.json";
+      FileSystem::WriteAllText(path, c.file);
+      world->system<Services>().remoteConfig().Load(path);
+    }
+    Step(4);
+    EXPECT_EQ(world->time().targetFrameRate(), c.expected) << (c.file ? c.file : "not ready");
+  }
+}
+
+TEST_F(SessionFlowTest, ALevelOpenedWithoutTheBootSceneMakesItsOwnBootObject) {
+  world = std::make_unique<World>(5);
+  world->application().persistentDataPath = dataFolder.path;
+  world->scenes().SetBuildList(content->BuildList());
+  world->scenes().LoadSceneAsync(3);  // Level2 directly
+  Step(4);
+  EXPECT_EQ(world->scenes().activeSceneName(), "Level2") << "the made boot object must not load a level itself";
+  EXPECT_NE(world->FindObjectOfType<game::PersistentManagerRoot>(), nullptr);
+  EXPECT_NE(world->FindObjectOfType<InputDispatcher>(), nullptr);
+  EXPECT_EQ(ReadSave().levelNumber, 1);
+}
+
+}  // namespace
