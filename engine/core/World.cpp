@@ -138,6 +138,17 @@ void World::Wake(SceneObject& o) {
   }
 }
 
+void World::DisableComponents(SceneObject& o) {
+  for (size_t i = 0; i < o._components.size(); ++i) {
+    Component* c = o._components[i].get();
+    if (c->_onEnableCalled) {
+      c->_onEnableCalled = false;
+      c->OnDisable();
+    }
+    _routines.StopAll(*c);
+  }
+}
+
 void World::FlushSubtree(SceneObject& root) {
   ForEachInTree(root, [this](SceneObject& o) {
     if (o._activeInHierarchy && !o._destroying) Wake(o);
@@ -186,16 +197,7 @@ void World::OnActiveChanged(SceneObject& object) {
   mark(mark, object, parentActive);
 
   if (!now) {
-    for (SceneObject* o : changed) {
-      for (size_t i = 0; i < o->_components.size(); ++i) {
-        Component* c = o->_components[i].get();
-        if (c->_onEnableCalled) {
-          c->_onEnableCalled = false;
-          c->OnDisable();
-        }
-        _routines.StopAll(*c);
-      }
-    }
+    for (SceneObject* o : changed) DisableComponents(*o);
   } else if (_buildDepth == 0) {
     for (SceneObject* o : changed)
       if (o->_activeInHierarchy && !o->_destroying) Wake(*o);
@@ -241,16 +243,7 @@ void World::DestroyNow(SceneObject& root) {
     o._destroying = true;
     tree.push_back(&o);
   });
-  for (SceneObject* o : tree) {
-    for (size_t i = 0; i < o->_components.size(); ++i) {
-      Component* c = o->_components[i].get();
-      if (c->_onEnableCalled) {
-        c->_onEnableCalled = false;
-        c->OnDisable();
-      }
-      _routines.StopAll(*c);
-    }
-  }
+  for (SceneObject* o : tree) DisableComponents(*o);
   for (SceneObject* o : tree) {
     for (WorldSystem* s : SystemsSnapshot()) s->OnObjectDestroyed(*o);
     for (size_t i = 0; i < o->_components.size(); ++i) {

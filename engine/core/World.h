@@ -133,6 +133,8 @@ class World {
   std::vector<WorldSystem*> SystemsSnapshot() const { return _systems; }
   void FlushSubtree(SceneObject& root);
   void Wake(SceneObject& object);
+  // OnDisable of each enabled component, and an end to its routines.
+  void DisableComponents(SceneObject& object);
   void RunStarts();
   void FinishDueSceneLoad();
   void ProcessDestroys();

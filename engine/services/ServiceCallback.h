@@ -1,57 +1,12 @@
 #pragma once
-// One callback of an outside service: any number of handlers subscribe (and may
-// unsubscribe with their token); a raise calls every handler subscribed at that
-// moment, in subscription order.
+// One callback of an outside service: a Signal, under the name the services use.
 
-#include <algorithm>
-#include <cstdint>
-#include <functional>
-#include <utility>
-#include <vector>
+#include "engine/core/Signal.h"
 
 namespace engine {
 
-struct ServiceSubscription {
-  uint64_t id = 0;
-  explicit operator bool() const { return id != 0; }
-};
-
+using ServiceSubscription = Subscription;
 template <class... Args>
-class ServiceCallback {
- public:
-  using Handler = std::function<void(Args...)>;
-
-  ServiceSubscription Subscribe(Handler handler) {
-    const ServiceSubscription s{_nextId++};
-    _handlers.push_back({s.id, std::move(handler)});
-    return s;
-  }
-  ServiceSubscription operator+=(Handler handler) { return Subscribe(std::move(handler)); }
-  void Unsubscribe(ServiceSubscription& s) {
-    std::erase_if(_handlers, [&](const Entry& e) { return e.id == s.id; });
-    s = {};
-  }
-  // A handler may subscribe or unsubscribe others while it runs: those added wait
-  // for the next raise, those removed are not called after their removal.
-  void Raise(const Args&... args) {
-    const std::vector<Entry> snapshot = _handlers;
-    for (const Entry& e : snapshot) {
-      if (!IsSubscribed(e.id)) continue;
-      e.handler(args...);
-    }
-  }
-  size_t subscriberCount() const { return _handlers.size(); }
-
- private:
-  struct Entry {
-    uint64_t id;
-    Handler handler;
-  };
-  bool IsSubscribed(uint64_t id) const {
-    return std::any_of(_handlers.begin(), _handlers.end(), [id](const Entry& e) { return e.id == id; });
-  }
-  std::vector<Entry> _handlers;
-  uint64_t _nextId = 1;
-};
+using ServiceCallback = Signal<Args...>;
 
 }  // namespace engine
