@@ -275,6 +275,7 @@ void World::RemoveComponentNow(Component& c) {
     c.OnDisable();
   }
   _routines.StopAll(c);
+  for (WorldSystem* s : SystemsSnapshot()) s->OnComponentDestroyed(c);
   if (c._awoken) c.OnDestroy();
   _routines.StopAll(c);
   std::erase_if(o._components, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Component;
 class SceneObject;
 class World;
 
@@ -32,6 +33,8 @@ class WorldSystem {
   virtual void OnFrameEnd() {}
   // An object is being destroyed (also when a scene load clears it): drop every reference to it.
   virtual void OnObjectDestroyed(SceneObject&) {}
+  // One component is being destroyed while its object stays.
+  virtual void OnComponentDestroyed(Component&) {}
 
  private:
   World& _world;

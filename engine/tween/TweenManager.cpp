@@ -29,6 +29,8 @@ void TweenManager::OnObjectDestroyed(SceneObject& object) {
   }
 }
 
+void TweenManager::OnComponentDestroyed(Component& component) { OnObjectDestroyed(component.sceneObject()); }
+
 // --- Making tweens -----------------------------------------------------------------
 
 Tween TweenManager::Create(std::unique_ptr<TweenPlugin> plugin, float duration, SceneObject* target) {

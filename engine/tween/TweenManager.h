@@ -32,6 +32,9 @@ class TweenManager : public WorldSystem {
   int order() const override { return SystemOrder::Tweens; }
   void OnAfterRoutines() override;
   void OnObjectDestroyed(SceneObject& object) override;
+  // Tweens only know their target object, and may point into any of its
+  // components: losing one of them ends every tween on that object.
+  void OnComponentDestroyed(Component& component) override;
 
   // A tween that drives plugin for duration seconds (the default ease and no
   // loops); with a target it dies when the target object does.

@@ -87,4 +87,13 @@ TEST_F(UiTweensTest, TweenDiesWithItsElement) {
   Step(70);  // nothing writes into the destroyed image
 }
 
+TEST_F(UiTweensTest, TweenDiesWhenOnlyItsElementComponentIsRemoved) {
+  Tween tween = UiTweens::FillAmount(*image, 1.0f, 1.0f);
+  Step(4);
+  world.Destroy(*image);
+  Step(2);
+  EXPECT_FALSE(tween.IsActive());
+  Step(70);  // nothing writes into the removed image (the sanitizer build checks this)
+}
+
 }  // namespace
