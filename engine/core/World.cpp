@@ -9,7 +9,6 @@ constexpr int kSurvivingHandle = 0;
 World::World(uint64_t seed) : _random(seed), _routines(*this) {}
 
 World::~World() {
-  _destroyingWorld = true;
   // Routines go first so no frame outlives the components it points at.
   _routines.Clear();
   _objects.clear();
@@ -206,8 +205,8 @@ void World::OnActiveChanged(SceneObject& object) {
 
 void World::OnParentChanged(SceneObject& object) {
   const Transform* parent = object._transform._parent;
-  SetSceneHandle(object, parent ? parent->sceneObject()._sceneHandle
-                                : (object._sceneHandle == kSurvivingHandle ? kSurvivingHandle : object._sceneHandle));
+  // A tree belongs to its root's scene; an object unparented keeps the scene it was in.
+  if (parent) SetSceneHandle(object, parent->sceneObject()._sceneHandle);
   OnActiveChanged(object);
 }
 

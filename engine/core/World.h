@@ -165,7 +165,6 @@ class World {
   std::unordered_map<std::type_index, WorldSystem*> _systemsByType;
   std::vector<std::unique_ptr<WorldSystem>> _ownedSystems;  // creation order, destroyed in reverse
   std::vector<WorldSystem*> _systems;                        // sorted by order()
-  bool _destroyingWorld = false;
   bool _needsCompact = false;
 };
 
