@@ -14,8 +14,7 @@ void AddCommonOptions(CLI::App& app, Options& o) {
   app.add_option("--assets", o.assetsDir, "Folder of the settings and data files (default: assets/ of the checkout)")
       ->type_name("DIR");
   app.add_option("--log", o.logFile, "Also append the debug log to this file")->type_name("FILE");
-  app.add_option("--remote-config", o.remoteConfigFile, "Remote configuration values (JSON object)")
-      ->type_name("FILE");
+  app.add_option("--remote-config", o.remoteConfigFile, "Remote configuration values (JSON object)")->type_name("FILE");
   app.add_option_function<std::string>(
          "--ads", [&o](const std::string& fill) { o.adsAvailable = fill == "available"; },
          "Whether ads are available to show (default: available)")
@@ -58,8 +57,25 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   run->add_flag("--quiet", o.quiet, "Print nothing but errors");
   AddCommonOptions(*run, o);
 
-  CLI::App* generate = cli.add_subcommand("generate-level-sequence",
-                                          "Write the level sequence for a number of unique level scenes");
+  CLI::App* play = cli.add_subcommand("play", "Play in a window, or write a screenshot with --screenshot");
+  play->add_option("--frames", o.frames, "Frames to run, then quit (screenshots: frames of 1/60 s, default 60)")
+      ->check(CLI::Range(int64_t{1}, int64_t{1} << 40))
+      ->type_name("N");
+  play->add_option("--screenshot", o.screenshotFile, "Draw offscreen and write the last frame as PNG")
+      ->check([](const std::string& path) { return path.empty() ? std::string("needs a file name") : std::string(); })
+      ->type_name("FILE.png");
+  play->add_option("--width", o.width, "Window or picture width in pixels (window 1280, picture 720)")
+      ->check(CLI::Range(64, 8192))
+      ->type_name("PIXELS");
+  play->add_option("--height", o.height, "Window or picture height in pixels (window 720, picture 1280)")
+      ->check(CLI::Range(64, 8192))
+      ->type_name("PIXELS");
+  play->add_option("--seed", o.seed, "Seed of the random source")->type_name("N");
+  play->add_flag("--quiet", o.quiet, "Print nothing but errors");
+  AddCommonOptions(*play, o);
+
+  CLI::App* generate =
+      cli.add_subcommand("generate-level-sequence", "Write the level sequence for a number of unique level scenes");
   generate->add_option("--unique-levels", o.uniqueLevels, "Number of unique level scenes")
       ->required()
       ->check(CLI::Range(1, 1000))
@@ -93,6 +109,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   }
 
   if (generate->parsed()) o.command = Command::GenerateLevelSequence;
+  if (play->parsed()) o.command = Command::Play;
   if (run->parsed()) {
     o.command = Command::Run;
     if (!o.frames && !o.seconds) {

@@ -9,7 +9,7 @@
 
 namespace app {
 
-enum class Command { None, Run, GenerateLevelSequence };
+enum class Command { None, Run, Play, GenerateLevelSequence };
 
 struct Options {
   Command command = Command::None;
@@ -19,6 +19,10 @@ struct Options {
   double dt = 1.0 / 60.0;
   uint64_t seed = 1;
   bool quiet = false;
+  // play (--frames and --seed too)
+  std::string screenshotFile;    // empty: the window
+  std::optional<int32_t> width;  // window or picture size; each mode has its default
+  std::optional<int32_t> height;
   // generate-level-sequence
   int32_t uniqueLevels = 0;
   std::string outFile;

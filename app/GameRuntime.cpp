@@ -29,7 +29,7 @@ std::unique_ptr<GameRuntime> GameRuntime::Boot(const Options& options, std::stri
     return nullptr;
   }
 
-  std::unique_ptr<GameRuntime> runtime(new GameRuntime());
+  auto runtime = std::make_unique<GameRuntime>();
   runtime->_dataDir = dataDir;
   runtime->_content = std::make_unique<content::GameContent>(content::GameAssets{
       std::move(settings.settings), std::move(achievements.settings), assetsDir + "/level_sequence.json"});

@@ -17,6 +17,7 @@ class GameRuntime {
  public:
   // Nothing (and a reason in `error`) when the settings cannot be loaded or the data folder made.
   static std::unique_ptr<GameRuntime> Boot(const Options& options, std::string& error);
+  GameRuntime() = default;  // empty until Boot fills it
   ~GameRuntime();
 
   engine::World& world() { return *_world; }
@@ -25,7 +26,6 @@ class GameRuntime {
   void Quit();
 
  private:
-  GameRuntime() = default;
   std::unique_ptr<content::GameContent> _content;  // outlives the world: scenes point into it
   std::unique_ptr<engine::World> _world;
   std::string _dataDir;

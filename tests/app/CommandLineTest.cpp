@@ -22,10 +22,37 @@ TEST(CommandLine, RunTakesFramesOrSecondsWithFrameTimeAndSeed) {
   EXPECT_EQ(*Parse({"run", "--seconds", "2.5"}).options.seconds, 2.5);
 }
 
+TEST(CommandLine, PlayTakesFramesScreenshotAndPictureSize) {
+  const auto r = Parse({"play", "--frames", "30", "--screenshot", "out.png", "--width", "360", "--height", "640"});
+  ASSERT_EQ(r.outcome, app::ParseOutcome::Proceed);
+  EXPECT_EQ(r.options.command, app::Command::Play);
+  EXPECT_EQ(*r.options.frames, 30);
+  EXPECT_EQ(r.options.screenshotFile, "out.png");
+  EXPECT_EQ(*r.options.width, 360);
+  EXPECT_EQ(*r.options.height, 640);
+  // Bare play is the window with its own defaults.
+  const auto bare = Parse({"play"});
+  EXPECT_EQ(bare.options.command, app::Command::Play);
+  EXPECT_TRUE(bare.options.screenshotFile.empty());
+  EXPECT_FALSE(bare.options.width || bare.options.height || bare.options.frames);
+  EXPECT_EQ(Parse({}).options.command, app::Command::None);
+}
+
 TEST(CommandLine, BadUsageExitsWithTwo) {
   const std::vector<std::vector<const char*>> bad = {
-      {"--bogus"}, {"frobnicate"}, {"run"}, {"run", "--frames", "-1"}, {"run", "--frames", "2", "--seconds", "1"},
-      {"run", "--frames", "2", "--dt", "0"}, {"run", "--frames", "x"},
+      {"--bogus"},
+      {"frobnicate"},
+      {"run"},
+      {"run", "--frames", "-1"},
+      {"run", "--frames", "2", "--seconds", "1"},
+      {"run", "--frames", "2", "--dt", "0"},
+      {"run", "--frames", "x"},
+      {"play", "--frames", "0"},
+      {"play", "--width", "10"},
+      {"play", "--height", "x"},
+      {"play", "--screenshot"},
+      {"play", "--screenshot", ""},
+      {"play", "--seconds", "3"},
   };
   for (const auto& args : bad) {
     const auto r = Parse(args);

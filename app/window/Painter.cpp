@@ -1,0 +1,229 @@
+#include "app/window/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace app {
+
+namespace {
+
+constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
+
+uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+int SegmentsFor(float radius) { return std::clamp(static_cast<int>(radius * 0.8f), 12, 72); }
+
+std::vector<engine::Vector2> CirclePoints(engine::Vector2 centre, float radius) {
+  const int n = SegmentsFor(radius);
+  std::vector<engine::Vector2> points;
+  points.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const float a = kTau * static_cast<float>(i) / static_cast<float>(n);
+    points.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+  }
+  return points;
+}
+
+}  // namespace
+
+SDL_Color ToSdlColor(engine::Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+engine::Color Shade(engine::Color c, float factor) {
+  return {std::clamp(c.r * factor, 0.0f, 1.0f), std::clamp(c.g * factor, 0.0f, 1.0f),
+          std::clamp(c.b * factor, 0.0f, 1.0f), c.a};
+}
+
+engine::Color Lighten(engine::Color c, float amount) {
+  return {c.r + (1.0f - c.r) * amount, c.g + (1.0f - c.g) * amount, c.b + (1.0f - c.b) * amount, c.a};
+}
+
+Painter::Painter(SDL_Renderer* renderer, const Letterbox& area, TextCache& text)
+    : _renderer(renderer), _area(area), _text(text) {
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+SDL_FPoint Painter::ToOutput(engine::Vector2 game) const { return {_area.OutputX(game.x), _area.OutputY(game.y)}; }
+
+SDL_Vertex Painter::Vertex(engine::Vector2 game, SDL_Color color) const {
+  return SDL_Vertex{ToOutput(game), color, SDL_FPoint{0.0f, 0.0f}};
+}
+
+void Painter::FillPolygon(std::span<const engine::Vector2> points, engine::Color color) {
+  if (points.size() < 3 || color.a <= 0.0f) return;
+  const SDL_Color c = ToSdlColor(color);
+  _vertices.clear();
+  _indices.clear();
+  for (const auto& p : points) _vertices.push_back(Vertex(p, c));
+  for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) _indices.insert(_indices.end(), {0, i, i + 1});
+  SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+                     static_cast<int>(_indices.size()));
+}
+
+void Painter::OutlinePolygon(std::span<const engine::Vector2> points, engine::Color color) {
+  if (points.size() < 2 || color.a <= 0.0f) return;
+  const SDL_Color c = ToSdlColor(color);
+  SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+  _line.clear();
+  for (const auto& p : points) _line.push_back(ToOutput(p));
+  _line.push_back(_line.front());
+  SDL_RenderDrawLinesF(_renderer, _line.data(), static_cast<int>(_line.size()));
+}
+
+void Painter::FillTriangles(std::span<const engine::Vector2> points, engine::Color color) {
+  if (points.size() < 3 || color.a <= 0.0f) return;
+  const SDL_Color c = ToSdlColor(color);
+  _vertices.clear();
+  for (size_t i = 0; i + 2 < points.size(); i += 3)
+    for (size_t k = 0; k < 3; ++k) _vertices.push_back(Vertex(points[i + k], c));
+  SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), nullptr, 0);
+}
+
+void Painter::FillFan(engine::Vector2 centre, std::span<const engine::Vector2> rim, engine::Color centreColor,
+                      engine::Color rimColor) {
+  if (rim.size() < 2 || (centreColor.a <= 0.0f && rimColor.a <= 0.0f)) return;
+  _vertices.clear();
+  _indices.clear();
+  _vertices.push_back(Vertex(centre, ToSdlColor(centreColor)));
+  const SDL_Color outer = ToSdlColor(rimColor);
+  for (const auto& p : rim) _vertices.push_back(Vertex(p, outer));
+  const int n = static_cast<int>(rim.size());
+  for (int i = 0; i < n; ++i) _indices.insert(_indices.end(), {0, 1 + i, 1 + (i + 1) % n});
+  SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+                     static_cast<int>(_indices.size()));
+}
+
+void Painter::FillRect(const engine::Rect& r, engine::Color color) {
+  const engine::Vector2 corners[] = {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
+  FillPolygon(corners, color);
+}
+
+void Painter::FillDisc(engine::Vector2 centre, float radius, engine::Color color) {
+  if (radius <= 0.0f) return;
+  FillPolygon(CirclePoints(centre, radius), color);
+}
+
+void Painter::FillSoftDisc(engine::Vector2 centre, float radius, engine::Color centreColor, engine::Color rimColor) {
+  if (radius <= 0.0f) return;
+  FillFan(centre, CirclePoints(centre, radius), centreColor, rimColor);
+}
+
+void Painter::FillRoundedRect(const engine::Rect& r, float radius, engine::Color color) {
+  radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) * 0.5f);
+  if (radius < 1.0f) {
+    FillRect(r, color);
+    return;
+  }
+  // Corners counter-clockwise from the bottom-right, each a quarter arc.
+  const engine::Vector2 centres[] = {{r.xMax() - radius, r.y + radius},
+                                     {r.xMax() - radius, r.yMax() - radius},
+                                     {r.x + radius, r.yMax() - radius},
+                                     {r.x + radius, r.y + radius}};
+  constexpr int kArc = 6;
+  std::vector<engine::Vector2> points;
+  for (int corner = 0; corner < 4; ++corner) {
+    const float start = kTau * (static_cast<float>(corner) - 1.0f) / 4.0f;
+    for (int i = 0; i <= kArc; ++i) {
+      const float a = start + (kTau / 4.0f) * static_cast<float>(i) / kArc;
+      points.push_back({centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
+    }
+  }
+  FillPolygon(points, color);
+}
+
+void Painter::DrawText(const std::string& text, int pixelSize, engine::Vector2 topLeft, engine::Color color) {
+  const TextCache::Text t = _text.Get(text, pixelSize);
+  if (!t.texture || color.a <= 0.0f) return;
+  const SDL_Color c = ToSdlColor(color);
+  SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(t.texture, c.a);
+  const SDL_FPoint at = ToOutput(topLeft);
+  const SDL_FRect dst{std::round(at.x), std::round(at.y), static_cast<float>(t.width), static_cast<float>(t.height)};
+  SDL_RenderCopyF(_renderer, t.texture, nullptr, &dst);
+}
+
+void Painter::DrawRichText(const std::vector<engine::RichTextRun>& runs, int pixelSize, const engine::Rect& box,
+                           engine::TextAlignment alignment, engine::Color color) {
+  pixelSize = TextCache::ClampPixelSize(pixelSize);
+  // Lines of runs, split where the text breaks.
+  std::vector<std::vector<engine::RichTextRun>> lines(1);
+  for (const auto& run : runs) {
+    if (run.kind == engine::RichTextRunKind::Sprite) {
+      lines.back().push_back(run);
+      continue;
+    }
+    size_t start = 0;
+    while (true) {
+      const size_t nl = run.value.find('\n', start);
+      const std::string piece = run.value.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+      if (!piece.empty()) lines.back().push_back({engine::RichTextRunKind::Text, piece});
+      if (nl == std::string::npos) break;
+      lines.emplace_back();
+      start = nl + 1;
+    }
+  }
+
+  const float lineHeight = static_cast<float>(_text.LineHeight(pixelSize));
+  const float icon = std::round(lineHeight * 0.8f);
+  const float gap = std::round(lineHeight * 0.12f);
+  const float total = lineHeight * static_cast<float>(lines.size());
+
+  using A = engine::TextAlignment;
+  float top = box.center().y + total * 0.5f;
+  if (alignment == A::TopLeft || alignment == A::Top || alignment == A::TopRight) top = box.yMax();
+  if (alignment == A::BottomLeft || alignment == A::Bottom || alignment == A::BottomRight) top = box.y + total;
+
+  for (const auto& line : lines) {
+    float width = 0.0f;
+    for (const auto& run : line)
+      width += run.kind == engine::RichTextRunKind::Sprite
+                   ? icon + gap
+                   : static_cast<float>(_text.Measure(run.value, pixelSize).first);
+    float x = box.center().x - width * 0.5f;
+    if (alignment == A::TopLeft || alignment == A::Left || alignment == A::BottomLeft) x = box.x;
+    if (alignment == A::TopRight || alignment == A::Right || alignment == A::BottomRight) x = box.xMax() - width;
+    for (const auto& run : line) {
+      if (run.kind == engine::RichTextRunKind::Sprite) {
+        engine::Color tint = color;
+        if (run.value == kCoinSprite) tint = engine::Color::FromBytes(255, 204, 51).WithAlpha(color.a);
+        if (run.value == kRewardedSprite) tint = engine::Color::FromBytes(76, 175, 80).WithAlpha(color.a);
+        DrawIcon(run.value, {x + gap * 0.5f, top - lineHeight + (lineHeight - icon) * 0.5f, icon, icon}, tint);
+        x += icon + gap;
+      } else {
+        DrawText(run.value, pixelSize, {x, top}, color);
+        x += static_cast<float>(_text.Measure(run.value, pixelSize).first);
+      }
+    }
+    top -= lineHeight;
+  }
+}
+
+void Painter::DrawIcon(std::string_view sprite, const engine::Rect& box, engine::Color tint) {
+  if (sprite == kCoinSprite) {
+    DrawCoin(box, tint);
+  } else if (sprite == kRewardedSprite) {
+    DrawPlaySign(box, tint);
+  } else {
+    FillRoundedRect(box, std::min(box.width, box.height) * 0.15f, tint);
+  }
+}
+
+void Painter::DrawCoin(const engine::Rect& box, engine::Color tint) {
+  const engine::Vector2 c = box.center();
+  const float r = std::min(box.width, box.height) * 0.5f;
+  FillDisc(c, r, Shade(tint, 0.72f));
+  FillDisc({c.x - r * 0.04f, c.y + r * 0.04f}, r * 0.8f, tint);
+  FillDisc({c.x - r * 0.04f, c.y + r * 0.04f}, r * 0.52f, Shade(tint, 0.86f));
+  FillDisc({c.x - r * 0.3f, c.y + r * 0.3f}, r * 0.16f, Lighten(tint, 0.6f));
+}
+
+void Painter::DrawPlaySign(const engine::Rect& box, engine::Color tint) {
+  const engine::Vector2 c = box.center();
+  const float r = std::min(box.width, box.height) * 0.5f;
+  FillDisc(c, r, tint);
+  const engine::Vector2 triangle[] = {
+      {c.x - r * 0.3f, c.y - r * 0.45f}, {c.x + r * 0.5f, c.y}, {c.x - r * 0.3f, c.y + r * 0.45f}};
+  FillPolygon(triangle, engine::Color::white().WithAlpha(tint.a));
+}
+
+}  // namespace app

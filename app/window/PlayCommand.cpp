@@ -1,0 +1,103 @@
+#include "app/window/PlayCommand.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/GameRuntime.h"
+#include "app/HeadlessRunner.h"
+#include "app/window/GameWindow.h"
+#include "app/window/Screenshot.h"
+#include "app/window/SdlSession.h"
+
+namespace app {
+
+namespace {
+
+int Fail(const std::string& cause) {
+  std::fprintf(stderr, "juicestand: %s\n", cause.c_str());
+  return 1;
+}
+
+// A preview window for a screenshot: the picture scaled to fit a modest window.
+GameWindow::Settings PreviewSize(const Screenshot::Settings& picture) {
+  const float scale = std::min(1.0f, 800.0f / static_cast<float>(std::max(picture.width, picture.height)));
+  GameWindow::Settings s;
+  s.width = std::max(160, static_cast<int>(static_cast<float>(picture.width) * scale));
+  s.height = std::max(160, static_cast<int>(static_cast<float>(picture.height) * scale));
+  return s;
+}
+
+int TakeScreenshot(const Options& options) {
+  Screenshot::Settings settings;
+  settings.file = options.screenshotFile;
+  settings.frames = options.frames.value_or(60);
+  settings.width = options.width.value_or(settings.width);
+  settings.height = options.height.value_or(settings.height);
+  if (!std::filesystem::exists(settings.fontPath)) return Fail("font not found: " + settings.fontPath);
+
+  // A picture needs no display; with one, the frames are shown as they are made.
+  std::string error;
+  std::unique_ptr<SdlSession> sdl;
+  if (SdlSession::DisplayNamed()) sdl = SdlSession::Start(VideoNeed::Display, error);
+  std::unique_ptr<GameWindow> preview;
+  if (sdl) {
+    preview = GameWindow::Open(PreviewSize(settings), error);
+    if (!preview) std::fprintf(stderr, "juicestand: %s; drawing offscreen only\n", error.c_str());
+  } else {
+    sdl = SdlSession::Start(VideoNeed::NoDisplay, error);
+    if (!sdl) return Fail(error);
+  }
+
+  std::unique_ptr<GameRuntime> runtime = GameRuntime::Boot(options, error);
+  if (!runtime) return Fail(error);
+  const bool written = Screenshot::Take(*runtime, settings, preview.get(), error);
+  runtime->Quit();
+  if (!written) return Fail(error);
+  if (!options.quiet) std::printf("wrote %s (%dx%d)\n", settings.file.c_str(), settings.width, settings.height);
+  return 0;
+}
+
+}  // namespace
+
+int RunPlay(const Options& options) {
+  if (!options.screenshotFile.empty()) return TakeScreenshot(options);
+  if (!SdlSession::DisplayNamed())
+    return Fail(
+        "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+        "try 'play --screenshot FILE.png' or 'run'");
+
+  GameWindow::Settings settings;
+  settings.width = options.width.value_or(settings.width);
+  settings.height = options.height.value_or(settings.height);
+  if (!std::filesystem::exists(settings.fontPath)) return Fail("font not found: " + settings.fontPath);
+  std::string error;
+  auto sdl = SdlSession::Start(VideoNeed::Display, error);
+  if (!sdl) return Fail(error);
+  auto window = GameWindow::Open(settings, error);
+  if (!window) return Fail(error);
+  std::unique_ptr<GameRuntime> runtime = GameRuntime::Boot(options, error);
+  if (!runtime) return Fail(error);
+  window->Run(*runtime, options.frames);
+  runtime->Quit();
+  return 0;
+}
+
+int RunDefault(const Options& options) {
+  bool display = false;
+  if (SdlSession::DisplayNamed()) {
+    std::string error;
+    display = SdlSession::Start(VideoNeed::Display, error) != nullptr;
+  }
+  if (display) return RunPlay(options);
+  std::printf("juicestand: no display; running a %.0f-second headless demo instead of the window\n",
+              kHeadlessDemoSeconds);
+  Options demo = options;
+  demo.command = Command::Run;
+  demo.seconds = kHeadlessDemoSeconds;
+  demo.frames.reset();
+  return RunHeadless(demo);
+}
+
+}  // namespace app

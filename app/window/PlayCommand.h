@@ -1,0 +1,16 @@
+#pragma once
+// The window's commands: `juicestand play` (a window, or a screenshot with
+// --screenshot), and bare `juicestand`, which opens the window when there is a
+// display and otherwise runs a short headless demo.
+
+#include "app/CommandLine.h"
+
+namespace app {
+
+// Exit code: 0 when played or written, 1 on a runtime failure (reported in one line).
+int RunPlay(const Options& options);
+int RunDefault(const Options& options);
+
+inline constexpr double kHeadlessDemoSeconds = 10.0;
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#include "app/window/Screenshot.h"
+
+#include <algorithm>
+
+#include "app/GameRuntime.h"
+#include "app/window/FrameDrawer.h"
+#include "app/window/GameWindow.h"
+#include "app/window/OffscreenTarget.h"
+#include "engine/core/World.h"
+
+namespace app {
+
+bool Screenshot::Take(GameRuntime& runtime, const Settings& settings, GameWindow* preview, std::string& error) {
+  auto target = OffscreenTarget::Create(settings.width, settings.height, error);
+  if (!target) return false;
+  auto text = TextCache::Open(target->renderer(), settings.fontPath, error);
+  if (!text) return false;
+  FrameDrawer drawer(std::move(text));
+
+  engine::World& world = runtime.world();
+  const Letterbox area = Letterbox::Fit(target->width(), target->height());
+  world.screen().width = std::max(1, area.width);
+  world.screen().height = std::max(1, area.height);
+  const int64_t frames = std::max<int64_t>(1, settings.frames);
+  for (int64_t i = 0; i < frames; ++i) {
+    world.FrameUpdate(kFrameSeconds);
+    drawer.Draw(world, target->renderer(), area, target->width(), target->height(), PauseOverlay::Hidden);
+    world.FrameEnd();
+    // Closing the preview ends the run early; the picture is still of the last frame drawn.
+    if (preview && !preview->ShowPicture(target->surface())) break;
+  }
+  SDL_RenderFlush(target->renderer());
+  return target->SavePng(settings.file, error);
+}
+
+}  // namespace app

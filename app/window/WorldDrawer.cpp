@@ -1,0 +1,260 @@
+#include "app/window/WorldDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/World.h"
+#include "engine/ui/RichText.h"
+#include "engine/view/Camera.h"
+#include "engine/view/Light.h"
+#include "engine/view/ParticleEffect.h"
+#include "engine/view/Shape.h"
+
+namespace app {
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
+// Shapes whose top is at or below this height are the ground that others stand on.
+constexpr float kGroundTop = 0.05f;
+
+Vector2 Project(const engine::Camera& camera, Vector3 world) {
+  const Vector3 s = camera.WorldToScreenPoint(world);
+  return {s.x, s.y};
+}
+
+Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
+// A shape's centre and its half-extent axes in world space.
+struct Frame {
+  Vector3 centre;
+  Vector3 ax, ay, az;  // half extents along the shape's own x, y, z
+  // Half extents of the axis-aligned box around it.
+  Vector3 reach() const { return Abs(ax) + Abs(ay) + Abs(az); }
+};
+
+Frame FrameOf(const engine::Shape& shape) {
+  const engine::Transform& t = shape.transform();
+  const engine::Quaternion r = t.rotation();
+  const Vector3 half = Abs(Vector3::Scale(shape.size, t.lossyScale())) * 0.5f;
+  return {t.position(), r * Vector3::right() * half.x, r * Vector3::up() * half.y, r * Vector3::forward() * half.z};
+}
+
+// Screen pixels per world unit at a point (the lens of an orthographic camera, the
+// distance of a perspective one).
+float PixelsPerUnit(const engine::Camera& camera, Vector3 at) {
+  const Vector2 a = Project(camera, at);
+  const Vector2 b = Project(camera, at + camera.transform().up());
+  return (b - a).magnitude();
+}
+
+}  // namespace
+
+float WorldDrawer::Lambert(Vector3 normal) const { return std::max(0.0f, Vector3::Dot(normal, _towardsLight)); }
+
+bool WorldDrawer::FacesCamera(Vector3 normal, Vector3 pointOnFace, const engine::Camera& camera) const {
+  const engine::Transform& t = camera.transform();
+  const Vector3 view = camera.orthographic ? t.forward() : pointOnFace - t.position();
+  return Vector3::Dot(normal, view) < -1e-4f;
+}
+
+void WorldDrawer::Draw(engine::World& world, Painter& painter) {
+  const Letterbox& area = painter.area();
+  const engine::Rect whole{0.0f, 0.0f, static_cast<float>(area.width), static_cast<float>(area.height)};
+  engine::Camera* camera = engine::Camera::main(world);
+  if (!camera) {
+    painter.FillRect(whole, engine::Color::FromBytes(20, 24, 32));
+    return;
+  }
+  painter.FillRect(whole, camera->backgroundColor.WithAlpha(1.0f));
+
+  if (const engine::Light* light = engine::Light::main(world)) {
+    const Vector3 d = light->direction();
+    if (d.sqrMagnitude() > 1e-8f) _towardsLight = (-d).normalized();
+  }
+
+  _ground.clear();
+  _standing.clear();
+  for (const engine::Shape* shape : world.FindObjectsOfType<engine::Shape>()) {
+    if (!shape->isVisible()) continue;
+    const Frame f = FrameOf(*shape);
+    const float depth = camera->WorldToScreenPoint(f.centre).z;
+    const bool flat = shape->kind == engine::ShapeKind::Box || shape->kind == engine::ShapeKind::Quad;
+    (flat && f.centre.y + f.reach().y <= kGroundTop ? _ground : _standing).push_back({shape, depth});
+  }
+  const auto farFirst = [](const Item& a, const Item& b) {
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.shape->sortingOffset < b.shape->sortingOffset;
+  };
+  std::stable_sort(_ground.begin(), _ground.end(), farFirst);
+  std::stable_sort(_standing.begin(), _standing.end(), farFirst);
+
+  for (const Item& item : _ground) DrawShape(*item.shape, *camera, painter);
+  for (const Item& item : _standing) DrawShadow(*item.shape, *camera, painter);
+  for (const Item& item : _standing) DrawShape(*item.shape, *camera, painter);
+  DrawParticles(world, *camera, painter);
+}
+
+void WorldDrawer::DrawShape(const engine::Shape& shape, const engine::Camera& camera, Painter& painter) {
+  switch (shape.kind) {
+    case engine::ShapeKind::Box:
+      DrawBox(shape, camera, painter);
+      break;
+    case engine::ShapeKind::Cylinder:
+      DrawCylinder(shape, camera, painter);
+      break;
+    case engine::ShapeKind::Sphere:
+      DrawSphere(shape, camera, painter);
+      break;
+    case engine::ShapeKind::Quad:
+      DrawQuad(shape, camera, painter);
+      break;
+    case engine::ShapeKind::Label:
+      DrawLabel(shape, camera, painter);
+      break;
+  }
+}
+
+void WorldDrawer::DrawBox(const engine::Shape& shape, const engine::Camera& camera, Painter& painter) {
+  const Frame f = FrameOf(shape);
+  const engine::Color base = shape.displayColor();
+  struct Face {
+    Vector3 n, u, v;
+  };
+  const Face faces[] = {{f.ay, f.ax, f.az},  {-f.ay, f.ax, f.az}, {f.ax, f.ay, f.az},
+                        {-f.ax, f.ay, f.az}, {f.az, f.ax, f.ay},  {-f.az, f.ax, f.ay}};
+  for (const Face& face : faces) {
+    const Vector3 centre = f.centre + face.n;
+    const Vector3 normal = face.n.sqrMagnitude() > 1e-12f ? face.n.normalized() : Vector3::up();
+    if (!FacesCamera(normal, centre, camera)) continue;
+    const Vector2 quad[] = {Project(camera, centre - face.u - face.v), Project(camera, centre + face.u - face.v),
+                            Project(camera, centre + face.u + face.v), Project(camera, centre - face.u + face.v)};
+    const float light = Lambert(normal);
+    // Tops catch the sun; sides fall off with the angle to it, so the prism reads as solid.
+    const engine::Color color =
+        normal.y > 0.6f ? Lighten(base, 0.06f + 0.12f * light) : Shade(base, 0.58f + 0.34f * light);
+    painter.FillPolygon(quad, color);
+    painter.OutlinePolygon(quad, Shade(color, 0.8f).WithAlpha(color.a * 0.5f));
+  }
+}
+
+void WorldDrawer::DrawCylinder(const engine::Shape& shape, const engine::Camera& camera, Painter& painter) {
+  const Frame f = FrameOf(shape);
+  const engine::Color base = shape.displayColor();
+  constexpr int kSegments = 32;
+  Vector2 top[kSegments];
+  Vector2 bottom[kSegments];
+  Vector3 radial[kSegments];
+  for (int i = 0; i < kSegments; ++i) {
+    const float a = kTau * static_cast<float>(i) / kSegments;
+    radial[i] = f.ax * std::cos(a) + f.az * std::sin(a);
+    top[i] = Project(camera, f.centre + f.ay + radial[i]);
+    bottom[i] = Project(camera, f.centre - f.ay + radial[i]);
+  }
+  for (int i = 0; i < kSegments; ++i) {
+    const int j = (i + 1) % kSegments;
+    const Vector3 mid = radial[i] + radial[j];
+    if (mid.sqrMagnitude() < 1e-12f) continue;
+    const Vector3 normal = mid.normalized();
+    if (!FacesCamera(normal, f.centre + mid * 0.5f, camera)) continue;
+    const Vector2 quad[] = {bottom[i], bottom[j], top[j], top[i]};
+    painter.FillPolygon(quad, Shade(base, 0.55f + 0.4f * Lambert(normal)));
+  }
+  const Vector3 up = f.ay.sqrMagnitude() > 1e-12f ? f.ay.normalized() : Vector3::up();
+  const bool topShows = FacesCamera(up, f.centre + f.ay, camera);
+  const Vector3 capNormal = topShows ? up : -up;
+  const engine::Color cap =
+      topShows ? Lighten(base, 0.06f + 0.12f * Lambert(capNormal)) : Shade(base, 0.58f + 0.34f * Lambert(capNormal));
+  const Vector2* rim = topShows ? top : bottom;
+  painter.FillPolygon(std::span<const Vector2>(rim, kSegments), cap);
+  painter.OutlinePolygon(std::span<const Vector2>(rim, kSegments), Shade(cap, 0.8f).WithAlpha(cap.a * 0.5f));
+}
+
+void WorldDrawer::DrawSphere(const engine::Shape& shape, const engine::Camera& camera, Painter& painter) {
+  const engine::Transform& t = shape.transform();
+  const Vector3 scale = Abs(t.lossyScale());
+  const float radius = std::fabs(shape.size.x) * std::max({scale.x, scale.y, scale.z}) * 0.5f;
+  const Vector3 centre = t.position();
+  const Vector2 c = Project(camera, centre);
+  const float pixels = radius * PixelsPerUnit(camera, centre);
+  if (pixels < 0.5f) return;
+  const engine::Color base = shape.displayColor();
+  // The brightest point sits towards the light, as on a lit ball.
+  const Vector2 towards = Project(camera, centre + _towardsLight * radius) - c;
+  const Vector2 highlight = c + towards * 0.45f;
+  std::vector<Vector2> rim;
+  const int n = std::clamp(static_cast<int>(pixels), 16, 64);
+  for (int i = 0; i < n; ++i) {
+    const float a = kTau * static_cast<float>(i) / static_cast<float>(n);
+    rim.push_back({c.x + pixels * std::cos(a), c.y + pixels * std::sin(a)});
+  }
+  painter.FillFan(highlight, rim, Lighten(base, 0.3f), Shade(base, 0.62f));
+}
+
+void WorldDrawer::DrawQuad(const engine::Shape& shape, const engine::Camera& camera, Painter& painter) {
+  const Frame f = FrameOf(shape);
+  const Vector2 quad[] = {Project(camera, f.centre - f.ax - f.ay), Project(camera, f.centre + f.ax - f.ay),
+                          Project(camera, f.centre + f.ax + f.ay), Project(camera, f.centre - f.ax + f.ay)};
+  painter.FillPolygon(quad, shape.displayColor());
+}
+
+void WorldDrawer::DrawLabel(const engine::Shape& shape, const engine::Camera& camera, Painter& painter) {
+  if (shape.text.empty()) return;
+  const engine::Transform& t = shape.transform();
+  const Vector3 centre = t.position();
+  const float pixels = shape.fontSize * std::fabs(t.lossyScale().y) * PixelsPerUnit(camera, centre);
+  if (pixels < 3.0f) return;
+  const Vector2 at = Project(camera, centre);
+  painter.DrawRichText(engine::RichText::Parse(shape.text), static_cast<int>(std::lround(pixels)),
+                       {at.x, at.y, 0.0f, 0.0f}, engine::TextAlignment::Center, shape.displayColor());
+}
+
+void WorldDrawer::DrawShadow(const engine::Shape& shape, const engine::Camera& camera, Painter& painter) {
+  if (shape.kind == engine::ShapeKind::Label || shape.kind == engine::ShapeKind::Quad) return;
+  Frame f = FrameOf(shape);
+  Vector3 reach = f.reach();
+  if (shape.kind == engine::ShapeKind::Sphere) {
+    const float r = std::max({reach.x, reach.y, reach.z});
+    reach = {r, r, r};
+  }
+  const float bottom = f.centre.y - reach.y;
+  if (bottom < -0.5f) return;  // sunk into the ground: nothing to cast onto
+  const float height = std::max(0.0f, bottom);
+  // Higher things cast a wider, fainter shadow.
+  const float alpha = 0.34f / (1.0f + 0.3f * height);
+  const float spread = 1.12f + 0.05f * height;
+  const float shadowY = 0.01f;
+  const Vector2 centre = Project(camera, {f.centre.x, shadowY, f.centre.z});
+  constexpr int kSegments = 24;
+  Vector2 rim[kSegments];
+  for (int i = 0; i < kSegments; ++i) {
+    const float a = kTau * static_cast<float>(i) / kSegments;
+    rim[i] = Project(
+        camera, {f.centre.x + reach.x * spread * std::cos(a), shadowY, f.centre.z + reach.z * spread * std::sin(a)});
+  }
+  painter.FillFan(centre, rim, engine::Color(0.0f, 0.0f, 0.0f, alpha * shape.displayColor().a),
+                  engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void WorldDrawer::DrawParticles(engine::World& world, const engine::Camera& camera, Painter& painter) {
+  for (const engine::ParticleEffect* effect : world.FindObjectsOfType<engine::ParticleEffect>()) {
+    if (!effect->enabled() || effect->particles().empty()) continue;
+    const float ppu = PixelsPerUnit(camera, effect->transform().position());
+    const engine::Color color = effect->startColor;
+    for (const engine::Particle& p : effect->particles()) {
+      const float t = std::clamp(p.normalizedAge(), 0.0f, 1.0f);
+      // A puff swells and fades as it ages.
+      const float radius = p.size * 0.5f * (1.0f + 0.6f * t) * ppu;
+      const float alpha = color.a * (1.0f - t);
+      if (radius < 0.5f || alpha <= 0.01f) continue;
+      painter.FillSoftDisc(Project(camera, p.position), radius, Lighten(color, 0.2f).WithAlpha(alpha),
+                           color.WithAlpha(0.0f));
+    }
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+// Draws the scene as the main camera sees it, in a readable 2.5D style: boxes as
+// prisms lit by the main light, cylinders and spheres shaded, quads flat, world
+// labels as text, soft shadows on the ground under standing shapes, particles as
+// puffs. Far things first; it only reads the scene.
+
+#include <vector>
+
+#include "app/window/Painter.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+class Camera;
+class Shape;
+class World;
+}  // namespace engine
+
+namespace app {
+
+class WorldDrawer {
+ public:
+  // Clears the game area to the camera's background and draws the scene; without a
+  // main camera there is only the clear colour.
+  void Draw(engine::World& world, Painter& painter);
+
+ private:
+  struct Item {
+    const engine::Shape* shape;
+    float depth;  // distance in front of the camera; far first
+  };
+
+  void DrawShape(const engine::Shape& shape, const engine::Camera& camera, Painter& painter);
+  void DrawBox(const engine::Shape& shape, const engine::Camera& camera, Painter& painter);
+  void DrawCylinder(const engine::Shape& shape, const engine::Camera& camera, Painter& painter);
+  void DrawSphere(const engine::Shape& shape, const engine::Camera& camera, Painter& painter);
+  void DrawQuad(const engine::Shape& shape, const engine::Camera& camera, Painter& painter);
+  void DrawLabel(const engine::Shape& shape, const engine::Camera& camera, Painter& painter);
+  void DrawShadow(const engine::Shape& shape, const engine::Camera& camera, Painter& painter);
+  void DrawParticles(engine::World& world, const engine::Camera& camera, Painter& painter);
+
+  // How bright a face with this outward normal is under the main light.
+  float Lambert(engine::Vector3 normal) const;
+  bool FacesCamera(engine::Vector3 normal, engine::Vector3 pointOnFace, const engine::Camera& camera) const;
+
+  engine::Vector3 _towardsLight{0.32f, 0.77f, -0.55f};
+  std::vector<Item> _ground;  // reused between frames
+  std::vector<Item> _standing;
+};
+
+}  // namespace app
