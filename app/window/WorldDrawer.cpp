@@ -84,13 +84,18 @@ void WorldDrawer::Draw(engine::World& world, Painter& painter) {
     const Frame f = FrameOf(*shape);
     const float depth = camera->WorldToScreenPoint(f.centre).z;
     const bool flat = shape->kind == engine::ShapeKind::Box || shape->kind == engine::ShapeKind::Quad;
-    (flat && f.centre.y + f.reach().y <= kGroundTop ? _ground : _standing).push_back({shape, depth});
+    const float top = f.centre.y + f.reach().y;
+    (flat && top <= kGroundTop ? _ground : _standing).push_back({shape, depth, top});
   }
   const auto farFirst = [](const Item& a, const Item& b) {
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.shape->sortingOffset < b.shape->sortingOffset;
   };
-  std::stable_sort(_ground.begin(), _ground.end(), farFirst);
+  // Ground layers (sea, sand, grass, paths) overlap wholly, so their height orders them, not their depth.
+  std::stable_sort(_ground.begin(), _ground.end(), [&](const Item& a, const Item& b) {
+    if (a.top != b.top) return a.top < b.top;
+    return farFirst(a, b);
+  });
   std::stable_sort(_standing.begin(), _standing.end(), farFirst);
 
   for (const Item& item : _ground) DrawShape(*item.shape, *camera, painter);

@@ -27,6 +27,7 @@ class WorldDrawer {
   struct Item {
     const engine::Shape* shape;
     float depth;  // distance in front of the camera; far first
+    float top;    // height of the shape's top: ground layers lie lowest first
   };
 
   void DrawShape(const engine::Shape& shape, const engine::Camera& camera, Painter& painter);

@@ -10,11 +10,11 @@ engine::Camera& AddMainCamera(engine::World& world) {
   engine::SceneObject& o = world.CreateObject("Main Camera");
   o.tag = "MainCamera";
   // A three-quarter view from above and behind the island's south edge.
-  o.transform().SetPosition({0.0f, 30.0f, -30.0f});
+  o.transform().SetPosition({0.0f, 30.0f, -28.0f});
   o.transform().SetRotation(engine::Quaternion::Euler(45.0f, 0.0f, 0.0f));
   auto& camera = o.AddComponent<engine::Camera>();
   camera.orthographic = true;
-  camera.orthographicSize = 18.0f;
+  camera.orthographicSize = 22.0f;
   return camera;
 }
 
