@@ -1,23 +1,11 @@
 #include "game/ads/AdManager.h"
 
-#include <array>
-#include <charconv>
 #include <string>
 
+#include "engine/core/FloatText.h"
 #include "engine/services/Services.h"
 
 namespace game {
-
-namespace {
-
-// Shortest text that reads back as the same float ("180", "0.015625").
-std::string FloatText(float value) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return std::string(buffer.data(), result.ptr);
-}
-
-}  // namespace
 
 engine::IAdMediation& AdManager::ads() { return world().system<engine::Services>().ads(); }
 
@@ -25,8 +13,8 @@ void AdManager::Update() { time_passed_after_inter += world().time().deltaTime()
 
 void AdManager::LogTimer() {
   // One run-together line, as the pacing has always been logged; log readers match it.
-  world().log().Log("interCooldown: " + FloatText(interCooldown) +
-                    "time_passed_after_inter: " + FloatText(time_passed_after_inter));
+  world().log().Log("interCooldown: " + engine::FloatText(interCooldown) +
+                    "time_passed_after_inter: " + engine::FloatText(time_passed_after_inter));
 }
 
 void AdManager::ShowInter(std::string_view placementName, AdCallback /*OnWatched*/) {

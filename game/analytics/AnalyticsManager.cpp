@@ -1,22 +1,16 @@
 #include "game/analytics/AnalyticsManager.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
 
 #include "engine/routines/Waits.h"
+#include "engine/core/FloatText.h"
 #include "engine/services/Services.h"
 
 namespace game {
 
 namespace {
-
-std::string FloatText(float value) {
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return std::string(buffer.data(), result.ptr);
-}
 
 std::optional<float> ParseFloat(const std::string& text) {
   float value = 0.0f;
@@ -60,10 +54,10 @@ void AnalyticsManager::OnApplicationQuit() {
 float AnalyticsManager::InvestorMult(float current) {
   const engine::RemoteConfig& remote = world().system<engine::Services>().remoteConfig();
   if (!remote.IsReady()) return current;
-  const std::string text = remote.GetValue(kInvestorMultKey, FloatText(current));
+  const std::string text = remote.GetValue(kInvestorMultKey, engine::FloatText(current));
   if (const std::optional<float> parsed = ParseFloat(text)) return *parsed;
   world().log().LogWarning(std::string("Remote ") + kInvestorMultKey + " is not a number: keeping " +
-                           FloatText(current));
+                           engine::FloatText(current));
   return current;
 }
 
