@@ -30,9 +30,18 @@ build_project() {
   if command -v ninja >/dev/null 2>&1; then
     generator=(-G Ninja)
   fi
+  # clang++: g++ 12 destroys some coroutine temporaries twice when a suspended
+  # routine is stopped, and routines are stopped all the time in this game.
+  local compiler="${CXX:-clang++}"
+  if [[ -f "$BUILD_DIR/CMakeCache.txt" ]] &&
+     ! grep -q "^CMAKE_CXX_COMPILER:.*$(basename "$compiler")\$" "$BUILD_DIR/CMakeCache.txt"; then
+    echo "==> $BUILD_DIR was configured with another compiler; configuring it afresh"
+    rm -rf "$BUILD_DIR/CMakeCache.txt" "$BUILD_DIR/CMakeFiles"
+  fi
   if [[ ! -f "$BUILD_DIR/CMakeCache.txt" ]]; then
-    echo "==> Configuring into $BUILD_DIR"
-    cmake -S "$ROOT" -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    echo "==> Configuring into $BUILD_DIR with $compiler"
+    cmake -S "$ROOT" -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_COMPILER="$compiler" >/dev/null
   fi
   echo "==> Building into $BUILD_DIR"
   cmake --build "$BUILD_DIR" --parallel "$(nproc)"

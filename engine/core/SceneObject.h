@@ -36,8 +36,13 @@ class SceneObject {
   bool activeInHierarchy() const { return _activeInHierarchy; }
   void SetActive(bool active);
   bool CompareTag(std::string_view t) const { return tag == t; }
-  // True once Destroy has been asked for; the object goes at the end of the frame.
-  bool isDestroying() const { return _destroying; }
+  // True once Destroy has been asked for this object or one of its parents; it goes
+  // at the end of the frame.
+  bool isDestroying() const {
+    for (const Transform* t = &_transform; t; t = t->parent())
+      if (t->sceneObject()._destroying) return true;
+    return false;
+  }
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {

@@ -64,8 +64,10 @@ void World::ForEachInTree(SceneObject& root, F&& f) {
 }
 
 void World::Destroy(SceneObject& object) {
+  // Only the root is marked: a child moved out of the tree before the end of the
+  // frame must not go with it. isDestroying() looks at the ancestors.
   if (object._destroying) return;
-  ForEachInTree(object, [](SceneObject& o) { o._destroying = true; });
+  object._destroying = true;
   _pendingDestroy.push_back(&object);
 }
 
@@ -122,11 +124,12 @@ int World::RootSiblingIndex(const SceneObject& object) const {
 
 // --- Lifecycle -----------------------------------------------------------------
 
-void World::Wake(SceneObject& o) {
+void World::Wake(SceneObject& o, WakeScope scope) {
   for (size_t i = 0; i < o._components.size(); ++i) {
     Component* c = o._components[i].get();
     if (c->_removed || !o._activeInHierarchy) continue;
     if (!c->_awoken) {
+      if (scope == WakeScope::AwokenOnly) continue;
       c->_awoken = true;
       c->Awake();
     }
@@ -150,14 +153,14 @@ void World::DisableComponents(SceneObject& o) {
 
 void World::FlushSubtree(SceneObject& root) {
   ForEachInTree(root, [this](SceneObject& o) {
-    if (o._activeInHierarchy && !o._destroying) Wake(o);
+    if (o._activeInHierarchy && !o.isDestroying()) Wake(o);
   });
 }
 
 void World::FlushPending() {
   for (size_t i = 0; i < _objects.size(); ++i) {
     SceneObject& o = *_objects[i];
-    if (o._activeInHierarchy && !o._destroying) Wake(o);
+    if (o._activeInHierarchy && !o.isDestroying()) Wake(o);
   }
 }
 
@@ -167,7 +170,8 @@ void World::OnComponentAdded(Component&) {
 
 void World::OnEnabledChanged(Component& c) {
   SceneObject& o = *c._object;
-  if (_buildDepth > 0 || !c._awoken || c._removed || !o._activeInHierarchy) return;
+  // Components of a build in progress are not awake yet; their OnEnable comes with the build's flush.
+  if (!c._awoken || c._removed || !o._activeInHierarchy) return;
   if (c._enabled && !c._onEnableCalled) {
     c._onEnableCalled = true;
     c.OnEnable();
@@ -197,9 +201,12 @@ void World::OnActiveChanged(SceneObject& object) {
 
   if (!now) {
     for (SceneObject* o : changed) DisableComponents(*o);
-  } else if (_buildDepth == 0) {
+  } else {
+    // During a build only components already awake are enabled here; the rest
+    // wake with the build's flush, once their values are set.
+    const WakeScope scope = _buildDepth == 0 ? WakeScope::All : WakeScope::AwokenOnly;
     for (SceneObject* o : changed)
-      if (o->_activeInHierarchy && !o->_destroying) Wake(*o);
+      if (o->_activeInHierarchy && !o->isDestroying()) Wake(*o, scope);
   }
 }
 
@@ -285,7 +292,7 @@ void World::ProcessDestroys() {
     std::vector<Component*> components;
     components.swap(_pendingComponentDestroy);
     for (Component* c : components)
-      if (!c->_object->_destroying) RemoveComponentNow(*c);
+      if (_byId.count(c->_object->_instanceId) && !c->_object->isDestroying()) RemoveComponentNow(*c);
     std::vector<SceneObject*> objects;
     objects.swap(_pendingDestroy);
     for (SceneObject* o : objects)
@@ -324,7 +331,7 @@ void World::FinishDueSceneLoad() {
   --_buildDepth;
   for (size_t i = firstNew; i < _objects.size(); ++i) {
     SceneObject& o = *_objects[i];
-    if (o._activeInHierarchy && !o._destroying) Wake(o);
+    if (o._activeInHierarchy && !o.isDestroying()) Wake(o);
   }
   load->_progress = 1.0f;
   load->_done = true;

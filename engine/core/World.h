@@ -127,12 +127,13 @@ class World {
 
  private:
   static bool Findable(const SceneObject& o, bool includeInactive) {
-    return !o._destroying && (includeInactive || o._activeInHierarchy);
+    return (includeInactive || o._activeInHierarchy) && !o.isDestroying();
   }
   void AddSystem(std::type_index key, std::unique_ptr<WorldSystem> system);
   std::vector<WorldSystem*> SystemsSnapshot() const { return _systems; }
   void FlushSubtree(SceneObject& root);
-  void Wake(SceneObject& object);
+  enum class WakeScope { All, AwokenOnly };
+  void Wake(SceneObject& object, WakeScope scope = WakeScope::All);
   // OnDisable of each enabled component, and an end to its routines.
   void DisableComponents(SceneObject& object);
   void RunStarts();

@@ -72,9 +72,9 @@ void RoutineScheduler::Kill(RoutineState& state) {
   state.owner = nullptr;
   // Destroying the root frame destroys every nested frame it awaits, unresumed.
   Routine dying = std::move(state.root);
+  // The entry stays (marked dead) until a phase ends: callers may be walking the list.
   _needsCompact = true;
   dying = Routine{};
-  if (_resumeDepth == 0) Compact();
 }
 
 RoutineState* RoutineScheduler::FindState(uint64_t id) const {
@@ -132,7 +132,13 @@ void RoutineScheduler::ResumeUpdate() {
     switch (s.wait) {
       case WaitKind::NextFrame: due = true; break;
       case WaitKind::Seconds: due = now >= s.resumeAt; break;
-      case WaitKind::Until: due = s.predicate && s.predicate(); break;
+      case WaitKind::Until: {
+        // The condition may stop this very routine, which clears its wait: call a copy
+        // that outlives the call.
+        const std::function<bool()> predicate = s.predicate;
+        due = predicate && predicate();
+        break;
+      }
       default: break;
     }
     // The predicate may have stopped this very routine.

@@ -56,7 +56,10 @@ struct Until {
   explicit Until(std::function<bool()> p) : predicate(std::move(p)) {}
   std::function<bool()> predicate;
   bool await_ready() const { return predicate(); }
-  void await_suspend(Routine::Handle h) const { detail::RegisterWait(h, WaitKind::Until, 0, predicate); }
+  // The condition moves to the scheduler, leaving this awaiter empty: g++ 12 destroys
+  // a temporary awaiter twice when a routine suspended on it is stopped, which is
+  // only harmless while the awaiter owns nothing.
+  void await_suspend(Routine::Handle h) { detail::RegisterWait(h, WaitKind::Until, 0, std::move(predicate)); }
   void await_resume() const noexcept {}
 };
 

@@ -181,7 +181,8 @@ void AdMediationListener::SubscribeRewardedVideo(engine::AdCallbacks& c) {
     Log("I got ReardedVideoOnAdShowFailedEvent With Error " + error.ToString() + " And AdInfo " + info.ToString());
   });
   On(r.onAdRewardedEvent, [this](const AdPlacement& placement, const AdInfo& info) {
-    if (const AdManager::AdCallback& reward = adManager().storedOnWatched()) reward();
+    // A copy: the reward may make a new request, which replaces the stored one.
+    if (const AdManager::AdCallback reward = adManager().storedOnWatched()) reward();
     Log("I got ReardedVideoOnAdRewardedEvent With Placement" + placement.ToString() + "And AdInfo " + info.ToString());
   });
   On(r.onAdClickedEvent, [this](const AdPlacement& placement, const AdInfo& info) {

@@ -18,7 +18,17 @@ void LevelLoader::Start() { EnsureSequenceRead(); }
 void LevelLoader::EnsureSequenceRead() {
   if (_sequenceRead) return;
   _sequenceRead = true;
-  if (std::vector<int32_t> read = ReadLevelSequenceFromFile(); !read.empty()) levelNumbers = std::move(read);
+  std::vector<int32_t> read = ReadLevelSequenceFromFile();
+  if (read.empty()) return;
+  // Every entry must name a level scene, or a level past the unique ones could never load.
+  for (const int32_t entry : read) {
+    if (entry < 1 || entry > _uniqueLevelCount) {
+      world().log().LogWarning("Level sequence names level " + std::to_string(entry) + " but there are " +
+                               std::to_string(_uniqueLevelCount) + " level scenes: keeping the default");
+      return;
+    }
+  }
+  levelNumbers = std::move(read);
 }
 
 std::vector<int32_t> LevelLoader::ReadLevelSequenceFromFile() {

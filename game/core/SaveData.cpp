@@ -162,6 +162,13 @@ class RecordReader {
     }
   }
 
+  // Level numbers start at 1: a lower one would map to a scene that is not a level.
+  void LevelNumber(const char* key, int32_t& value) {
+    if (value >= 1) return;
+    Note(std::string("\"") + key + "\" was " + std::to_string(value) + ": levels start at 1, took 1");
+    value = 1;
+  }
+
  private:
   const json* Find(const char* key) {
     const auto it = _o.find(key);
@@ -226,6 +233,8 @@ SaveTextReading SaveData::FromJson(std::string_view text) {
   r.Int("coin", d.coin);
   r.Int("levelNumber", d.levelNumber);
   r.Int("lastPlayedUniqueLevel", d.lastPlayedUniqueLevel);
+  r.LevelNumber("levelNumber", d.levelNumber);
+  r.LevelNumber("lastPlayedUniqueLevel", d.lastPlayedUniqueLevel);
   r.Int("playerHighScore", d.playerHighScore);
   r.Int("strawberryLevel", d.strawberryLevel);
   r.Int("lemonadeLevel", d.lemonadeLevel);

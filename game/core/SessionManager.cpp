@@ -188,7 +188,9 @@ engine::Routine SessionManager::NextLevelRoutine() {
 }
 
 void SessionManager::HandleRetryClicked() {
-  if (!_root) return;
+  // Like moving on: a second tap while the level reloads would build it twice.
+  if (_leaving || !_root) return;
+  _leaving = true;
   _root->GetLevelLoader().ReloadLevel();
 }
 

@@ -22,6 +22,9 @@ class SingletonRegistry : public engine::WorldSystem {
   void OnObjectDestroyed(engine::SceneObject& object) override {
     std::erase_if(_instances, [&](const auto& entry) { return &entry.second->sceneObject() == &object; });
   }
+  void OnComponentDestroyed(engine::Component& component) override {
+    std::erase_if(_instances, [&](const auto& entry) { return entry.second == &component; });
+  }
 
  private:
   std::unordered_map<std::type_index, engine::Component*> _instances;

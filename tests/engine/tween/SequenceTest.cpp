@@ -115,11 +115,9 @@ TEST_F(SequenceTest, YoyoLoopsComeBackExactlyAndEndlessOnesKeepReversing) {
                      .Append(Tweens::Move(t, b, 0.2f).SetEase(Ease::InOutSine))
                      .SetLoops(2, LoopType::Yoyo);
   const float uneven[] = {0.021f, 0.0133f, 0.047f, 0.009f};
-  double played = 0.0;
   float closestToB = 1e9f;
   for (int i = 0; seq.IsActive(); ++i) {
     world.Frame(uneven[i % 4]);
-    played += uneven[i % 4];
     closestToB = std::min(closestToB, Vector3::Distance(t.position(), b));
   }
   EXPECT_LT(closestToB, 0.15f) << "went out to the far end and turned there";

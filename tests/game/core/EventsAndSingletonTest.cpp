@@ -52,4 +52,14 @@ TEST_F(EventsTest, SingletonIsMadeOnDemandSurvivesLoadsAndALaterCopyDestroysItse
   EXPECT_EQ(world.Find("copy"), nullptr);
 }
 
+TEST_F(EventsTest, ASingletonWhoseComponentAloneIsDestroyedIsMadeAgain) {
+  Unique& first = game::Singleton<Unique>::Instance(world);
+  SceneObject& holder = first.sceneObject();
+  world.Destroy(first);
+  Step();
+  Unique& second = game::Singleton<Unique>::Instance(world);
+  EXPECT_EQ(second.woke, 1);
+  EXPECT_NE(&second.sceneObject(), &holder);
+}
+
 }  // namespace

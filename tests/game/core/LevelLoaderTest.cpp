@@ -1,3 +1,4 @@
+#include "engine/core/FileSystem.h"
 #include "game/core/LevelLoader.h"
 #include "game/core/PersistentManagerRoot.h"
 #include "support/TestWorld.h"
@@ -22,13 +23,12 @@ class LevelLoaderTest : public TestWorld {
                       loader = &o.AddComponent<game::LevelLoader>();
                       loader->persistentManagerRoot = root;
                       root->levelLoader = loader;
-                      root->isUsingPreloadScene = false;  // the tests choose what to load
                     }});
     list.push_back({"Other", [](World&) {}});
     for (int i = 1; i <= 5; ++i) list.push_back({"L" + std::to_string(i), [](World&) {}});
     world.scenes().SetBuildList(list);
     world.scenes().LoadSceneAsync(0);
-    Step(2);
+    Step(2);  // the boot object loads level 1, then each test loads what it needs
     loader->levelNumbers = {1, 2, 3, 4, 5, 4, 2, 5, 1, 3};
     loader->levelNumbers.resize(1000, 2);
   }
@@ -80,6 +80,22 @@ TEST_F(LevelLoaderTest, AMissingSequenceKeepsTheDefaultAndLogsIt) {
   EXPECT_TRUE(loader->ReadLevelSequenceFromFile().empty());
   EXPECT_TRUE(world.log().Contains("Level Sequence not found"));
   EXPECT_EQ(LoadLevel(9), 2);
+}
+
+TEST_F(LevelLoaderTest, ASequenceNamingALevelSceneThatDoesNotExistIsRefused) {
+  // A fresh loader reads the sequence when it first loads a level.
+  world.Destroy(loader->sceneObject());
+  Step();
+  SceneObject& o = world.CreateObject("boot again");
+  root = &o.AddComponent<game::PersistentManagerRoot>();
+  loader = &o.AddComponent<game::LevelLoader>();
+  loader->persistentManagerRoot = root;
+  root->levelLoader = loader;
+  loader->levelSequenceFile = dataFolder.path + "/sequence.json";
+  FileSystem::WriteAllText(loader->levelSequenceFile, R"({"levelSequence":[1,2,3,4,5,9,1,2]})");
+  Step(2);
+  EXPECT_EQ(loader->levelNumbers, (std::vector<int32_t>{1, 1}));
+  EXPECT_TRUE(world.log().Contains("names level 9"));
 }
 
 }  // namespace

@@ -127,6 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](SaveData& d) {
                      d.furniturePurchased = {FurnitureType::Plant, FurnitureType::Table, FurnitureType::Blackboard};
                    }},
+        RepairCase{"LevelNumbersBelowOneBecomeOne", R"({"levelNumber":0,"lastPlayedUniqueLevel":-3,"coin":9})",
+                   [](SaveData& d) { d.coin = 9; }},
         RepairCase{"WrongTypesTakeFreshValues",
                    R"({"coin":"lots","customerSlotsCount":2.5,"playTime":"long","comingFromOldStage":1,)"
                    R"("tutorialStage":4294967296,"workerCount":2,"zonesOpened":[1,true],"totalFruitCollected":{}})",

@@ -112,6 +112,18 @@ TEST_F(SessionFlowTest, RetryReloadsTheSameUniqueLevelWithTheBalanceOfTheFile) {
   EXPECT_EQ(LabelText("CoinAmount"), "12");
 }
 
+TEST_F(SessionFlowTest, ASecondRetryWhileReloadingIsIgnored) {
+  BootIntoLevel();
+  events().OnRetryClicked();
+  events().OnRetryClicked();
+  Step(6);
+  const std::string lines = AnalyticsLines();
+  size_t starts = 0;
+  for (size_t at = lines.find(R"("status":"Start")"); at != std::string::npos; at = lines.find(R"("status":"Start")", at + 1))
+    ++starts;
+  EXPECT_EQ(starts, 2u) << "one for the first load, one for the single reload";
+}
+
 TEST_F(SessionFlowTest, RemoteFrameRateAppliesOnlyWhenReadyAndAnInteger) {
   struct Case {
     const char* file;  // nullptr: configuration never read
