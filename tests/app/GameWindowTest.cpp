@@ -9,6 +9,7 @@
 #include "app/window/SdlSession.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
+#include "ShippedGameOptions.h"
 #include "support/GameFixture.h"
 #include "support/TestWorld.h"
 
@@ -41,11 +42,7 @@ class GameWindowTest : public ::testing::Test {
     if (!sdl) GTEST_SKIP() << "SDL's offscreen video driver is unavailable: " << error;
     window = app::GameWindow::Open({1280, 720, app::TextCache::kDefaultFontPath}, error);
     ASSERT_TRUE(window) << error;
-    app::Options options;
-    options.dataDir = folder.path + "/data";
-    options.assetsDir = testing_support::ShippedAssetsDir();
-    options.quiet = true;
-    runtime = app::GameRuntime::Boot(options, error);
+    runtime = app::GameRuntime::Boot(testing_support::ShippedGameOptions(folder.path + "/data"), error);
     ASSERT_TRUE(runtime) << error;
     auto& o = runtime->world().CreateObject("Probe");
     runtime->world().DontDestroyOnLoad(o);

@@ -4,17 +4,15 @@
 
 #include "app/HeadlessRunner.h"
 #include "engine/core/FileSystem.h"
+#include "ShippedGameOptions.h"
 #include "support/GameFixture.h"
 
 namespace {
 
 app::Options RunOptions(const std::string& dataDir, const std::string& assetsDir) {
-  app::Options o;
+  app::Options o = testing_support::ShippedGameOptions(dataDir, assetsDir);
   o.command = app::Command::Run;
   o.seconds = 5.0;
-  o.quiet = true;
-  o.dataDir = dataDir;
-  o.assetsDir = assetsDir;
   return o;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Picture.h"
+#include "ShippedGameOptions.h"
 #include "app/GameRuntime.h"
 #include "app/window/Screenshot.h"
 #include "app/window/SdlSession.h"
@@ -28,11 +29,7 @@ class ScreenshotTest : public ::testing::Test {
     std::string error;
     sdl = app::SdlSession::Start(app::VideoNeed::NoDisplay, error);
     ASSERT_TRUE(sdl) << error;
-    app::Options options;
-    options.dataDir = folder.path + "/data";
-    options.assetsDir = testing_support::ShippedAssetsDir();
-    options.quiet = true;
-    runtime = app::GameRuntime::Boot(options, error);
+    runtime = app::GameRuntime::Boot(testing_support::ShippedGameOptions(folder.path + "/data"), error);
     ASSERT_TRUE(runtime) << error;
   }
 
@@ -87,11 +84,7 @@ TEST_F(ScreenshotTest, SameRunGivesTheSamePicture) {
   auto first = Settings(20);
   ASSERT_TRUE(app::Screenshot::Take(*runtime, first, nullptr, error)) << error;
 
-  app::Options options;
-  options.dataDir = folder.path + "/data2";
-  options.assetsDir = testing_support::ShippedAssetsDir();
-  options.quiet = true;
-  auto again = app::GameRuntime::Boot(options, error);
+  auto again = app::GameRuntime::Boot(testing_support::ShippedGameOptions(folder.path + "/data2"), error);
   ASSERT_TRUE(again) << error;
   auto second = Settings(20);
   second.file = folder.path + "/again.png";

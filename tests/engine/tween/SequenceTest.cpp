@@ -4,6 +4,7 @@
 
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "TweenWaiter.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -265,14 +266,7 @@ TEST_F(SequenceTest, BadBuildingIsReportedAndTheTweenIsNotLost) {
   EXPECT_FLOAT_EQ(endless.Duration(), 0.25f);
 }
 
-class Waiter : public Component {
- public:
-  uint64_t resumedOnFrame = 0;
-  Routine WaitFor(Sequence sequence) {
-    co_await sequence;
-    resumedOnFrame = world().time().frameCount();
-  }
-};
+using Waiter = testing_support::TweenWaiter;
 
 TEST_F(SequenceTest, ARoutineAwaitingASequenceResumesAfterItEnds) {
   Waiter& waiter = box.AddComponent<Waiter>();

@@ -4,6 +4,7 @@
 
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "TweenWaiter.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -541,14 +542,7 @@ TEST_F(TweenTest, AdvancesAfterUpdateAndBeforeLateUpdateByTheScaledFrameTime) {
 
 // --- Waiting for a tween in a routine ------------------------------------------------
 
-class Waiter : public Component {
- public:
-  uint64_t resumedOnFrame = 0;
-  Routine WaitFor(Tween tween) {
-    co_await tween;
-    resumedOnFrame = world().time().frameCount();
-  }
-};
+using Waiter = testing_support::TweenWaiter;
 
 TEST_F(TweenTest, ARoutineAwaitingATweenResumesOnceItCompletesOrIsKilled) {
   Waiter& waiter = box.AddComponent<Waiter>();
