@@ -55,6 +55,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   run->add_option("--dt", o.dt, "Frame time in seconds (default 1/60)")->check(frameTime)->type_name("SECONDS");
   run->add_option("--seed", o.seed, "Seed of the random source")->type_name("N");
   run->add_flag("--quiet", o.quiet, "Print nothing but errors");
+  run->add_flag("--autopilot", o.autopilot, "Let the autopilot play");
   AddCommonOptions(*run, o);
 
   CLI::App* play = cli.add_subcommand("play", "Play in a window, or write a screenshot with --screenshot");

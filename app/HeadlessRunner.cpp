@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/GameRuntime.h"
+#include "app/autopilot/Autopilot.h"
 
 namespace app {
 
@@ -18,7 +19,11 @@ int RunHeadless(const Options& options) {
   const float dt = static_cast<float>(options.dt);
   const int64_t frames =
       options.frames ? *options.frames : static_cast<int64_t>(std::ceil(*options.seconds / options.dt - 1e-9));
-  for (int64_t i = 0; i < frames; ++i) world.Frame(dt);
+  std::unique_ptr<Autopilot> pilot = options.autopilot ? std::make_unique<Autopilot>(world) : nullptr;
+  for (int64_t i = 0; i < frames; ++i) {
+    if (pilot) pilot->BeforeFrame();
+    world.Frame(dt);
+  }
   runtime->Quit();
 
   if (!options.quiet)

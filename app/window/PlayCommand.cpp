@@ -102,10 +102,11 @@ int RunDefault(const Options& options) {
     display = SdlSession::Start(VideoNeed::Display, error) != nullptr;
   }
   if (display) return RunPlay(options);
-  std::printf("juicestand: no display; running a %.0f-second headless demo instead of the window\n",
+  std::printf("juicestand: no display; the autopilot plays a %.0f-second headless demo instead of the window\n",
               kHeadlessDemoSeconds);
   Options demo = options;
   demo.command = Command::Run;
+  demo.autopilot = true;
   demo.seconds = kHeadlessDemoSeconds;
   demo.frames.reset();
   return RunHeadless(demo);
