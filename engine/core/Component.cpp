@@ -32,4 +32,6 @@ void Component::StopRoutine(RoutineHandle handle) { world().routines().Stop(hand
 
 void Component::StopAllRoutines() { world().routines().StopAll(*this); }
 
+std::string Component::routineOwnerName() const { return _object->name; }
+
 }  // namespace engine

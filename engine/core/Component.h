@@ -2,10 +2,12 @@
 // The base of every behaviour attached to a scene object: lifecycle hooks called by
 // the World in frame order, trigger and pointer hooks, and routines.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/routines/Routine.h"
+#include "engine/routines/RoutineOwner.h"
 
 namespace engine {
 
@@ -14,7 +16,7 @@ class SceneObject;
 class Transform;
 class World;
 
-class Component {
+class Component : public RoutineOwner {
  public:
   Component() = default;
   virtual ~Component() = default;
@@ -39,6 +41,7 @@ class Component {
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle handle);
   void StopAllRoutines();
+  std::string routineOwnerName() const override;
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -72,8 +75,6 @@ class Component {
   bool _started = false;
   bool _onEnableCalled = false;  // OnEnable ran and OnDisable has not yet
   bool _removed = false;         // Destroy(component) asked for
-  int _routineCount = 0;         // live routines owned, so most components skip the stop scan
-  friend class RoutineScheduler;
 };
 
 }  // namespace engine

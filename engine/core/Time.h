@@ -5,6 +5,11 @@
 
 namespace engine {
 
+// Frame times are floats summed in double: a time that falls short of a moment by
+// less than this has reached it. Routine waits and tweens share it, so a wait and
+// a tween of the same length end in the same frame at any frame time.
+inline constexpr double kTimeTolerance = 1e-6;
+
 class Time {
  public:
   // Game time of this frame (or of the fixed step while fixed updates run), scaled.

@@ -6,7 +6,7 @@ namespace {
 constexpr int kSurvivingHandle = 0;
 }
 
-World::World(uint64_t seed) : _random(seed), _routines(*this) {}
+World::World(uint64_t seed) : _random(seed), _routines(_time, _log) {}
 
 World::~World() {
   // Routines go first so no frame outlives the components it points at.
@@ -393,8 +393,9 @@ void World::FrameUpdate(float dt) {
   ForEachLiveComponent([](Component& c) { c.Update(); });
   // 5. Routines of the update phase.
   _routines.ResumeUpdate();
-  // 6. Tweens.
+  // 6. Tweens; routines awaiting a tween that just ended go on in this frame.
   for (WorldSystem* s : SystemsSnapshot()) s->OnAfterRoutines();
+  _routines.ResumeSignalled();
   // 7. LateUpdate.
   ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
 }

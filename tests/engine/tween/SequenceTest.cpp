@@ -274,10 +274,10 @@ TEST_F(SequenceTest, ARoutineAwaitingASequenceResumesAfterItEnds) {
   Sequence seq = Tweens::NewSequence(world).Append(LinearX(1.0f, 0.25f)).AppendInterval(0.25f);
   const uint64_t start = world.time().frameCount();
   waiter.StartRoutine(waiter.WaitFor(seq));
-  Step(32);
+  Step(31);
   EXPECT_EQ(waiter.resumedOnFrame, 0u);
   Step();
-  EXPECT_EQ(waiter.resumedOnFrame, start + 33);
+  EXPECT_EQ(waiter.resumedOnFrame, start + 32) << "resumes in the frame the sequence ends";
 }
 
 }  // namespace

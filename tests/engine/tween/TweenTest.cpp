@@ -550,11 +550,11 @@ TEST_F(TweenTest, ARoutineAwaitingATweenResumesOnceItCompletesOrIsKilled) {
   Tween tween = Tweens::MoveX(t, 1.0f, 0.5f);
   const uint64_t start = world.time().frameCount();
   waiter.StartRoutine(waiter.WaitFor(tween));
-  Step(32);
-  EXPECT_FALSE(tween.IsActive());
-  EXPECT_EQ(waiter.resumedOnFrame, 0u) << "the tween ends after this frame's routines";
+  Step(31);
+  EXPECT_EQ(waiter.resumedOnFrame, 0u);
   Step();
-  EXPECT_EQ(waiter.resumedOnFrame, start + 33);
+  EXPECT_FALSE(tween.IsActive());
+  EXPECT_EQ(waiter.resumedOnFrame, start + 32) << "resumes in the frame the tween completes";
 
   Tween killed = Tweens::MoveX(t, 0.0f, 5.0f);
   waiter.resumedOnFrame = 0;
@@ -568,6 +568,36 @@ TEST_F(TweenTest, ARoutineAwaitingATweenResumesOnceItCompletesOrIsKilled) {
   waiter.resumedOnFrame = 0;
   waiter.StartRoutine(waiter.WaitFor(killed));
   EXPECT_NE(waiter.resumedOnFrame, 0u) << "an ended tween lets the routine go on at once";
+}
+
+}  // namespace
+
+namespace {
+
+class WaitNoter : public Component {
+ public:
+  uint64_t resumedOnFrame = 0;
+  Routine WaitSeconds(double seconds) {
+    co_await Wait(seconds);
+    resumedOnFrame = world().time().frameCount();
+  }
+};
+
+TEST(TweenAndWaitTest, AOneSecondWaitAndAOneSecondTweenStartedTogetherEndInTheSameFrame) {
+  for (const float frame : {1.0f / 64.0f, 1.0f / 60.0f, 0.02f, 0.01f}) {
+    SCOPED_TRACE("frame time " + std::to_string(frame));
+    World w;
+    SceneObject& o = w.CreateObject("o");
+    auto& waiter = o.AddComponent<testing_support::TweenWaiter>();
+    auto& noter = o.AddComponent<WaitNoter>();
+    w.Frame(frame);
+    Tween tween = Tweens::MoveX(o.transform(), 1.0f, 1.0f);
+    waiter.StartRoutine(waiter.WaitFor(tween));
+    noter.StartRoutine(noter.WaitSeconds(1.0));
+    for (int i = 0; i < 200 && (!waiter.resumedOnFrame || !noter.resumedOnFrame); ++i) w.Frame(frame);
+    EXPECT_NE(noter.resumedOnFrame, 0u);
+    EXPECT_EQ(waiter.resumedOnFrame, noter.resumedOnFrame);
+  }
 }
 
 }  // namespace
