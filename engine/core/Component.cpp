@@ -17,6 +17,8 @@ void Component::SetEnabled(bool enabled) {
   _object->world().OnEnabledChanged(*this);
 }
 
+bool Component::isBeingDestroyed() const { return _removed || _object->isDestroying(); }
+
 bool Component::isActiveAndEnabled() const { return _enabled && !_removed && _object->activeInHierarchy(); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -2,6 +2,7 @@
 // The base of every behaviour attached to a scene object: lifecycle hooks called by
 // the World in frame order, trigger and pointer hooks, and routines.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,10 @@ class Component : public RoutineOwner {
   void SetEnabled(bool enabled);
   // Enabled, on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
+  // Unique in its World and never reused, so it can name a component that may be gone.
+  uint64_t instanceId() const { return _instanceId; }
+  // Destroy has been asked for this component or its object; it goes at the end of the frame.
+  bool isBeingDestroyed() const;
   std::string_view tag() const;
   bool CompareTag(std::string_view t) const { return tag() == t; }
 
@@ -70,6 +75,7 @@ class Component : public RoutineOwner {
   friend class World;
 
   SceneObject* _object = nullptr;
+  uint64_t _instanceId = 0;
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;

@@ -110,7 +110,7 @@ class SceneObject {
   bool _activeSelf = true;
   bool _activeInHierarchy = true;
   bool _destroying = false;
-  int _sceneHandle = 0;  // meaningful on root objects: which loaded scene holds the tree
+  int _sceneHandle = 0;  // meaningful on root objects: which loaded scene holds the tree (0: none yet)
 };
 
 template <class T>

@@ -3,14 +3,15 @@
 namespace engine {
 
 namespace {
-constexpr int kSurvivingHandle = 0;
+constexpr int kSurvivingHandle = SceneManager::kSurvivingHandle;
 }
 
-World::World(uint64_t seed) : _random(seed), _routines(_time, _log) {}
+World::World(uint64_t seed) : _random(seed), _scenes(*this), _routines(_time, _log) {}
 
 World::~World() {
   // Routines go first so no frame outlives the components it points at.
   _routines.Clear();
+  _componentsById.clear();
   _objects.clear();
   _byId.clear();
   _systems.clear();
@@ -23,7 +24,7 @@ World::~World() {
 SceneObject& World::CreateObject(std::string name, Transform* parent) {
   auto owned = std::make_unique<SceneObject>(*this, std::move(name), _nextInstanceId++);
   SceneObject& obj = *owned;
-  obj._sceneHandle = _scenes._activeHandle;
+  obj._sceneHandle = _scenes.activeHandle();
   _objects.push_back(std::move(owned));
   _byId[obj._instanceId] = &obj;
   if (parent) {
@@ -100,6 +101,11 @@ SceneObject* World::FindObjectById(uint64_t instanceId) const {
   return it == _byId.end() ? nullptr : it->second;
 }
 
+Component* World::FindComponentById(uint64_t instanceId) const {
+  auto it = _componentsById.find(instanceId);
+  return it == _componentsById.end() ? nullptr : it->second;
+}
+
 SceneObject* World::Find(std::string_view name) const {
   for (const auto& o : _objects)
     if (Findable(*o, false) && o->name == name) return o.get();
@@ -164,8 +170,10 @@ void World::FlushPending() {
   }
 }
 
-void World::OnComponentAdded(Component&) {
+void World::OnComponentAdded(Component& c) {
   // Awake waits for the end of the build, or for the next flush.
+  c._instanceId = _nextInstanceId++;
+  _componentsById[c._instanceId] = &c;
 }
 
 void World::OnEnabledChanged(Component& c) {
@@ -263,6 +271,7 @@ void World::DestroyNow(SceneObject& root) {
     o->_transform._children.clear();
     o->_transform._parent = nullptr;
     _byId.erase(o->_instanceId);
+    for (const auto& c : o->_components) _componentsById.erase(c->_instanceId);
   }
   _needsCompact = true;
 }
@@ -284,6 +293,7 @@ void World::RemoveComponentNow(Component& c) {
   for (WorldSystem* s : SystemsSnapshot()) s->OnComponentDestroyed(c);
   if (c._awoken) c.OnDestroy();
   _routines.StopAll(c);
+  _componentsById.erase(c._instanceId);
   std::erase_if(o._components, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
 
@@ -303,16 +313,7 @@ void World::ProcessDestroys() {
 
 // --- Scenes --------------------------------------------------------------------
 
-void World::FinishDueSceneLoad() {
-  if (_scenes._queue.empty()) return;
-  std::shared_ptr<SceneLoad> load = _scenes._queue.front();
-  if (--load->_framesLeft > 0) {
-    load->_progress = 0.9f * (1.0f - static_cast<float>(load->_framesLeft) / static_cast<float>(_scenes._loadFrames));
-    return;
-  }
-  _scenes._queue.erase(_scenes._queue.begin());
-
-  // Whatever was asked to go this frame goes now, then every object of the old scenes.
+void World::UnloadScenes() {
   ProcessDestroys();
   std::vector<SceneObject*> roots;
   for (const auto& o : _objects)
@@ -321,23 +322,17 @@ void World::FinishDueSceneLoad() {
     if (_byId.count(r->_instanceId)) DestroyNow(*r);
   ProcessDestroys();
   CompactObjects();
+}
 
-  _scenes._activeIndex = load->_sceneIndex;
-  ++_scenes._activeHandle;
+void World::BuildScene(const SceneDefinition& scene) {
   const size_t firstNew = _objects.size();
   ++_buildDepth;
-  const auto& def = _scenes._buildList[static_cast<size_t>(load->_sceneIndex)];
-  if (def.build) def.build(*this);
+  if (scene.build) scene.build(*this);
   --_buildDepth;
   for (size_t i = firstNew; i < _objects.size(); ++i) {
     SceneObject& o = *_objects[i];
     if (o._activeInHierarchy && !o.isDestroying()) Wake(o);
   }
-  load->_progress = 1.0f;
-  load->_done = true;
-  std::vector<std::function<void()>> callbacks;
-  callbacks.swap(load->_callbacks);
-  for (auto& cb : callbacks) cb();
 }
 
 // --- Systems -------------------------------------------------------------------
@@ -369,7 +364,7 @@ void World::FrameUpdate(float dt) {
   for (WorldSystem* s : SystemsSnapshot()) s->OnFrameStart();
 
   // 1. Loads, pending Awake/OnEnable, Start.
-  FinishDueSceneLoad();
+  _scenes.FinishDueLoad();
   FlushPending();
   RunStarts();
 

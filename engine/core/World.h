@@ -53,6 +53,8 @@ class World {
   void FlushPending();
 
   SceneObject* FindObjectById(uint64_t instanceId) const;
+  // The component with this instance id while it exists (until the end of the frame it is destroyed in).
+  Component* FindComponentById(uint64_t instanceId) const;
   // The first active object with this name.
   SceneObject* Find(std::string_view name) const;
   std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
@@ -137,7 +139,11 @@ class World {
   // OnDisable of each enabled component, and an end to its routines.
   void DisableComponents(SceneObject& object);
   void RunStarts();
-  void FinishDueSceneLoad();
+  friend class SceneManager;
+  // What a due scene load does: every object of the loaded scenes goes (after what was
+  // already asked to go), then the new scene is built and woken.
+  void UnloadScenes();
+  void BuildScene(const SceneDefinition& scene);
   void ProcessDestroys();
   void DestroyNow(SceneObject& root);
   void CompactObjects();
@@ -158,6 +164,7 @@ class World {
 
   std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order
   std::unordered_map<uint64_t, SceneObject*> _byId;
+  std::unordered_map<uint64_t, Component*> _componentsById;
   uint64_t _nextInstanceId = 1;
   int _buildDepth = 0;
   std::vector<SceneObject*> _pendingDestroy;

@@ -162,7 +162,7 @@ TEST_F(SequenceTest, ATweensOwnDelayWaitsInsideItsSlot) {
   // Fade in, then after a pause move, with a fade out placed to end with the move.
   float alpha = 0.0f;
   auto fade = [&](float to, float duration) {
-    return Tweens::To(world, [&] { return alpha; }, [&](float a) { alpha = a; }, to, duration).SetEase(Ease::Linear);
+    return Tweens::WorldValueTo(world, [&] { return alpha; }, [&](float a) { alpha = a; }, to, duration).SetEase(Ease::Linear);
   };
   Sequence seq = Tweens::NewSequence(world)
                      .Append(fade(1.0f, 0.25f))
