@@ -1,5 +1,8 @@
 #include "engine/core/World.h"
 
+#include <cmath>
+#include <string>
+
 namespace engine {
 
 namespace {
@@ -354,9 +357,12 @@ void World::Frame(float dt) {
 }
 
 void World::FrameUpdate(float dt) {
-  if (!(dt >= 0.0f)) dt = 0.0f;
+  if (!(dt >= 0.0f) || !std::isfinite(dt)) {
+    _log.LogWarning("Frame time " + std::to_string(dt) + " is not a finite number of seconds of 0 or more; using 0");
+    dt = 0.0f;
+  }
   _time._unscaledDeltaTime = dt;
-  _time._deltaTime = dt * _time._timeScale;
+  _time._deltaTime = dt * _time.effectiveTimeScale();
   _time._time += _time._deltaTime;
   _time._realtime += dt;
   ++_time._frameCount;
@@ -369,7 +375,7 @@ void World::FrameUpdate(float dt) {
   RunStarts();
 
   // 2. Fixed steps.
-  _time._fixedAccumulator += _time._deltaTime;
+  _time._fixedAccumulator += std::min(static_cast<double>(_time._deltaTime), Time::kMaxFixedTimePerFrame);
   const double fixed = _time._fixedDeltaTime;
   while (_time._fixedAccumulator + 1e-9 >= fixed) {
     _time._fixedAccumulator -= fixed;
