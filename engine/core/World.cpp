@@ -411,16 +411,29 @@ void World::FrameEnd() {
 
 // --- Application events ----------------------------------------------------------
 
+// Application events reach every active and enabled component, started or not:
+// one added this frame must still save on quit.
+template <class F>
+void World::ForEachEnabledComponent(F&& f) {
+  for (size_t i = 0; i < _objects.size(); ++i) {
+    SceneObject& o = *_objects[i];
+    for (size_t j = 0; j < o._components.size(); ++j) {
+      Component* c = o._components[j].get();
+      if (c->_onEnableCalled && c->_enabled && !c->_removed && o._activeInHierarchy) f(*c);
+    }
+  }
+}
+
 void World::SendApplicationFocus(bool hasFocus) {
-  ForEachLiveComponent([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
+  ForEachEnabledComponent([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
 }
 
 void World::SendApplicationPause(bool paused) {
-  ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+  ForEachEnabledComponent([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::SendApplicationQuit() {
-  ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+  ForEachEnabledComponent([](Component& c) { c.OnApplicationQuit(); });
 }
 
 }  // namespace engine

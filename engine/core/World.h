@@ -153,6 +153,8 @@ class World {
   void ForEachInTree(SceneObject& root, F&& f);
   template <class F>
   void ForEachLiveComponent(F&& f);
+  template <class F>
+  void ForEachEnabledComponent(F&& f);
 
   Time _time;
   Screen _screen;

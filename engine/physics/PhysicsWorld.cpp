@@ -237,6 +237,9 @@ void PhysicsWorld::UpdateTriggers(const std::vector<Entry>& entries) {
     for (size_t j = i + 1; j < entries.size(); ++j) {
       const Entry& b = entries[j];
       if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
+      // As in every physics engine, two colliders without a body never meet: scenery
+      // standing in a zone does not trigger it.
+      if (!a.body && !b.body) continue;
       // Parts of one object or of one body never trigger each other.
       if (&a.collider->sceneObject() == &b.collider->sceneObject()) continue;
       if (a.body && a.body == b.body) continue;

@@ -5,8 +5,8 @@
 // queries. Colliders and bodies register themselves while enabled and active.
 //
 // Kept small on purpose: dynamic bodies do not push each other (the game has one
-// player and falling fruit), and a trigger reports every collider it overlaps,
-// whether or not either side carries a body.
+// player and falling fruit). A trigger reports the colliders it overlaps when at
+// least one of the two carries a body (kinematic or not).
 
 #include <cmath>
 #include <compare>

@@ -137,3 +137,36 @@ TEST_F(LifecycleTest, TemplateKnowsItsRootComponentsWithoutBuilding) {
 }
 
 }  // namespace
+
+namespace {
+
+class AppEvents : public Component {
+ public:
+  std::vector<std::string> heard;
+  void OnApplicationFocus(bool f) override { heard.push_back(f ? "focus" : "blur"); }
+  void OnApplicationPause(bool p) override { heard.push_back(p ? "pause" : "resume"); }
+  void OnApplicationQuit() override { heard.push_back("quit"); }
+};
+
+TEST_F(LifecycleTest, ApplicationEventsReachEveryActiveEnabledComponentStartedOrNot) {
+  auto& started = Make("started").AddComponent<AppEvents>();
+  Step();
+  auto& fresh = Make("fresh").AddComponent<AppEvents>();
+  world.FlushPending();  // awake and enabled, Start still to come
+  auto& disabled = Make("disabled").AddComponent<AppEvents>();
+  disabled.SetEnabled(false);
+  SceneObject& hidden = Make("hidden");
+  auto& inactive = hidden.AddComponent<AppEvents>();
+  world.FlushPending();
+  hidden.SetActive(false);
+  world.SendApplicationFocus(false);
+  world.SendApplicationPause(true);
+  world.SendApplicationQuit();
+  const std::vector<std::string> all{"blur", "pause", "quit"};
+  EXPECT_EQ(started.heard, all);
+  EXPECT_EQ(fresh.heard, all) << "a component that has not started yet must still save on quit";
+  EXPECT_TRUE(disabled.heard.empty());
+  EXPECT_TRUE(inactive.heard.empty());
+}
+
+}  // namespace

@@ -166,15 +166,20 @@ TEST_F(TriggerTest, CallbacksFollowRegistrationOrderWithExitsFirst) {
   EXPECT_EQ(playerLog->events, (Events{"Exit zone", "Enter next", "Enter watcher"}));
 }
 
-TEST_F(TriggerTest, TwoStaticSolidsNeverTriggerButTwoTriggersDo) {
+TEST_F(TriggerTest, CollidersMeetOnlyWhenOneOfThemHasABody) {
   StaticBox("rock", {0, 1, 0}, Vector3::one());
-  StaticBox("wall", {0.5f, 1, 0}, Vector3::one());
   auto& other = StaticBox("otherZone", {0.5f, 1, 0}, Vector3::one(), /*trigger=*/true);
   auto& otherLog = other.AddComponent<TriggerRecorder>();
+  auto& cart = StaticBox("cart", {0.5f, 1, 0}, Vector3::one());
   world.FlushPending();
   Step();
-  EXPECT_EQ(zoneLog->events, (Events{"Enter rock", "Enter wall", "Enter otherZone"}));
-  EXPECT_EQ(otherLog.events, (Events{"Enter zone", "Enter rock", "Enter wall"}));
+  EXPECT_TRUE(zoneLog->events.empty()) << "static scenery in a static zone is no visitor";
+  EXPECT_TRUE(otherLog.events.empty());
+  cart.AddComponent<Rigidbody>().isKinematic = true;  // a kinematic body counts
+  world.FlushPending();
+  Step();
+  EXPECT_EQ(zoneLog->events, Events{"Enter cart"});
+  EXPECT_EQ(otherLog.events, Events{"Enter cart"});
 }
 
 TEST_F(TriggerTest, AColliderOnAChildOfABodyReportsToTheBodyObjectToo) {
