@@ -120,14 +120,18 @@ class World {
   void SendApplicationPause(bool paused);
   void SendApplicationQuit();
 
-  // --- Used by SceneObject, Transform and Component ----------------------------
+  int RootSiblingIndex(const SceneObject& object) const;
+
+ private:
+  // What SceneObject, Transform and Component tell the world.
+  friend class SceneObject;
+  friend class Transform;
+  friend class Component;
   void OnParentChanged(SceneObject& object);
   void OnActiveChanged(SceneObject& object);
   void OnEnabledChanged(Component& component);
   void OnComponentAdded(Component& component);
-  int RootSiblingIndex(const SceneObject& object) const;
 
- private:
   static bool Findable(const SceneObject& o, bool includeInactive) {
     return (includeInactive || o._activeInHierarchy) && !o.isDestroying();
   }
