@@ -5,12 +5,21 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineOwner.h"
 
 namespace engine {
+
+// The frame hooks a component type overrides, found when it is added, so the
+// frame loop calls only those. Hooks must be public for this to see them.
+enum FrameHook : uint8_t {
+  kFixedUpdateHook = 1,
+  kUpdateHook = 2,
+  kLateUpdateHook = 4,
+};
 
 class Collider;
 class SceneObject;
@@ -76,12 +85,24 @@ class Component : public RoutineOwner {
 
   SceneObject* _object = nullptr;
   uint64_t _instanceId = 0;
+  uint8_t _hooks = 0;  // FrameHook bits of the hooks the concrete type overrides
   bool _enabled = true;
   bool _awoken = false;
   bool _started = false;
   bool _onEnableCalled = false;  // OnEnable ran and OnDisable has not yet
   bool _removed = false;         // Destroy(component) asked for
 };
+
+// A member pointer to a hook names Component's own function unless the type (or a
+// base between) overrides it.
+template <class T>
+constexpr uint8_t FrameHooksOf() {
+  uint8_t hooks = 0;
+  if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= kFixedUpdateHook;
+  if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kUpdateHook;
+  if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kLateUpdateHook;
+  return hooks;
+}
 
 }  // namespace engine
 

@@ -123,10 +123,8 @@ void TweenManager::Advance(float dt) {
 }
 
 void TweenManager::AdvanceRoot(TweenCore& c, double dt) {
-  if (!TargetsAlive(c)) {
-    KillTree(c);
-    return;
-  }
+  // No target is looked up here: destroying an object (or one of its components)
+  // kills every tween that targets it, and the sequences holding them.
   double rest = dt;
   if (c.delayElapsed < c.delay) {
     c.delayElapsed += rest;

@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/TestWorld.h"
@@ -167,6 +169,76 @@ TEST_F(LifecycleTest, ApplicationEventsReachEveryActiveEnabledComponentStartedOr
   EXPECT_EQ(fresh.heard, all) << "a component that has not started yet must still save on quit";
   EXPECT_TRUE(disabled.heard.empty());
   EXPECT_TRUE(inactive.heard.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Updates note themselves; one may act on the others in the middle of the phase.
+class Actor : public Component {
+ public:
+  Actor(std::vector<std::string>* journal, std::string label) : _journal(journal), _label(std::move(label)) {}
+  std::function<void()> onUpdate;
+  void Start() override { _journal->push_back(_label + ":Start"); }
+  void Update() override {
+    _journal->push_back(_label + ":Update");
+    if (onUpdate) std::exchange(onUpdate, nullptr)();
+  }
+
+ private:
+  std::vector<std::string>* _journal;
+  std::string _label;
+};
+
+class Idle : public Component {};
+
+TEST_F(LifecycleTest, UpdatesRunInCreationOrderAndChangesDuringThePhaseTakeEffectAsTheyHappen) {
+  SceneObject& first = Make("first");
+  first.AddComponent<Idle>();
+  auto& a = Make("a").AddComponent<Actor>(&journal, "a");
+  auto& b = Make("b").AddComponent<Actor>(&journal, "b");
+  auto& c = Make("c").AddComponent<Actor>(&journal, "c");
+  Step();
+  Take();
+  // Added later to the first object: it still runs first, from its first frame on.
+  first.AddComponent<Actor>(&journal, "late on first");
+  Step();
+  EXPECT_EQ(Take(), (Lines{"late on first:Start", "late on first:Update", "a:Update", "b:Update", "c:Update"}));
+
+  // During a's Update: b is disabled, c destroyed, and a new component is added to a's object.
+  a.onUpdate = [&] {
+    b.SetEnabled(false);
+    world.Destroy(c);
+    a.sceneObject().AddComponent<Actor>(&journal, "added");
+  };
+  Step();
+  EXPECT_EQ(Take(), (Lines{"late on first:Update", "a:Update"})) << "disabled and destroyed ones are skipped at once";
+  b.SetEnabled(true);
+  Step();
+  EXPECT_EQ(Take(), (Lines{"added:Start", "late on first:Update", "a:Update", "added:Update", "b:Update"}));
+}
+
+TEST_F(LifecycleTest, AComponentEnabledByAStartStartsThisFrameOnlyIfItComesLaterInCreationOrder) {
+  struct Enabler : Component {
+    std::vector<Component*> targets;
+    void Start() override {
+      for (Component* t : targets) t->SetEnabled(true);
+    }
+  };
+  Make("a").AddComponent<Actor>(&journal, "a");
+  auto& earlier = Make("earlier").AddComponent<Actor>(&journal, "earlier");
+  earlier.SetEnabled(false);
+  Step();
+  Take();
+  auto& enabler = Make("enabler").AddComponent<Enabler>();
+  auto& later = Make("later").AddComponent<Actor>(&journal, "later");
+  later.SetEnabled(false);
+  enabler.targets = {&earlier, &later};
+  Step();
+  EXPECT_EQ(Take(), (Lines{"later:Start", "a:Update", "later:Update"}));
+  Step();
+  EXPECT_EQ(Take(), (Lines{"earlier:Start", "a:Update", "earlier:Update", "later:Update"}));
 }
 
 }  // namespace

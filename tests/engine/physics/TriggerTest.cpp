@@ -201,4 +201,22 @@ TEST_F(TriggerTest, AColliderOnAChildOfABodyReportsToTheBodyObjectToo) {
   EXPECT_EQ(zoneLog->events.back(), "Enter basket");
 }
 
+TEST_F(TriggerTest, AColliderFollowsTheBodyItIsMovedUnderAndLeavesTheOneItIsTakenFrom) {
+  auto& cart = Make("cart");
+  cart.transform().SetPosition({10, 0, 10});
+  cart.AddComponent<Rigidbody>().useGravity = false;
+  auto& cartLog = cart.AddComponent<TriggerRecorder>();
+  auto& basket = StaticBox("basket", {0, 1, 0}, Vector3::one());  // inside the zone, no body yet
+  world.FlushPending();
+  Step();
+  EXPECT_TRUE(zoneLog->events.empty());
+  basket.transform().SetParent(&cart.transform());  // keeps its place in the zone
+  Step();
+  EXPECT_EQ(zoneLog->events, Events{"Enter basket"}) << "the step sees the new body at once";
+  EXPECT_EQ(cartLog.events, Events{"Enter zone"});
+  basket.transform().SetParent(nullptr);
+  Step();
+  EXPECT_EQ(zoneLog->events.back(), "Exit basket") << "without a body it no longer meets the zone";
+}
+
 }  // namespace
