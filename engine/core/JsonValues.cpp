@@ -12,6 +12,7 @@ namespace {
 
 constexpr size_t kErrorChars = 240;
 constexpr size_t kQuotedChars = 40;
+constexpr size_t kPathChars = 120;
 
 // Follows a parse through the text only to know, when it fails, which value it was in.
 class KeyPathTracker final : public nlohmann::json_sax<nlohmann::json> {
@@ -45,9 +46,11 @@ class KeyPathTracker final : public nlohmann::json_sax<nlohmann::json> {
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
+  // Cut after a few levels' worth of text: a path into a deep text can be as long as the text.
   std::string Path() const {
     std::string path;
     for (const Level& level : _levels) {
+      if (path.size() > kPathChars) return path + "...";
       if (level.array) {
         path += "[" + std::to_string(level.index) + "]";
       } else if (!level.key.empty()) {

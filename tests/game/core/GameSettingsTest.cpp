@@ -180,6 +180,13 @@ TEST(GameSettings, NumbersBeyondADoubleNameTheFileAndTheKey) {
       << negative.error;
 }
 
+TEST(GameSettings, ABrokenDeepFileGivesAShortErrorThatNamesTheFile) {
+  // Found by fuzzing: the key path of a parse error was as long as the nesting was deep.
+  const auto deep = GameSettings::Parse(R"({"zoneCosts": )" + std::string(100000, '[') + ":", "g.json");
+  EXPECT_EQ(deep.error.rfind(R"(g.json: key "zoneCosts[0][0])", 0), 0u) << deep.error.substr(0, 100);
+  EXPECT_LT(deep.error.size(), 600u);
+}
+
 TEST(GameSettings, AWholeNumberMayBeWrittenWithAFraction) {
   json j = ShippedJson(kGameSettingsFile);
   j["neededSwerveCount"] = 3.0;
