@@ -166,13 +166,16 @@ SaveResult SaveSystem::SaveTheData(const SaveData& dataToSaveData) {
 
 bool SaveSystem::WriteReplacing(const std::string& path, const std::string& text, std::string& why,
                                 FileStamp* stamp) {
-  // A name of its own for each temporary file, so that no other writer's file is
-  // truncated or removed; the folder is made again only when it has gone.
+  // A temporary file of this process's own, made exclusively, so that no other
+  // writer's file is truncated or removed. The name is the same for every write of
+  // this process (a disk's directory handles that far better than a new name each
+  // time); a name that is taken moves on to the next. The folder is made again only
+  // when it has gone.
   std::string temporary;
   int fd = -1;
   bool folderMade = false;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = temporaryPrefix() + "." + std::to_string(_pid) + "." + std::to_string(++_temporaryCount);
+    temporary = temporaryPrefix() + "." + std::to_string(_pid) + "." + std::to_string(attempt);
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd >= 0) break;
     if (errno == EEXIST) continue;
