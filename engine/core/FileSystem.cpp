@@ -99,6 +99,12 @@ std::optional<FileStamp> StampOf(const std::string& path) {
   return StampFrom(st);
 }
 
+std::optional<FileStamp> StampOfOpenFile(int fd) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return std::nullopt;
+  return StampFrom(st);
+}
+
 bool CreateDirectories(const std::string& path) {
   std::error_code ec;
   fs::create_directories(path, ec);

@@ -42,6 +42,8 @@ std::optional<std::string> ReadAllText(const std::string& path);
 FileReading ReadFile(const std::string& path, size_t maxBytes = SIZE_MAX);
 // The stamp of what the path names now; nothing when it names nothing.
 std::optional<FileStamp> StampOf(const std::string& path);
+// The stamp of an open file.
+std::optional<FileStamp> StampOfOpenFile(int fd);
 // Writes the whole file, creating its folders first.
 WriteResult WriteAllText(const std::string& path, const std::string& text);
 bool CreateDirectories(const std::string& path);

@@ -1,7 +1,6 @@
 #include "game/core/SaveSystem.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,13 +33,12 @@ bool WriteAndStamp(int fd, const std::string& text, FileStamp& stamp, std::strin
     }
     written += static_cast<size_t>(n);
   }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
+  const auto taken = engine::FileSystem::StampOfOpenFile(fd);
+  if (!taken) {
     why = ErrnoText(errno);
     return false;
   }
-  stamp = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), static_cast<int64_t>(st.st_size),
-           static_cast<int64_t>(st.st_mtim.tv_sec), static_cast<int64_t>(st.st_mtim.tv_nsec)};
+  stamp = *taken;
   return true;
 }
 
