@@ -168,6 +168,16 @@ TEST_F(SaveSystemTest, ASaveThatCannotBeReadAtAllIsLeftAloneAndNeverWrittenOver)
   EXPECT_FALSE(SaveSystem::CheckReadable(dataFolder.path)) << "content is judged later, not here";
 }
 
+TEST_F(SaveSystemTest, ASaveThatCannotBeReadMidGameIsNotSetAsideAndTheRunCarriesOn) {
+  SaveSystem saves(dataFolder.path, world.log());
+  saves.SaveTheData(Played());
+  fs::remove(savePath());
+  fs::create_directories(savePath() + "/inside");
+  EXPECT_EQ(saves.LoadOrCreateSaveData(), Played()) << "the last record of this run";
+  EXPECT_TRUE(fs::is_directory(savePath() + "/inside"));
+  EXPECT_FALSE(fs::exists(savePath() + ".corrupt"));
+}
+
 TEST_F(SaveSystemTest, AFileAboveTheSizeLimitIsKeptAsideUnread) {
   // A record that would read, padded far past any real save.
   WriteFile(savePath(), Played().ToJson() + std::string(SaveSystem::kMaxSaveBytes, ' '));
