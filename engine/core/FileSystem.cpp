@@ -42,7 +42,8 @@ std::optional<std::string> ReadAllText(const std::string& path) {
 }
 
 FileReading ReadFile(const std::string& path, size_t maxBytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a named pipe in a file's place must be refused, not waited on.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     // A path through a file that is not a folder names nothing, as a missing file does.
     if (errno == ENOENT || errno == ENOTDIR) return Failure(ReadStatus::Missing, std::strerror(errno));

@@ -163,6 +163,9 @@ TEST_F(SaveSystemTest, ASaveThatCannotBeReadAtAllIsLeftAloneAndNeverWrittenOver)
   EXPECT_EQ(FilesIn(dataFolder.path + "/Saves"), 1) << "nothing set aside, nothing written";
 
   fs::remove_all(savePath());
+  ASSERT_EQ(::mkfifo(savePath().c_str(), 0644), 0);
+  EXPECT_TRUE(SaveSystem::CheckReadable(dataFolder.path)) << "a named pipe is refused, not waited on";
+  fs::remove(savePath());
   EXPECT_FALSE(SaveSystem::CheckReadable(dataFolder.path)) << "an absent save can be started on";
   WriteFile(savePath(), "{}");
   EXPECT_FALSE(SaveSystem::CheckReadable(dataFolder.path)) << "content is judged later, not here";
