@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "startup_bench: cannot make a data folder in %s\n", base.c_str());
     return 1;
   }
-  const std::vector<std::string> ours = {JUICESTAND_EXECUTABLE, "run", "--frames", "1", "--quiet", "--data-dir", folder};
+  const std::vector<std::string> ours = {JUICESTAND_EXECUTABLE, "run", "--frames", "1", "--quiet",
+                                         "--data-dir",          folder};
   const std::vector<std::string> floor = {STARTUP_FLOOR, JUICESTAND_ASSETS, folder};
   // The first run makes the save and the logs; every measured run then finds them, as a returning player's does.
   if (!RunToEnd(ours) || !RunToEnd(floor)) {

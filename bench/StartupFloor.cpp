@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
   const std::string assets = argv[1];
   const std::string data = argv[2];
   size_t values = 0;
-  for (const char* file : {"/game_settings.json", "/achievement_settings.json", "/level_sequence.json",
-                           "/services.json"})
+  for (const char* file :
+       {"/game_settings.json", "/achievement_settings.json", "/level_sequence.json", "/services.json"})
     values += Parse(assets + file).size();
   values += Parse(data + "/Saves/app_data.dat").size();
   for (const char* log : {"/services/analytics.jsonl", "/services/attribution.jsonl"}) {

@@ -17,8 +17,7 @@ TextureHandle SoftDisc::Make(SDL_Renderer* renderer) {
       pixels[static_cast<size_t>(y * kSize + x)] = (static_cast<Uint32>(std::lround(alpha * 255.0f)) << 24);
     }
   }
-  TextureHandle texture(
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize));
+  TextureHandle texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSize, kSize));
   if (!texture) return texture;
   SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), kSize * static_cast<int>(sizeof(Uint32)));
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);

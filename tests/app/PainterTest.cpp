@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <ostream>
 #include <string>
 
@@ -93,7 +93,7 @@ TEST_F(PainterTest, RectanglesCoverThePixelsTheirTrianglesWould) {
     const SDL_Color sdl = app::ToSdlColor(c.color);
     const auto vertex = [&](float x, float y) { return SDL_Vertex{{x, kSize - y}, sdl, {0.0f, 0.0f}}; };
     const engine::Rect& r = c.rect;
-    const SDL_Vertex quad[] = {vertex(r.x, r.y), vertex(r.xMax(), r.y), vertex(r.xMax(), r.yMax()),
+    const SDL_Vertex quad[] = {vertex(r.x, r.y), vertex(r.xMax(), r.y),      vertex(r.xMax(), r.yMax()),
                                vertex(r.x, r.y), vertex(r.xMax(), r.yMax()), vertex(r.x, r.yMax())};
     SDL_SetRenderDrawBlendMode(reference->renderer(), sdl.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(reference->renderer(), nullptr, quad, 6, nullptr, 0);

@@ -42,9 +42,10 @@ TEST(WindowProgram, OnlyTheWindowProgramLoadsSdl) {
 TEST(WindowProgram, PlayHandsItsWholeCommandLineToTheWindowProgram) {
   testing_support::TempFolder folder;
   const std::string picture = folder.path + "/shot.png";
-  const Outcome played = Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + Quoted(JUICESTAND_EXECUTABLE) +
-                             " play --frames 2 --screenshot " + Quoted(picture) +
-                             " --width 90 --height 160 --data-dir " + Quoted(folder.path + "/data"));
+  // No display: the picture is drawn offscreen. SDL's libraries leak at exit, which a sanitizer build would fail.
+  const Outcome played = Shell("env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0 " +
+                               Quoted(JUICESTAND_EXECUTABLE) + " play --frames 2 --screenshot " + Quoted(picture) +
+                               " --width 90 --height 160 --data-dir " + Quoted(folder.path + "/data"));
   EXPECT_EQ(played.status, 0) << played.output;
   EXPECT_NE(played.output.find("wrote " + picture + " (90x160)"), std::string::npos) << played.output;
   EXPECT_TRUE(std::filesystem::exists(picture));
