@@ -59,11 +59,14 @@ void Painter::DrawGeometry(bool opaque) {
 
 void Painter::FillOutputRect(float x0, float y0, float x1, float y1, SDL_Color color) {
   // The rasteriser truncates vertices to whole pixels and covers the pixels whose
-  // centres fall inside, so a rectangle covers [trunc x0, trunc x1).
-  const int left = static_cast<int>(std::min(x0, x1));
-  const int right = static_cast<int>(std::max(x0, x1));
-  const int top = static_cast<int>(std::min(y0, y1));
-  const int bottom = static_cast<int>(std::max(y0, y1));
+  // centres fall inside, so a rectangle covers [trunc x0, trunc x1). Far-off corners
+  // are held where a pixel count still fits an int.
+  static constexpr float kFar = 1 << 24;
+  const auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -kFar, kFar)); };
+  const int left = pixel(std::min(x0, x1));
+  const int right = pixel(std::max(x0, x1));
+  const int top = pixel(std::min(y0, y1));
+  const int bottom = pixel(std::max(y0, y1));
   if (right <= left || bottom <= top) return;
   UseBlendFor(color.a == 255);
   SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
