@@ -60,6 +60,10 @@ int RunAutoplay(const Options& options) {
     }
   }
   runtime->Quit();
+  if (const auto failure = runtime->saveFailure()) {
+    std::fprintf(stderr, "juicestand: progress was not saved: %s\n", failure->c_str());
+    return 1;
+  }
   const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
   AutoplayReport report;
