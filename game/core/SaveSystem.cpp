@@ -119,6 +119,7 @@ SaveSystem::FileState SaveSystem::ReadRecord(SaveData& out, std::string& why) {
   _log.LogWarning(line);
   // Written back once, so that the repair is not made (and reported) again on every
   // re-read; a value that the file held is first kept aside with the original.
+  _last = out;
   if (!reading.replacedValues || KeepCopyAside(file.text)) SaveTheData(out);
   return FileState::Record;
 }
