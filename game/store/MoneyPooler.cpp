@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/routines/Waits.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/view/Camera.h"
 
@@ -49,6 +50,8 @@ engine::Routine MoneyPooler::ParkAfterThrow(uint64_t billId, float seconds) {
   co_await engine::Wait(seconds);
   engine::SceneObject* bill = world().FindObjectById(billId);
   if (!bill || !playerMoneySpawn) co_return;
+  // The throw's tweens end in this same frame; they must not write over the parked pose.
+  world().system<engine::TweenManager>().KillByTarget(*bill, true);
   bill->SetActive(false);
   bill->transform().SetParent(playerMoneySpawn);
   bill->transform().SetLocalPosition(engine::Vector3::zero());
