@@ -73,6 +73,12 @@ float IndoorPlayerMovementController::MoveDuration(engine::Transform& waypoint, 
   return duration;
 }
 
+void IndoorPlayerMovementController::FinishWalk() {
+  // The walk ends in this frame anyway; ending it here keeps its last turn from
+  // writing over the pose the routine sets next.
+  if (_moveTween.IsActive()) _moveTween.Complete();
+}
+
 void IndoorPlayerMovementController::Face(engine::Vector3 point) {
   const engine::Vector3 direction = Flat(point - transform().position());
   if (direction.sqrMagnitude() > 1e-8f) transform().SetRotation(engine::Quaternion::LookRotation(direction));
@@ -84,6 +90,7 @@ engine::Routine IndoorPlayerMovementController::TakeOrderRoutine(float takeTime)
   slot->orderNeeded = false;
   SetAnimatorBool(isWalkingID, true);
   co_await engine::Wait(MoveDuration(slot->servingPoint(), speed));
+  FinishWalk();
 
   const engine::Vector3 towards = Flat(slot->transform().position() - transform().position());
   if (towards.sqrMagnitude() > 1e-8f)
@@ -134,6 +141,7 @@ engine::Routine IndoorPlayerMovementController::PrepareRoutine() {
   station->isStationEmpty = false;
   tank->effectiveReadyToMakeJuice -= 1;
   co_await engine::Wait(MoveDuration(station->transform(), speed));
+  FinishWalk();
 
   SetAnimatorBool(isWalkingID, false);
   SetAnimatorBool(isWorkingID, true);
@@ -149,6 +157,7 @@ engine::Routine IndoorPlayerMovementController::PrepareRoutine() {
   orderManager->MakeStationAvailableAgain(station);
   CustomerSlot* slot = _activeCostumerSlot;
   co_await engine::Wait(MoveDuration(slot->servingPoint(), speed));
+  FinishWalk();
 
   if (beverage) tank->ReturnToBeveragePooler(beverage);
   beverage = nullptr;
@@ -187,6 +196,7 @@ engine::Routine IndoorPlayerMovementController::RestRoutine() {
   restLocation->isRestEmpty = false;
   co_await engine::Wait(MoveDuration(*restLocation->restPosition, speed));
   if (!isResting) co_return;
+  FinishWalk();
   SetAnimatorBool(isWalkingID, false);
   transform().SetRotation(engine::Quaternion::identity());
   ShowIdleParticle(true);

@@ -79,6 +79,7 @@ class IndoorPlayerMovementController : public engine::Component {
   void SetAnimatorBool(int32_t id, bool value);
   void ShowIdleParticle(bool shown);
   void Face(engine::Vector3 point);
+  void FinishWalk();
   float orderTakeTime() const;
 
   CustomerSlot* _activeCostumerSlot = nullptr;

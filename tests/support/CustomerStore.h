@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "game/ui/TimerBar.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/view/Animator.h"
 #include "engine/view/ParticleEffect.h"
@@ -77,6 +79,11 @@ struct CustomerStore {
       auto& price = world.CreateObject("Price", &slotObject.transform());
       slot.customerPoppersPrice = &price.AddComponent<engine::Shape>();
       price.SetActive(false);
+      auto& timer = slotObject.AddComponent<game::TimerBar>();
+      timer.bar = &world.CreateObject("OrderBar", &slotObject.transform());
+      timer.fill = &world.CreateObject("Fill", &timer.bar->transform()).AddComponent<engine::Image>();
+      timer.Hide();
+      slot.timerBar = &timer;
       slots.push_back(&slot);
       manager->customerSlots.push_back(&slotObject);
     }
