@@ -3,6 +3,7 @@
 #include "content/GameContent.h"
 #include "content/scenes/Hud.h"
 #include "content/scenes/SceneBasics.h"
+#include "content/store/StoreTanks.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/view/Shape.h"
@@ -13,18 +14,6 @@
 namespace content {
 
 namespace {
-
-engine::SceneObject& AddShape(engine::World& world, const char* name, engine::ShapeKind kind, engine::Vector3 position,
-                              engine::Vector3 size, engine::Color color, engine::Transform* parent = nullptr) {
-  engine::SceneObject& o = world.CreateObject(name, parent);
-  if (parent) o.transform().SetLocalPosition(position);
-  else o.transform().SetPosition(position);
-  auto& shape = o.AddComponent<engine::Shape>();
-  shape.kind = kind;
-  shape.size = size;
-  shape.color = color;
-  return o;
-}
 
 engine::SceneObject& AddBox(engine::World& world, const char* name, engine::Vector3 position, engine::Vector3 size,
                             engine::Color color) {
@@ -84,6 +73,8 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   const Hud hud = BuildHud(world);
   session.levelProgressUI = hud.levelProgress;
   session.currencyUI = hud.currency;
+
+  BuildStoreTanks(world, content.cupTemplates());
 
   // The level's exit: the dock at the far end of the island.
   engine::SceneObject& exit = AddBox(world, "LevelExit", {0.0f, -0.3f, 27.5f}, {5.0f, 0.6f, 4.0f},

@@ -12,7 +12,7 @@ namespace {
 constexpr double kPollSeconds = 0.1;
 }  // namespace
 
-void FruitStorage::Awake() { fruitIndex = BeverageIndex(targetBeverage); }
+void FruitStorage::Awake() { fruitIndex = static_cast<int32_t>(targetBeverage); }
 
 void FruitStorage::Start() { StartRoutine(FruitToFruitJuice()); }
 
