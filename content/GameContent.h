@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/SceneManager.h"
+#include "content/store/StoreTemplates.h"
 #include "engine/core/Template.h"
 #include "game/core/AchievementSettings.h"
 #include "game/core/GameSettings.h"
@@ -39,12 +40,15 @@ class GameContent {
   const engine::Template& eventSystemTemplate() const { return _eventSystem; }
   // The cup of each beverage, by AvailableBeverages.
   const std::array<engine::Template, 3>& cupTemplates() const { return _cups; }
+  // Customers, tip coins, workers, worker crates and money bills.
+  const StoreTemplates& storeTemplates() const { return _store; }
 
  private:
   GameAssets _assets;
   engine::Template _boot;
   engine::Template _eventSystem;
   std::array<engine::Template, 3> _cups;
+  StoreTemplates _store;
 };
 
 }  // namespace content

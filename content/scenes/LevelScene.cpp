@@ -3,6 +3,7 @@
 #include "content/GameContent.h"
 #include "content/scenes/Hud.h"
 #include "content/scenes/SceneBasics.h"
+#include "content/store/StoreCounter.h"
 #include "content/store/StoreTanks.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -74,7 +75,8 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   session.levelProgressUI = hud.levelProgress;
   session.currencyUI = hud.currency;
 
-  BuildStoreTanks(world, content.cupTemplates());
+  const StoreTanks tanks = BuildStoreTanks(world, content.cupTemplates());
+  BuildStoreCounter(world, content.storeTemplates(), tanks);
 
   // The level's exit: the dock at the far end of the island.
   engine::SceneObject& exit = AddBox(world, "LevelExit", {0.0f, -0.3f, 27.5f}, {5.0f, 0.6f, 4.0f},

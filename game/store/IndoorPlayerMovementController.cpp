@@ -134,7 +134,7 @@ engine::Routine IndoorPlayerMovementController::PrepareRoutine() {
   for (engine::Animator* animator : animators)
     if (animator) animator->SetFloat("walkSpeed", 1.0f);
   SetAnimatorBool(isWalkingID, true);
-  TankManagement* tank = orderManager->GetTankManagementScript(BeverageIndex(takenOrder->beverage));
+  TankManagement* tank = orderManager->GetTankManagementScript(static_cast<int32_t>(takenOrder->beverage));
   Station* station = tank->GetPreparePlace();
   _targetStation = station;
   _fillStarted = false;
@@ -170,7 +170,7 @@ engine::Routine IndoorPlayerMovementController::PrepareRoutine() {
     customer->orderCountText->text = std::to_string(order->count - order->preparedCount);
   _workerState = WorkerStates::Idle;
 
-  const int32_t beverageIndex = BeverageIndex(order->beverage);
+  const int32_t beverageIndex = static_cast<int32_t>(order->beverage);
   if (order->preparedCount == order->count) {
     if (customer) customer->GoBackAndDie(order->count * orderManager->GetBeveragePrice(beverageIndex));
     slot->EmptySlot();
@@ -227,7 +227,7 @@ void IndoorPlayerMovementController::OnDisable() {
   if (!sceneObject().isDestroying() && orderManager) {
     switch (_workerState) {
       case WorkerStates::DeliveringOrder:
-        if (TankManagement* tank = takenOrder ? orderManager->GetTankManagementScript(BeverageIndex(takenOrder->beverage))
+        if (TankManagement* tank = takenOrder ? orderManager->GetTankManagementScript(static_cast<int32_t>(takenOrder->beverage))
                                               : nullptr;
             tank && beverage)
           tank->ReturnToBeveragePooler(beverage);
@@ -236,7 +236,7 @@ void IndoorPlayerMovementController::OnDisable() {
         break;
       case WorkerStates::FillingOrder:
         if (takenOrder) {
-          TankManagement* tank = orderManager->GetTankManagementScript(BeverageIndex(takenOrder->beverage));
+          TankManagement* tank = orderManager->GetTankManagementScript(static_cast<int32_t>(takenOrder->beverage));
           // Juice not yet drawn goes back to the tank's committed level; a cup being
           // filled goes back to the pool, its juice spent.
           if (tank && !_fillStarted) tank->effectiveReadyToMakeJuice += 1;

@@ -34,7 +34,7 @@ std::shared_ptr<Order> OrderManager::GenerateOrder(CustomerSlot* customerSlot) {
 
 int32_t OrderManager::NextOrderNumber() const {
   for (size_t i = 0; i < orderList.size(); ++i) {
-    const TankManagement* tank = GetTankManagementScript(BeverageIndex(orderList[i]->beverage));
+    const TankManagement* tank = GetTankManagementScript(static_cast<int32_t>(orderList[i]->beverage));
     if (!tank) continue;
     const Station* station = tank->GetPreparePlace();
     if (station && station->isStationEmpty && station->tankManagement && !station->tankManagement->isTankempty)
@@ -44,7 +44,7 @@ int32_t OrderManager::NextOrderNumber() const {
 }
 
 TankManagement* OrderManager::GetTankManagementScript(int32_t beverage) const {
-  if (beverage < 0 || beverage >= kBeverageCount) return nullptr;
+  if (beverage < 0 || beverage >= static_cast<int32_t>(tankManagers.size())) return nullptr;
   return tankManagers[static_cast<size_t>(beverage)];
 }
 

@@ -33,7 +33,7 @@ class OrderManager : public engine::Component {
   std::vector<CustomerSlot*> orderDestinationList;
   int32_t _activeBeverageCount = 1;      // orderable beverages are 0 .. count - 1
   int32_t _activeMaxBeverageAmount = 3;  // the most cups one customer orders
-  std::array<TankManagement*, kBeverageCount> tankManagers{};
+  std::array<TankManagement*, 3> tankManagers{};  // by AvailableBeverages
 
   // The first active slot whose seated customer waits for its order to be taken.
   CustomerSlot* CheckOrder();

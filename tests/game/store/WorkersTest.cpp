@@ -61,6 +61,7 @@ TEST_F(WorkersTest, TheLastCupOfAnOrderSendsTheCustomerOutFreesTheSlotCallsTheNe
   auto probe = world.system<game::EventManager>().CoinCollected.Subscribe([&](int32_t a) {
     seen.push_back({a, slot.isEmpty, store->ActiveCustomers().size(), slot.GetCoinCollection()->coins().size()});
   });
+  (void)probe;
   Hire(1);
   StepUntil([&] { return seen.size() == 2; });
   ASSERT_EQ(seen.size(), 2u);

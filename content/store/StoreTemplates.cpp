@@ -1,0 +1,139 @@
+#include "content/store/StoreTemplates.h"
+
+#include "content/scenes/SceneBasics.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/view/Animator.h"
+#include "engine/view/ParticleEffect.h"
+#include "game/store/BoxTrigger.h"
+#include "game/store/Coin.h"
+#include "game/store/CustomerMovement.h"
+#include "game/store/IndoorPlayerMovementController.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::ShapeKind;
+using engine::Vector3;
+
+const Color kSkin = Color::FromBytes(242, 200, 160);
+const Color kGold = Color::FromBytes(250, 196, 40);
+const Color kWood = Color::FromBytes(176, 122, 70);
+
+// A person: a body of the given colour and a head, the animator on the root.
+engine::Animator& AddPerson(engine::SceneObject& root, Color body, float height) {
+  engine::World& world = root.world();
+  AddShape(world, "Body", ShapeKind::Cylinder, {0.0f, height * 0.35f, 0.0f}, {0.8f, height * 0.7f, 0.8f}, body,
+           &root.transform());
+  AddShape(world, "Head", ShapeKind::Sphere, {0.0f, height * 0.82f, 0.0f}, Vector3::one() * 0.6f, kSkin,
+           &root.transform());
+  AddShape(world, "Nose", ShapeKind::Box, {0.0f, height * 0.82f, 0.3f}, Vector3::one() * 0.15f, kSkin,
+           &root.transform());
+  auto& animator = *root.GetComponent<engine::Animator>();
+  animator.AddState("Walk");
+  animator.AddState("Idle");
+  return animator;
+}
+
+engine::Template MakeCustomer(Color shirt, float speed, int32_t tipChance) {
+  return engine::Template::Make<game::CustomerMovement, engine::Animator>(
+      "Customer", [shirt, speed, tipChance](engine::SceneObject& root, game::CustomerMovement& customer,
+                                            engine::Animator& animator) {
+        AddPerson(root, shirt, 1.9f);
+        animator.SetBool("isWalking", true);  // customers come in walking
+        customer.animators = {&animator};
+        customer.speed = speed;
+        customer.percentageOfGivingTips = tipChance;
+        engine::World& world = root.world();
+        engine::SceneObject& indicator = world.CreateObject("OrderIndicator", &root.transform());
+        indicator.transform().SetLocalPosition({0.0f, 2.6f, 0.0f});
+        AddShape(world, "Bubble", ShapeKind::Sphere, Vector3::zero(), {0.9f, 0.9f, 0.2f}, Color::white(),
+                 &indicator.transform());
+        auto& icon = indicator.AddComponent<engine::Shape>();
+        icon.kind = ShapeKind::Cylinder;
+        icon.size = {0.45f, 0.55f, 0.45f};
+        engine::SceneObject& count = world.CreateObject("OrderCount", &indicator.transform());
+        count.transform().SetLocalPosition({0.55f, 0.35f, 0.0f});
+        auto& label = count.AddComponent<engine::Shape>();
+        label.kind = ShapeKind::Label;
+        label.color = Color::FromBytes(40, 40, 48);
+        label.fontSize = 0.5f;
+        customer.orderIndicator = &indicator;
+        customer.orderCountText = &label;
+        indicator.SetActive(false);
+      });
+}
+
+}  // namespace
+
+StoreTemplates MakeStoreTemplates(const game::GameSettings& settings) {
+  StoreTemplates t;
+  t.customers = {MakeCustomer(Color::FromBytes(90, 140, 220), 3.0f, 40),
+                 MakeCustomer(Color::FromBytes(230, 120, 170), 2.6f, 50),
+                 MakeCustomer(Color::FromBytes(120, 190, 110), 3.4f, 30)};
+
+  t.coin = engine::Template::Make<game::Coin, engine::BoxCollider>(
+      "TipCoin", [](engine::SceneObject& root, game::Coin&, engine::BoxCollider& box) {
+        box.size = {0.9f, 0.5f, 0.9f};
+        AddShape(root.world(), "Face", ShapeKind::Cylinder, Vector3::zero(), {0.7f, 0.18f, 0.7f}, kGold,
+                 &root.transform());
+      });
+
+  const game::GameSettings* tuning = &settings;
+  t.worker = engine::Template::Make<game::IndoorPlayerMovementController, engine::Animator>(
+      "Worker", [tuning](engine::SceneObject& root, game::IndoorPlayerMovementController& worker,
+                         engine::Animator& animator) {
+        AddPerson(root, Color::FromBytes(250, 140, 60), 1.8f);
+        engine::World& world = root.world();
+        AddShape(world, "Apron", ShapeKind::Box, {0.0f, 0.7f, 0.38f}, {0.6f, 0.8f, 0.08f}, Color::white(),
+                 &root.transform());
+        worker.gameSettings = tuning;
+        worker.speed = 4.0f;
+        worker.rotatedDegreesPerSecond = 540.0f;
+        worker.animators = {&animator};
+        engine::SceneObject& hands = world.CreateObject("Hands", &root.transform());
+        hands.transform().SetLocalPosition({0.0f, 1.0f, 0.55f});
+        worker.workerCarryLocation = &hands.transform();
+        engine::SceneObject& idle = world.CreateObject("IdleSparkle", &root.transform());
+        idle.transform().SetLocalPosition({0.0f, 2.1f, 0.0f});
+        auto& sparkle = idle.AddComponent<engine::ParticleEffect>();
+        sparkle.looping = true;
+        sparkle.emissionRate = 3.0f;
+        sparkle.startSpeed = 0.5f;
+        sparkle.startColor = Color::FromBytes(255, 240, 150);
+        sparkle.gravity = {0.0f, 0.3f, 0.0f};
+        worker.idleParticle = &sparkle;
+        idle.SetActive(false);
+      });
+
+  t.workerCrate = engine::Template::Make<game::BoxTrigger, engine::BoxCollider>(
+      "WorkerCrate", [](engine::SceneObject& root, game::BoxTrigger& crate, engine::BoxCollider& box) {
+        box.size = {1.6f, 1.6f, 1.6f};
+        box.center = {0.0f, 0.8f, 0.0f};
+        engine::World& world = root.world();
+        AddShape(world, "Crate", ShapeKind::Box, {0.0f, 0.8f, 0.0f}, Vector3::one() * 1.6f, kWood, &root.transform());
+        AddShape(world, "Band", ShapeKind::Box, {0.0f, 0.8f, 0.0f}, {1.65f, 0.25f, 1.65f},
+                 Color::FromBytes(120, 80, 44), &root.transform());
+        engine::SceneObject& poof = world.CreateObject("Poof", &root.transform());
+        poof.transform().SetLocalPosition({0.0f, 0.8f, 0.0f});
+        auto& effect = poof.AddComponent<engine::ParticleEffect>();
+        effect.duration = 0.3f;
+        effect.emissionRate = 0.0f;
+        effect.burstCount = 24;
+        effect.startLifetime = 0.6f;
+        effect.startSpeed = 3.0f;
+        effect.startSize = 0.5f;
+        crate.poof = &effect;
+        crate.poofDuration = 0.7f;
+      });
+
+  t.bill = engine::Template("MoneyBill", [](engine::SceneObject& root) {
+    AddShape(root.world(), "Note", ShapeKind::Box, Vector3::zero(), {0.8f, 0.4f, 0.05f}, Color::FromBytes(110, 190, 90),
+             &root.transform());
+  });
+  return t;
+}
+
+}  // namespace content
