@@ -76,7 +76,9 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   session.currencyUI = hud.currency;
 
   const StoreTanks tanks = BuildStoreTanks(world, content.cupTemplates());
-  BuildStoreCounter(world, content.storeTemplates(), tanks);
+  const StoreCounter counter = BuildStoreCounter(world, content.storeTemplates(), tanks);
+  session.customerManager = counter.customerManager;
+  session.workerManager = counter.workerManager;
 
   // The level's exit: the dock at the far end of the island.
   engine::SceneObject& exit = AddBox(world, "LevelExit", {0.0f, -0.3f, 27.5f}, {5.0f, 0.6f, 4.0f},

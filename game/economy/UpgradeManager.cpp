@@ -5,6 +5,10 @@
 
 #include "game/core/GameSettings.h"
 #include "game/orchard/FruitCollectionController.h"
+#include "game/store/CustomerManager.h"
+#include "game/store/OrderManager.h"
+#include "game/store/TankManagement.h"
+#include "game/store/WorkerManager.h"
 #include "game/player/JoystickPlayerMovementController.h"
 
 namespace game {
@@ -78,6 +82,9 @@ void UpgradeManager::SetUpgradeData(int32_t coin, int32_t strawberryLevel, int32
 
 void UpgradeManager::ApplyLevels() {
   const GameSettings& s = *gameSettings;
+  ApplyTank(s.lemonadeLevels, _lemonadeLevel, AvailableBeverages::Lemonade);
+  ApplyTank(s.strawberryLevelTable, _strawberryLevel, AvailableBeverages::Strawberry);
+  ApplyTank(s.orangeJuiceLevels, _orangeLevel, AvailableBeverages::OrangeJuice);
   if (outdoorPlayerMovementController) {
     if (const auto* row = RowAt(s.characterSpeedUpgrade, characterSpeedLevel)) {
       outdoorPlayerMovementController->SetSpeed(row->characterSpeed);
@@ -87,6 +94,25 @@ void UpgradeManager::ApplyLevels() {
   if (_fruitCollectionController) {
     if (const auto* row = RowAt(s.stackUpgrade, stackLimitLevel)) _fruitCollectionController->SetStackLimit(row->stackLimit);
   }
+  if (customerManager) {
+    customerManager->currentSlotCount = customerSlots;
+    customerManager->RefreshSlots();
+  }
+  if (workerManager) workerManager->workerCount = workerCount;
+}
+
+void UpgradeManager::ApplyTank(const std::vector<GameSettings::BeverageDatas>& table, int32_t level,
+                               AvailableBeverages beverage) {
+  const int32_t kind = static_cast<int32_t>(beverage);
+  if (const GameSettings::BeverageDatas* row = RowAt(table, level); row && orderManager) {
+    orderManager->SetBeveragePrice(kind, row->price);
+    switch (beverage) {
+      case AvailableBeverages::Lemonade: orderManager->currentLemonadeTime = row->prepareTime; break;
+      case AvailableBeverages::Strawberry: orderManager->currentStrawberryTime = row->prepareTime; break;
+      case AvailableBeverages::OrangeJuice: orderManager->currentOrangeTime = row->prepareTime; break;
+    }
+  }
+  if (TankManagement* tank = tankManagements[static_cast<size_t>(kind)]) tank->SetTankStage(level);
 }
 
 bool UpgradeManager::AreAllUpgradesDone() const {

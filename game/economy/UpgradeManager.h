@@ -4,14 +4,22 @@
 // knows the level, whether it is the last and whether the balance pays the next
 // step, and it applies what the levels mean to the components that use them.
 
+#include <array>
 #include <cstdint>
 
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "game/core/AvailableBeverages.h"
+#include "game/core/GameSettings.h"
 
 namespace game {
 
-struct GameSettings;
+class CustomerManager;
 class FruitCollectionController;
+class OrderManager;
+class TankManagement;
+class WorkerManager;
 class JoystickPlayerMovementController;
 class SessionManager;
 
@@ -22,6 +30,10 @@ class UpgradeManager : public engine::Component {
   JoystickPlayerMovementController* outdoorPlayerMovementController = nullptr;
   FruitCollectionController* _fruitCollectionController = nullptr;
   SessionManager* sessionManager = nullptr;
+  OrderManager* orderManager = nullptr;
+  CustomerManager* customerManager = nullptr;
+  WorkerManager* workerManager = nullptr;
+  std::array<TankManagement*, 3> tankManagements{};  // by AvailableBeverages
 
   int32_t _lemonadeLevel = 0;
   int32_t _strawberryLevel = 0;
@@ -55,6 +67,8 @@ class UpgradeManager : public engine::Component {
 
  private:
   void ApplyLevels();
+  // A tank's row: the cup's price and preparation time, and the tank's model stage.
+  void ApplyTank(const std::vector<GameSettings::BeverageDatas>& table, int32_t level, AvailableBeverages beverage);
 };
 
 }  // namespace game
