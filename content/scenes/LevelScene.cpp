@@ -2,6 +2,8 @@
 
 #include "content/GameContent.h"
 #include "content/scenes/Hud.h"
+#include "content/orchard/DropZoneArea.h"
+#include "content/orchard/SellZoneArea.h"
 #include "content/scenes/SceneBasics.h"
 #include "content/store/StoreTanks.h"
 #include "engine/core/World.h"
@@ -75,6 +77,8 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   session.currencyUI = hud.currency;
 
   BuildStoreTanks(world, content.cupTemplates());
+  BuildDropZoneArea(world, content.assets().settings);
+  BuildSellZoneArea(world);
 
   // The level's exit: the dock at the far end of the island.
   engine::SceneObject& exit = AddBox(world, "LevelExit", {0.0f, -0.3f, 27.5f}, {5.0f, 0.6f, 4.0f},
