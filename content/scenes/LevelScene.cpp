@@ -2,6 +2,8 @@
 
 #include "content/GameContent.h"
 #include "content/scenes/Hud.h"
+#include "content/orchard/DropZoneArea.h"
+#include "content/orchard/SellZoneArea.h"
 #include "content/scenes/SceneBasics.h"
 #include "content/store/StoreCounter.h"
 #include "content/store/StoreTanks.h"
@@ -76,6 +78,8 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   session.currencyUI = hud.currency;
 
   const StoreTanks tanks = BuildStoreTanks(world, content.cupTemplates());
+  BuildDropZoneArea(world, content.assets().settings);
+  BuildSellZoneArea(world);
   const StoreCounter counter = BuildStoreCounter(world, content.storeTemplates(), tanks);
   session.customerManager = counter.customerManager;
   session.workerManager = counter.workerManager;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/core/GameSettings.h"
+#include "game/orchard/DropZone.h"
 #include "game/orchard/FruitCollectionController.h"
 #include "game/store/CustomerManager.h"
 #include "game/store/OrderManager.h"
@@ -112,6 +113,8 @@ void UpgradeManager::ApplyTank(const std::vector<GameSettings::BeverageDatas>& t
       case AvailableBeverages::OrangeJuice: orderManager->currentOrangeTime = row->prepareTime; break;
     }
   }
+  if (const GameSettings::BeverageDatas* row = RowAt(table, level); row && dropZone)
+    dropZone->SetBasketStorage(beverage, row->storageSize);
   if (TankManagement* tank = tankManagements[static_cast<size_t>(kind)]) tank->SetTankStage(level);
 }
 

@@ -16,6 +16,7 @@
 namespace game {
 
 class CustomerManager;
+class DropZone;
 class FruitCollectionController;
 class OrderManager;
 class TankManagement;
@@ -31,6 +32,7 @@ class UpgradeManager : public engine::Component {
   FruitCollectionController* _fruitCollectionController = nullptr;
   SessionManager* sessionManager = nullptr;
   OrderManager* orderManager = nullptr;
+  DropZone* dropZone = nullptr;
   CustomerManager* customerManager = nullptr;
   WorkerManager* workerManager = nullptr;
   std::array<TankManagement*, 3> tankManagements{};  // by AvailableBeverages
@@ -67,7 +69,7 @@ class UpgradeManager : public engine::Component {
 
  private:
   void ApplyLevels();
-  // A tank's row: the cup's price and preparation time, and the tank's model stage.
+  // A tank's row: the cup's price and preparation time, the basket's size and the tank's model stage.
   void ApplyTank(const std::vector<GameSettings::BeverageDatas>& table, int32_t level, AvailableBeverages beverage);
 };
 
