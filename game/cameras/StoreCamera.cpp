@@ -9,7 +9,7 @@
 
 namespace game {
 
-void StoreCamera::Start() { _startPosition = transform().position(); }
+void StoreCamera::Start() { _startPosition = transform().localPosition(); }
 
 void StoreCamera::Update() {
   if (!welcomeScreenEnded) return;
@@ -22,13 +22,13 @@ void StoreCamera::Update() {
   _lastMouse = mouse;
   if (!touching && !dragging) return;
   if (world().system<engine::UiSystem>().IsPointerOverInterface()) return;
-  engine::Vector3 p = transform().position();
+  engine::Vector3 p = transform().localPosition();
   const float moved = (touching ? input.GetTouch(0).deltaPosition.y : mouseMoved) * sensitivity;
   p.z = std::clamp(p.z - moved, _minZ, std::max(_minZ, maxZ));
-  transform().SetPosition(p);
+  transform().SetLocalPosition(p);
 }
 
-void StoreCamera::ResetPos() { transform().SetPosition(_startPosition); }
+void StoreCamera::ResetPos() { transform().SetLocalPosition(_startPosition); }
 
 void StoreCamera::SetBridgeLevel(int32_t level) {
   if (level < 0 || level >= static_cast<int32_t>(minZLevels.size())) {

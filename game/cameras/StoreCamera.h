@@ -1,7 +1,8 @@
 #pragma once
 // The point the store camera shows. While the player is inside (the camera handler
 // enables it once the blend into the store has ended), a finger dragged over the
-// world, not over the interface, scrolls the view along z between its bounds.
+// world, not over the interface, scrolls the view along z between its bounds, which
+// are in the coordinates of the object's parent.
 #include <cstdint>
 #include <vector>
 
