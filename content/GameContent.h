@@ -42,6 +42,8 @@ class GameContent {
   const std::array<engine::Template, 3>& cupTemplates() const { return _cups; }
   // Customers, tip coins, workers, worker crates and money bills.
   const StoreTemplates& storeTemplates() const { return _store; }
+  // One fruit template per kind, by AvailableBeverages.
+  const std::array<engine::Template, 3>& fruitTemplates() const { return _fruit; }
 
  private:
   GameAssets _assets;
@@ -49,6 +51,7 @@ class GameContent {
   engine::Template _eventSystem;
   std::array<engine::Template, 3> _cups;
   StoreTemplates _store;
+  std::array<engine::Template, 3> _fruit;
 };
 
 }  // namespace content

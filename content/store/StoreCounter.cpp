@@ -141,8 +141,8 @@ StoreCounter BuildStoreCounter(engine::World& world, const StoreTemplates& templ
   engine::SceneObject& workersObject = world.CreateObject("WorkerManager");
   auto& workers = workersObject.AddComponent<game::WorkerManager>();
   // Along the left wall behind the counter, the last one on the right.
-  const Vector3 restPlaces[] = {{-6.4f, 0.0f, -18.4f}, {-6.4f, 0.0f, -17.2f}, {-6.4f, 0.0f, -16.0f},
-                                {-6.4f, 0.0f, -14.8f}, {6.4f, 0.0f, -14.8f}};
+  const Vector3 restPlaces[] = {{-6.0f, 0.0f, -18.0f}, {-6.0f, 0.0f, -16.9f}, {-6.0f, 0.0f, -15.8f},
+                                {-6.0f, 0.0f, -14.7f}, {6.0f, 0.0f, -14.7f}};
   for (int i = 0; i < static_cast<int>(std::size(restPlaces)); ++i) {
     const std::string name = "RestPlace" + std::to_string(i + 1);
     workers.spawnpoints.push_back(&point(name.c_str(), restPlaces[i]));
