@@ -1,4 +1,7 @@
+#include "game/player/PlayerMovementCoordinator.h"
 #include "game/store/CustomerManager.h"
+#include "game/store/IndoorPlayerMovementController.h"
+#include "game/store/TankManagement.h"
 #include "game/store/CustomerSlot.h"
 #include "support/GameFixture.h"
 
@@ -12,6 +15,22 @@ TEST_F(StoreLevelTest, AFreshLevelOpensOneSlotAndItsCustomerSitsDown) {
   const auto slots = world->FindObjectsOfType<game::CustomerSlot>();
   ASSERT_EQ(slots.size(), 1u) << "a fresh save has one slot";
   EXPECT_NE(slots[0]->GetCurrentCustomer(), nullptr);
+}
+
+TEST_F(StoreLevelTest, WithJuiceInTheTankThePlayerServesTheCustomerAndThePaymentIsSaved) {
+  Launch();
+  Step(4);
+  game::TankManagement* lemonade = nullptr;
+  for (auto* tank : world->FindObjectsOfType<game::TankManagement>())
+    if (tank->tankType == game::AvailableBeverages::Lemonade) lemonade = tank;
+  ASSERT_NE(lemonade, nullptr);
+  lemonade->LoadTank(4, 0.5f);
+  auto* player = world->FindObjectOfType<game::PlayerMovementCoordinator>();
+  ASSERT_NE(player, nullptr);
+  EXPECT_TRUE(player->PlayerInside());
+  StepSeconds(40.0);
+  EXPECT_GT(ReadSave().coin, 0) << "cups paid on delivery go to the saved balance";
+  EXPECT_LT(lemonade->effectiveReadyToMakeJuice, 8);
 }
 
 }  // namespace
