@@ -57,7 +57,7 @@ CameraRig BuildCameraRig(engine::World& world, const game::GameSettings& setting
   auto& handler = handlerObject.AddComponent<game::VirtualCameraHandler>();
   handler.brain = &brain;
   handler.virtualCameras = {&outdoor, &store};
-  handler.initialCamera = &outdoor;
+  handler.initialCamera = &store;  // every level starts in the store
   handler.getInsideBlendTime = 0.8f;
   handler.getOutsideBlendTime = 0.8f;
   movement.cameraHandler = &handler;
