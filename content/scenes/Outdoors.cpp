@@ -20,8 +20,11 @@ namespace {
 
 using engine::Vector3;
 
+constexpr int32_t kIgnoreRaycastLayer = 2;
+
 void AddWall(engine::World& world, const char* name, Vector3 centre, Vector3 size) {
   engine::SceneObject& wall = world.CreateObject(name);
+  wall.layer = kIgnoreRaycastLayer;  // taps go through the walls to what the player sees
   wall.transform().SetPosition(centre);
   wall.AddComponent<engine::BoxCollider>().size = size;
 }

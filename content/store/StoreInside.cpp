@@ -3,6 +3,8 @@
 #include "content/scenes/SceneBasics.h"
 #include "content/store/StoreDoor.h"
 #include "engine/core/World.h"
+#include "engine/input/TapDispatcher.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/view/ParticleEffect.h"
 #include "game/cameras/CameraRevolver.h"
 #include "game/cameras/StoreCamera.h"
@@ -22,6 +24,7 @@ using engine::ShapeKind;
 using engine::Vector3;
 
 const Color kWall = Color::FromBytes(214, 96, 77);
+constexpr int32_t kIgnoreRaycastLayer = 2;
 
 void BuildIndoorPlayer(engine::World& world, const game::GameSettings& settings, game::PlayerMovementCoordinator& player) {
   engine::SceneObject& body = player.sceneObject();
@@ -79,6 +82,11 @@ void BuildStoreView(engine::World& world) {
 
 void BuildStoreInside(engine::World& world, const game::GameSettings& settings, const StoreTemplates& templates,
                       const StoreTanks& tanks, const StoreCounter& counter, const StoreLinks& links) {
+  // Taps reach coins, crates and tanks; the trigger zones and the invisible walls let them through.
+  auto& taps = world.system<engine::TapDispatcher>();
+  taps.layerMask = ~engine::LayerMask::Bit(kIgnoreRaycastLayer);
+  taps.triggers = engine::QueryTriggers::Ignore;
+
   // Low walls that stay when the shell is hidden, so the inside keeps its outline.
   AddShape(world, "StoreBackWall", ShapeKind::Box, {0.0f, 0.6f, -18.8f}, {14.0f, 1.2f, 0.4f}, kWall);
   AddShape(world, "StoreWestWall", ShapeKind::Box, {-6.8f, 0.6f, -15.0f}, {0.4f, 1.2f, 8.0f}, kWall);

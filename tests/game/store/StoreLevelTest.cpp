@@ -3,7 +3,10 @@
 #include "game/store/IndoorPlayerMovementController.h"
 #include "game/store/TankManagement.h"
 #include "game/store/CustomerSlot.h"
+#include "game/store/Coin.h"
+#include "game/store/CoinCollection.h"
 #include "support/GameFixture.h"
+#include "support/PointerDriver.h"
 
 namespace {
 
@@ -31,6 +34,24 @@ TEST_F(StoreLevelTest, WithJuiceInTheTankThePlayerServesTheCustomerAndThePayment
   StepSeconds(40.0);
   EXPECT_GT(ReadSave().coin, 0) << "cups paid on delivery go to the saved balance";
   EXPECT_LT(lemonade->effectiveReadyToMakeJuice, 8);
+}
+
+TEST_F(StoreLevelTest, ATipLyingOnTheCounterIsPickedUpByATapSeenThroughTheStoreCamera) {
+  Launch();
+  StepSeconds(2.0);  // the blend into the store is over
+  game::CoinCollection* pile = world->FindObjectsOfType<game::CustomerSlot>().at(0)->GetCoinCollection();
+  ASSERT_NE(pile, nullptr);
+  for (int32_t value : {3, 4}) {
+    game::Coin* coin = pile->GetCoin();
+    ASSERT_NE(coin, nullptr);
+    coin->AssignValue(value);
+    pile->AddCoin(coin);
+  }
+  const int32_t before = ReadSave().coin;
+  testing_support::PointerDriver finger(*world, dt);
+  ASSERT_TRUE(finger.TapAt(pile->coins().back()->transform().position()));
+  EXPECT_EQ(ReadSave().coin, before + 7);
+  EXPECT_TRUE(pile->coins().empty());
 }
 
 }  // namespace
