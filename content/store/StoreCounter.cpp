@@ -5,6 +5,7 @@
 
 #include "content/scenes/SceneBasics.h"
 #include "content/scenes/WorldTimerBar.h"
+#include "content/store/StoreEffects.h"
 #include "content/store/BeverageLook.h"
 #include "engine/core/World.h"
 #include "engine/view/ParticleEffect.h"
@@ -36,21 +37,6 @@ constexpr int32_t kMostCupsPerOrder = 3;
 
 const Color kCounterTop = Color::FromBytes(236, 226, 204);
 const Color kFloor = Color::FromBytes(214, 180, 132);
-
-engine::ParticleEffect& AddBurst(engine::World& world, engine::Transform& parent, Vector3 at, Color color) {
-  engine::SceneObject& o = world.CreateObject("Burst", &parent);
-  o.transform().SetLocalPosition(at);
-  auto& burst = o.AddComponent<engine::ParticleEffect>();
-  burst.duration = 0.3f;
-  burst.emissionRate = 0.0f;
-  burst.burstCount = 16;
-  burst.startLifetime = 0.6f;
-  burst.startSpeed = 2.0f;
-  burst.startSize = 0.3f;
-  burst.startColor = color;
-  burst.gravity = {0.0f, -3.0f, 0.0f};
-  return burst;
-}
 
 engine::Shape& AddFloatingLabel(engine::World& world, engine::Transform& parent, Vector3 at, Color color) {
   engine::SceneObject& o = world.CreateObject("Amount", &parent);

@@ -2,6 +2,7 @@
 
 #include "content/scenes/SceneBasics.h"
 #include "content/store/StoreDoor.h"
+#include "content/store/StoreEffects.h"
 #include "engine/core/World.h"
 #include "engine/input/TapDispatcher.h"
 #include "engine/physics/LayerMask.h"
@@ -35,16 +36,7 @@ void BuildIndoorPlayer(engine::World& world, const game::GameSettings& settings,
   engine::SceneObject& hands = world.CreateObject("Hands", &body.transform());
   hands.transform().SetLocalPosition({0.0f, 1.1f, 0.6f});
   indoor.workerCarryLocation = &hands.transform();
-  engine::SceneObject& idle = world.CreateObject("IdleSparkle", &body.transform());
-  idle.transform().SetLocalPosition({0.0f, 2.3f, 0.0f});
-  auto& sparkle = idle.AddComponent<engine::ParticleEffect>();
-  sparkle.looping = true;
-  sparkle.emissionRate = 3.0f;
-  sparkle.startSpeed = 0.5f;
-  sparkle.startColor = Color::FromBytes(255, 240, 150);
-  sparkle.gravity = {0.0f, 0.3f, 0.0f};
-  indoor.idleParticle = &sparkle;
-  idle.SetActive(false);
+  indoor.idleParticle = &AddIdleSparkle(world, body.transform(), 2.3f);
   player.indoorPlayerMovementController = &indoor;
 }
 

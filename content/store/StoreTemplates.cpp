@@ -1,6 +1,7 @@
 #include "content/store/StoreTemplates.h"
 
 #include "content/scenes/SceneBasics.h"
+#include "content/store/StoreEffects.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/view/Animator.h"
@@ -96,16 +97,7 @@ StoreTemplates MakeStoreTemplates(const game::GameSettings& settings) {
         engine::SceneObject& hands = world.CreateObject("Hands", &root.transform());
         hands.transform().SetLocalPosition({0.0f, 1.0f, 0.55f});
         worker.workerCarryLocation = &hands.transform();
-        engine::SceneObject& idle = world.CreateObject("IdleSparkle", &root.transform());
-        idle.transform().SetLocalPosition({0.0f, 2.1f, 0.0f});
-        auto& sparkle = idle.AddComponent<engine::ParticleEffect>();
-        sparkle.looping = true;
-        sparkle.emissionRate = 3.0f;
-        sparkle.startSpeed = 0.5f;
-        sparkle.startColor = Color::FromBytes(255, 240, 150);
-        sparkle.gravity = {0.0f, 0.3f, 0.0f};
-        worker.idleParticle = &sparkle;
-        idle.SetActive(false);
+        worker.idleParticle = &AddIdleSparkle(world, root.transform(), 2.1f);
       });
 
   t.workerCrate = engine::Template::Make<game::BoxTrigger, engine::BoxCollider>(
@@ -116,16 +108,7 @@ StoreTemplates MakeStoreTemplates(const game::GameSettings& settings) {
         AddShape(world, "Crate", ShapeKind::Box, {0.0f, 0.8f, 0.0f}, Vector3::one() * 1.6f, kWood, &root.transform());
         AddShape(world, "Band", ShapeKind::Box, {0.0f, 0.8f, 0.0f}, {1.65f, 0.25f, 1.65f},
                  Color::FromBytes(120, 80, 44), &root.transform());
-        engine::SceneObject& poof = world.CreateObject("Poof", &root.transform());
-        poof.transform().SetLocalPosition({0.0f, 0.8f, 0.0f});
-        auto& effect = poof.AddComponent<engine::ParticleEffect>();
-        effect.duration = 0.3f;
-        effect.emissionRate = 0.0f;
-        effect.burstCount = 24;
-        effect.startLifetime = 0.6f;
-        effect.startSpeed = 3.0f;
-        effect.startSize = 0.5f;
-        crate.poof = &effect;
+        crate.poof = &AddBurst(world, root.transform(), {0.0f, 0.8f, 0.0f}, Color::white(), 1.6f);
         crate.poofDuration = 0.7f;
       });
 
