@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/view/Animator.h"
 #include "engine/view/ParticleEffect.h"
+#include "game/player/LimbAnimator.h"
 #include "game/store/BoxTrigger.h"
 #include "game/store/Coin.h"
 #include "game/store/CustomerMovement.h"
@@ -23,18 +24,30 @@ const Color kSkin = Color::FromBytes(242, 200, 160);
 const Color kGold = Color::FromBytes(250, 196, 40);
 const Color kWood = Color::FromBytes(176, 122, 70);
 
-// A person: a body of the given colour and a head, the animator on the root.
-engine::Animator& AddPerson(engine::SceneObject& root, Color body, float height) {
+// A limb hangs from a pivot at its joint, so turning the pivot swings it.
+engine::Transform& AddLimb(engine::World& world, const char* name, Vector3 joint, Vector3 size, Color color,
+                           engine::Transform& parent) {
+  engine::SceneObject& pivot = world.CreateObject(name, &parent);
+  pivot.transform().SetLocalPosition(joint);
+  AddShape(world, "Limb", ShapeKind::Box, {0.0f, -size.y * 0.5f, 0.0f}, size, color, &pivot.transform());
+  return pivot.transform();
+}
+
+// A person: legs, a body of the given colour, arms and a head; the limbs swing with
+// the animator on the root.
+engine::Animator& AddPerson(engine::SceneObject& root, Color body, Color legs) {
   engine::World& world = root.world();
-  AddShape(world, "Body", ShapeKind::Cylinder, {0.0f, height * 0.35f, 0.0f}, {0.8f, height * 0.7f, 0.8f}, body,
-           &root.transform());
-  AddShape(world, "Head", ShapeKind::Sphere, {0.0f, height * 0.82f, 0.0f}, Vector3::one() * 0.6f, kSkin,
-           &root.transform());
-  AddShape(world, "Nose", ShapeKind::Box, {0.0f, height * 0.82f, 0.3f}, Vector3::one() * 0.15f, kSkin,
-           &root.transform());
+  engine::Transform& r = root.transform();
+  auto& limbs = root.AddComponent<game::LimbAnimator>();
+  limbs.leftLeg = &AddLimb(world, "LeftLeg", {-0.18f, 0.8f, 0.0f}, {0.24f, 0.8f, 0.28f}, legs, r);
+  limbs.rightLeg = &AddLimb(world, "RightLeg", {0.18f, 0.8f, 0.0f}, {0.24f, 0.8f, 0.28f}, legs, r);
+  AddShape(world, "Body", ShapeKind::Box, {0.0f, 1.2f, 0.0f}, {0.7f, 0.8f, 0.4f}, body, &r);
+  limbs.leftArm = &AddLimb(world, "LeftArm", {-0.46f, 1.55f, 0.0f}, {0.2f, 0.7f, 0.22f}, body, r);
+  limbs.rightArm = &AddLimb(world, "RightArm", {0.46f, 1.55f, 0.0f}, {0.2f, 0.7f, 0.22f}, body, r);
+  AddShape(world, "Head", ShapeKind::Sphere, {0.0f, 1.9f, 0.0f}, Vector3::one() * 0.55f, kSkin, &r);
+  AddShape(world, "Nose", ShapeKind::Box, {0.0f, 1.9f, 0.28f}, Vector3::one() * 0.12f, kSkin, &r);
   auto& animator = *root.GetComponent<engine::Animator>();
-  animator.AddState("Walk");
-  animator.AddState("Idle");
+  limbs.animator = &animator;
   return animator;
 }
 
@@ -42,7 +55,7 @@ engine::Template MakeCustomer(Color shirt, float speed, int32_t tipChance) {
   return engine::Template::Make<game::CustomerMovement, engine::Animator>(
       "Customer", [shirt, speed, tipChance](engine::SceneObject& root, game::CustomerMovement& customer,
                                             engine::Animator& animator) {
-        AddPerson(root, shirt, 1.9f);
+        AddPerson(root, shirt, Color::FromBytes(70, 70, 90));
         animator.SetBool("isWalking", true);  // customers come in walking
         customer.animators = {&animator};
         customer.speed = speed;
@@ -50,7 +63,7 @@ engine::Template MakeCustomer(Color shirt, float speed, int32_t tipChance) {
         engine::World& world = root.world();
         engine::SceneObject& indicator = world.CreateObject("OrderIndicator", &root.transform());
         indicator.transform().SetLocalPosition({0.0f, 2.6f, 0.0f});
-        AddShape(world, "Bubble", ShapeKind::Sphere, Vector3::zero(), {0.9f, 0.9f, 0.2f}, Color::white(),
+        AddShape(world, "Bubble", ShapeKind::Box, Vector3::zero(), {0.95f, 0.95f, 0.08f}, Color::white(),
                  &indicator.transform());
         auto& icon = indicator.AddComponent<engine::Shape>();
         icon.kind = ShapeKind::Cylinder;
@@ -86,9 +99,9 @@ StoreTemplates MakeStoreTemplates(const game::GameSettings& settings) {
   t.worker = engine::Template::Make<game::IndoorPlayerMovementController, engine::Animator>(
       "Worker", [tuning](engine::SceneObject& root, game::IndoorPlayerMovementController& worker,
                          engine::Animator& animator) {
-        AddPerson(root, Color::FromBytes(250, 140, 60), 1.8f);
+        AddPerson(root, Color::FromBytes(250, 140, 60), Color::FromBytes(60, 60, 70));
         engine::World& world = root.world();
-        AddShape(world, "Apron", ShapeKind::Box, {0.0f, 0.7f, 0.38f}, {0.6f, 0.8f, 0.08f}, Color::white(),
+        AddShape(world, "Apron", ShapeKind::Box, {0.0f, 1.1f, 0.22f}, {0.6f, 0.8f, 0.06f}, Color::white(),
                  &root.transform());
         worker.gameSettings = tuning;
         worker.speed = 4.0f;
