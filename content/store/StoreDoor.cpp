@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/player/EntryZone.h"
 #include "game/player/PlayerMovementCoordinator.h"
+#include "game/player/ShownWhileInside.h"
 
 namespace content {
 
@@ -47,6 +48,10 @@ void BuildStoreDoor(engine::World& world, game::PlayerMovementCoordinator& playe
   text.alignment = engine::TextAlignment::Center;
   text.color = engine::Color::white();
   text.raycastTarget = false;
+
+  auto& shown = canvasObject.AddComponent<game::ShownWhileInside>();
+  shown.player = &player;
+  shown.control = &exitObject;
 }
 
 }  // namespace content

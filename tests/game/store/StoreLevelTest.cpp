@@ -5,6 +5,9 @@
 #include "game/store/CustomerSlot.h"
 #include "game/store/Coin.h"
 #include "game/store/CoinCollection.h"
+#include "engine/services/joystick/FloatingJoystick.h"
+#include "engine/ui/RectTransform.h"
+#include "game/player/JoystickPlayerMovementController.h"
 #include "support/GameFixture.h"
 #include "support/PointerDriver.h"
 
@@ -52,6 +55,46 @@ TEST_F(StoreLevelTest, ATipLyingOnTheCounterIsPickedUpByATapSeenThroughTheStoreC
   ASSERT_TRUE(finger.TapAt(pile->coins().back()->transform().position()));
   EXPECT_EQ(ReadSave().coin, before + 7);
   EXPECT_TRUE(pile->coins().empty());
+}
+
+TEST_F(StoreLevelTest, TheExitControlSendsThePlayerOutAndTheDoorTakesItBackIn) {
+  Launch();
+  StepSeconds(1.0);
+  auto* player = world->FindObjectOfType<game::PlayerMovementCoordinator>();
+  engine::SceneObject* exit = world->Find("ExitStoreButton");
+  ASSERT_NE(exit, nullptr);
+  const engine::Rect button = exit->GetComponent<engine::RectTransform>()->screenRect();
+  testing_support::PointerDriver finger(*world, dt);
+  finger.Tap({button.x + button.width * 0.5f, button.y + button.height * 0.5f});
+  EXPECT_FALSE(player->PlayerInside());
+  StepSeconds(1.0);
+  EXPECT_FALSE(exit->activeSelf()) << "the exit control is for inside only";
+  auto* outdoor = world->FindObjectOfType<game::JoystickPlayerMovementController>();
+  ASSERT_TRUE(outdoor && outdoor->enabled());
+
+  // Out through the doorway towards the orchard, then back in. The view looks south,
+  // so the stick's axes point the other way from the world's.
+  auto& stick = world->system<engine::FloatingJoystick>();
+  auto walkTowards = [&](engine::Vector3 target) {
+    for (int i = 0; i < 600; ++i) {
+      engine::Vector3 d = target - player->transform().position();
+      d.y = 0.0f;
+      if (d.magnitude() < 0.3f) break;
+      d = d.normalized();
+      stick.SetKeyboardAxes({-d.x, -d.z});
+      Step();
+    }
+    stick.SetKeyboardAxes({0.0f, 0.0f});
+    Step();
+  };
+  walkTowards({0.0f, 0.0f, -12.0f});
+  walkTowards({0.0f, 0.0f, -7.0f});
+  ASSERT_GE(player->transform().position().z, -7.5f) << "walked out through the doorway";
+  EXPECT_FALSE(player->PlayerInside()) << "walking out is no entry";
+  walkTowards({0.0f, 0.0f, -9.9f});
+  EXPECT_TRUE(player->PlayerInside());
+  Step();
+  EXPECT_TRUE(exit->activeSelf());
 }
 
 }  // namespace
