@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/services/joystick/FloatingJoystick.h"
 #include "game/economy/UpgradeManager.h"
+#include "game/player/JoystickPlayerMovementController.h"
 #include "game/player/Cursor.h"
 #include "game/player/JoystickInputManager.h"
 #include "game/player/PathScript.h"
@@ -65,7 +66,7 @@ Outdoors BuildOutdoors(engine::World& world, const GameContent& content) {
   AddPath(world);
   const OutdoorPlayer player = BuildOutdoorPlayer(world, settings);
   BuildOrchard(world, content);
-  const CameraRig rig = BuildCameraRig(world, settings);
+  const CameraRig rig = BuildCameraRig(world, settings, player.movement->transform());
 
   engine::SceneObject& upgradesObject = world.CreateObject("UpgradeManager");
   auto& upgrades = upgradesObject.AddComponent<game::UpgradeManager>();
