@@ -15,8 +15,12 @@
 
 namespace game {
 
+class CameraRevolver;
 class CurrencyUI;
 class HighScoreManager;
+class JoystickPlayerMovementController;
+class PlayerMovementCoordinator;
+class UpgradeManager;
 class LevelProgressUI;
 class PersistentManagerRoot;
 
@@ -30,6 +34,10 @@ class SessionManager : public engine::Component {
   // The HUD's level label and coin counter.
   LevelProgressUI* levelProgressUI = nullptr;
   CurrencyUI* currencyUI = nullptr;
+  JoystickPlayerMovementController* joystickPlayerMovementController = nullptr;
+  PlayerMovementCoordinator* playerMovementCoordinator = nullptr;
+  CameraRevolver* revolverCamera = nullptr;
+  UpgradeManager* upgradeManager = nullptr;
 
   int32_t targetFramerate = 60;
 
@@ -64,6 +72,10 @@ class SessionManager : public engine::Component {
   SaveData& ReRead();
   void Write();
   void ShowCoins();
+  // The balance and the upgrade levels of the held record to the upgrade manager.
+  void ApplyUpgradeData();
+  // The player may walk: the last step of the initialisation.
+  void StartSession();
 
   PersistentManagerRoot* _root = nullptr;
   SaveData* _held = nullptr;

@@ -6,11 +6,17 @@
 
 namespace game {
 
+struct GameSettings;
 class JoystickPlayerMovementController;
 
 class PlayerMovementCoordinator : public engine::Component {
  public:
   JoystickPlayerMovementController* outsidePlayerMovementController = nullptr;
+
+  // The outdoor controller's speed, clamped there to the outdoor bounds.
+  void SetSpeed(float playerSpeed);
+  // Disables the controllers: the player stands still until the next level.
+  void StopMoving();
 };
 
 }  // namespace game
