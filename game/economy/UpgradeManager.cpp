@@ -4,8 +4,12 @@
 #include <vector>
 
 #include "game/core/GameSettings.h"
+#include "game/orchard/DropZone.h"
 #include "game/orchard/FruitCollectionController.h"
 #include "game/player/JoystickPlayerMovementController.h"
+#include "game/store/TankManagement.h"
+#include "game/ui/FruitAmountDisplayController.h"
+#include "engine/core/World.h"
 
 namespace game {
 
@@ -74,10 +78,16 @@ void UpgradeManager::SetUpgradeData(int32_t coin, int32_t strawberryLevel, int32
   TableFlags(s.stackUpgrade, stackLimitLevel, coin, &GameSettings::StackUpgrade::stackUpgradeCosts, stackLimitLevelMax,
              stackLimitLevelEnabled);
   ApplyLevels();
+  // Basket sizes may have changed: the storage labels follow (the interface's own
+  // refresh of the upgrade display will take this over).
+  if (auto* labels = world().FindObjectOfType<FruitAmountDisplayController>()) labels->UpdateEmptinessUI();
 }
 
 void UpgradeManager::ApplyLevels() {
   const GameSettings& s = *gameSettings;
+  if (const auto* row = RowAt(s.lemonadeLevels, _lemonadeLevel)) ApplyTankLevel(0, *row, _lemonadeLevel);
+  if (const auto* row = RowAt(s.strawberryLevelTable, _strawberryLevel)) ApplyTankLevel(1, *row, _strawberryLevel);
+  if (const auto* row = RowAt(s.orangeJuiceLevels, _orangeLevel)) ApplyTankLevel(2, *row, _orangeLevel);
   if (outdoorPlayerMovementController) {
     if (const auto* row = RowAt(s.characterSpeedUpgrade, characterSpeedLevel)) {
       outdoorPlayerMovementController->SetSpeed(row->characterSpeed);
@@ -87,6 +97,15 @@ void UpgradeManager::ApplyLevels() {
   if (_fruitCollectionController) {
     if (const auto* row = RowAt(s.stackUpgrade, stackLimitLevel)) _fruitCollectionController->SetStackLimit(row->stackLimit);
   }
+}
+
+// Price and preparation time for the order book, the basket's size, the tank's model.
+void UpgradeManager::ApplyTankLevel(int32_t kind, const GameSettings::BeverageDatas& row, int32_t level) {
+  const auto index = static_cast<size_t>(kind);
+  beverageBasePrices[index] = row.price;
+  beveragePrepareTimes[index] = row.prepareTime;
+  if (dropZone) dropZone->SetBasketStorage(static_cast<AvailableBeverages>(kind), row.storageSize);
+  if (TankManagement* tank = tankManagements[index]) tank->SetTankStage(level);
 }
 
 bool UpgradeManager::AreAllUpgradesDone() const {

@@ -4,16 +4,19 @@
 // knows the level, whether it is the last and whether the balance pays the next
 // step, and it applies what the levels mean to the components that use them.
 
+#include <array>
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "game/core/GameSettings.h"
 
 namespace game {
 
-struct GameSettings;
+class DropZone;
 class FruitCollectionController;
 class JoystickPlayerMovementController;
 class SessionManager;
+class TankManagement;
 
 class UpgradeManager : public engine::Component {
  public:
@@ -22,6 +25,14 @@ class UpgradeManager : public engine::Component {
   JoystickPlayerMovementController* outdoorPlayerMovementController = nullptr;
   FruitCollectionController* _fruitCollectionController = nullptr;
   SessionManager* sessionManager = nullptr;
+  DropZone* dropZone = nullptr;
+  // [0] Lemonade, [1] Strawberry, [2] OrangeJuice.
+  std::array<TankManagement*, 3> tankManagements{};
+
+  // What each tank level means for the order book: the base price of a cup and its
+  // preparation time, by AvailableBeverages; the order book reads them from here.
+  std::array<int32_t, 3> beverageBasePrices{};
+  std::array<float, 3> beveragePrepareTimes{};
 
   int32_t _lemonadeLevel = 0;
   int32_t _strawberryLevel = 0;
@@ -55,6 +66,7 @@ class UpgradeManager : public engine::Component {
 
  private:
   void ApplyLevels();
+  void ApplyTankLevel(int32_t kind, const GameSettings::BeverageDatas& row, int32_t level);
 };
 
 }  // namespace game
