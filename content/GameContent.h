@@ -39,12 +39,15 @@ class GameContent {
   const engine::Template& eventSystemTemplate() const { return _eventSystem; }
   // The cup of each beverage, by AvailableBeverages.
   const std::array<engine::Template, 3>& cupTemplates() const { return _cups; }
+  // One fruit template per kind, by AvailableBeverages.
+  const std::array<engine::Template, 3>& fruitTemplates() const { return _fruit; }
 
  private:
   GameAssets _assets;
   engine::Template _boot;
   engine::Template _eventSystem;
   std::array<engine::Template, 3> _cups;
+  std::array<engine::Template, 3> _fruit;
 };
 
 }  // namespace content
