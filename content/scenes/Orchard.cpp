@@ -31,12 +31,13 @@ constexpr std::array<Vector3, 5> kCropSpots{{{-0.9f, 2.9f, 1.25f},
                                              {0.0f, 3.7f, 1.2f},
                                              {-0.45f, 3.35f, 1.45f},
                                              {0.5f, 3.4f, 1.4f}}};
-constexpr std::array<Vector3, 6> kLemonTrees{{{-5.5f, 0.0f, 6.0f},
-                                              {5.5f, 0.0f, 6.0f},
+// Rows far enough apart that a crown never hides a player standing at the tree behind it.
+constexpr std::array<Vector3, 6> kLemonTrees{{{-5.5f, 0.0f, 4.0f},
+                                              {5.5f, 0.0f, 4.0f},
                                               {-5.5f, 0.0f, 12.0f},
                                               {5.5f, 0.0f, 12.0f},
-                                              {-5.5f, 0.0f, 18.0f},
-                                              {5.5f, 0.0f, 18.0f}}};
+                                              {-5.5f, 0.0f, 20.0f},
+                                              {5.5f, 0.0f, 20.0f}}};
 constexpr float kRegrowSeconds = 12.0f;
 constexpr float kSwipeSampleSeconds = 0.1f;
 
