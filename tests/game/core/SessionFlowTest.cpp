@@ -78,7 +78,11 @@ TEST_F(SessionFlowTest, TheExitMovesOnOnceAndTheOpeningStateIsClearedForGood) {
   // Walk into the exit twice: only the first entry counts.
   SceneObject* exit = world->Find("LevelExit");
   ASSERT_NE(exit, nullptr);
+  SceneObject& customer = world->CreateObject("customer");
+  exit->GetComponent<game::NewLevel>()->OnTriggerEnter(customer.AddComponent<BoxCollider>());
+  EXPECT_EQ(raised, 0) << "only the player leaves the level";
   SceneObject& walker = world->CreateObject("walker");
+  walker.tag = "Player";
   auto& body = walker.AddComponent<BoxCollider>();
   exit->GetComponent<game::NewLevel>()->OnTriggerEnter(body);
   exit->GetComponent<game::NewLevel>()->OnTriggerEnter(body);
