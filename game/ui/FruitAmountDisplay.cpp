@@ -51,8 +51,8 @@ engine::Routine FruitAmountDisplay::Breathe(float duration) {
   float heading = 1.0f;
   for (;;) {
     _breath = engine::Tweens::To(
-                  world(), [this] { return currentGradientValue; }, [this](float v) { currentGradientValue = v; },
-                  heading, duration, &sceneObject())
+                  sceneObject(), [this] { return currentGradientValue; },
+                  [this](float v) { currentGradientValue = v; }, heading, duration)
                   .SetEase(breatheEase)
                   .OnUpdate([this] { SetColor(gradient.Evaluate(currentGradientValue)); });
     // Waiting on the leg itself, not on a timer of the same length: the timer would
