@@ -1,6 +1,6 @@
 #include "content/orchard/SellZoneArea.h"
 
-#include "content/scenes/SceneBasics.h"
+#include "content/scenes/ShapeParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/view/SimpleAnimation.h"
@@ -20,7 +20,7 @@ constexpr Vector3 kBoxAt{5.2f, 0.0f, -4.8f};
 }  // namespace
 
 game::SellZone& BuildSellZoneArea(engine::World& world) {
-  engine::SceneObject& zoneObject = AddShape(world, "SellZone", ShapeKind::Box, kZoneCentre + Vector3{0.0f, 0.02f, 0.0f},
+  engine::SceneObject& zoneObject = AddPart(world, "SellZone", ShapeKind::Box, kZoneCentre + Vector3{0.0f, 0.02f, 0.0f},
                                              {kZoneSize.x, 0.04f, kZoneSize.z}, Color(0.98f, 0.78f, 0.3f, 0.7f));
   auto& trigger = zoneObject.AddComponent<engine::BoxCollider>();
   trigger.isTrigger = true;
@@ -28,7 +28,7 @@ game::SellZone& BuildSellZoneArea(engine::World& world) {
 
   engine::SceneObject& box = world.CreateObject("SellBox");
   box.transform().SetPosition(kBoxAt);
-  AddShape(world, "Crate", ShapeKind::Box, {0.0f, 0.45f, 0.0f}, {1.5f, 0.9f, 1.2f}, Color::FromBytes(150, 98, 52),
+  AddPart(world, "Crate", ShapeKind::Box, {0.0f, 0.45f, 0.0f}, {1.5f, 0.9f, 1.2f}, Color::FromBytes(150, 98, 52),
            &box.transform());
   engine::SceneObject& drop = world.CreateObject("DropPoint", &box.transform());
   drop.transform().SetLocalPosition({0.0f, 0.8f, 0.0f});
@@ -36,7 +36,7 @@ game::SellZone& BuildSellZoneArea(engine::World& world) {
   pop.playAutomatically = false;
   pop.AddClip("Pop", 0.4f);
 
-  engine::SceneObject& labelObject = AddShape(world, "SaleLabel", ShapeKind::Label, kBoxAt + Vector3{0.0f, 2.4f, 0.0f},
+  engine::SceneObject& labelObject = AddPart(world, "SaleLabel", ShapeKind::Label, kBoxAt + Vector3{0.0f, 2.4f, 0.0f},
                                               Vector3::one(), Color::white());
   auto& label = *labelObject.GetComponent<engine::Shape>();
   label.fontSize = 0.8f;

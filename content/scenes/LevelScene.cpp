@@ -16,6 +16,7 @@
 #include "game/core/HighScoreManager.h"
 #include "game/core/NewLevel.h"
 #include "game/core/SessionManager.h"
+#include "game/economy/UpgradeManager.h"
 
 namespace content {
 
@@ -66,13 +67,16 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   session.upgradeManager = outdoors.upgrades;
 
   const StoreTanks tanks = BuildStoreTanks(world, content.cupTemplates());
-  const DropZoneArea dropZone = BuildDropZoneArea(world, content.assets().settings);
+  const DropZoneArea drop = BuildDropZoneArea(world, content.assets().settings);
   BuildSellZoneArea(world);
+  if (outdoors.upgrades) {
+    outdoors.upgrades->dropZone = drop.dropZone;
+    outdoors.upgrades->tankManagements = tanks.tanks;
+  }
   const StoreCounter counter = BuildStoreCounter(world, content.storeTemplates(), tanks);
   session.customerManager = counter.customerManager;
   session.workerManager = counter.workerManager;
-  BuildStoreInside(world, content.assets().settings, content.storeTemplates(), tanks, counter,
-                   {outdoors.coordinator, outdoors.upgrades, dropZone.dropZone});
+  BuildStoreInside(world, content.assets().settings, content.storeTemplates(), counter, {outdoors.coordinator, outdoors.upgrades});
 
   // The level's exit: the dock at the far end of the island.
   engine::SceneObject& exit = AddBox(world, "LevelExit", {0.0f, -0.3f, 27.5f}, {5.0f, 0.6f, 4.0f},

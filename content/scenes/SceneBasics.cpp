@@ -24,16 +24,4 @@ void AddMainLight(engine::World& world) {
   o.AddComponent<engine::Light>();
 }
 
-engine::SceneObject& AddShape(engine::World& world, const char* name, engine::ShapeKind kind, engine::Vector3 position,
-                              engine::Vector3 size, engine::Color color, engine::Transform* parent) {
-  engine::SceneObject& o = world.CreateObject(name, parent);
-  if (parent) o.transform().SetLocalPosition(position);
-  else o.transform().SetPosition(position);
-  auto& shape = o.AddComponent<engine::Shape>();
-  shape.kind = kind;
-  shape.size = size;
-  shape.color = color;
-  return o;
-}
-
 }  // namespace content

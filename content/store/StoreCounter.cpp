@@ -3,11 +3,12 @@
 #include <iterator>
 #include <string>
 
-#include "content/scenes/SceneBasics.h"
+#include "content/scenes/ShapeParts.h"
 #include "content/scenes/WorldTimerBar.h"
 #include "content/store/StoreEffects.h"
 #include "content/store/BeverageLook.h"
 #include "engine/core/World.h"
+#include "engine/view/Shape.h"
 #include "engine/view/ParticleEffect.h"
 #include "game/store/CoinCollection.h"
 #include "game/store/CustomerManager.h"
@@ -55,7 +56,7 @@ game::CustomerSlot& BuildSlot(engine::World& world, const StoreTemplates& templa
   auto& slot = slotObject.AddComponent<game::CustomerSlot>();
   // The serving point must stay the first child.
   world.CreateObject("ServingPoint", &slotObject.transform()).transform().SetLocalPosition({0.0f, 0.0f, kServeZ - kSeatZ});
-  AddShape(world, "Stool", ShapeKind::Cylinder, {0.0f, 0.3f, 0.3f}, {0.9f, 0.6f, 0.9f}, Color::FromBytes(120, 90, 160),
+  AddPart(world, "Stool", ShapeKind::Cylinder, {0.0f, 0.3f, 0.3f}, {0.9f, 0.6f, 0.9f}, Color::FromBytes(120, 90, 160),
            &slotObject.transform());
 
   engine::SceneObject& pile = world.CreateObject("TipPile", &slotObject.transform());
@@ -83,9 +84,9 @@ game::CustomerSlot& BuildSlot(engine::World& world, const StoreTemplates& templa
 
 StoreCounter BuildStoreCounter(engine::World& world, const StoreTemplates& templates, const StoreTanks& tanks) {
   StoreCounter built;
-  AddShape(world, "StoreFloor", ShapeKind::Box, {0.0f, 0.04f, -15.0f}, {13.6f, 0.06f, 7.6f}, kFloor);
-  AddShape(world, "Counter", ShapeKind::Box, {0.0f, 0.55f, kCounterZ}, {12.0f, 1.1f, 0.9f}, Color::FromBytes(176, 92, 70));
-  AddShape(world, "CounterTop", ShapeKind::Box, {0.0f, 1.13f, kCounterZ}, {12.2f, 0.08f, 1.0f}, kCounterTop);
+  AddPart(world, "StoreFloor", ShapeKind::Box, {0.0f, 0.04f, -15.0f}, {13.6f, 0.06f, 7.6f}, kFloor);
+  AddPart(world, "Counter", ShapeKind::Box, {0.0f, 0.55f, kCounterZ}, {12.0f, 1.1f, 0.9f}, Color::FromBytes(176, 92, 70));
+  AddPart(world, "CounterTop", ShapeKind::Box, {0.0f, 1.13f, kCounterZ}, {12.2f, 0.08f, 1.0f}, kCounterTop);
 
   engine::SceneObject& ordersObject = world.CreateObject("OrderManager");
   auto& orders = ordersObject.AddComponent<game::OrderManager>();

@@ -1,9 +1,10 @@
 #include "content/store/StoreInside.h"
 
-#include "content/scenes/SceneBasics.h"
+#include "content/scenes/ShapeParts.h"
 #include "content/store/StoreDoor.h"
 #include "content/store/StoreEffects.h"
 #include "engine/core/World.h"
+#include "engine/view/Shape.h"
 #include "engine/input/TapDispatcher.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/view/ParticleEffect.h"
@@ -73,23 +74,21 @@ void BuildStoreView(engine::World& world) {
 }  // namespace
 
 void BuildStoreInside(engine::World& world, const game::GameSettings& settings, const StoreTemplates& templates,
-                      const StoreTanks& tanks, const StoreCounter& counter, const StoreLinks& links) {
+                      const StoreCounter& counter, const StoreLinks& links) {
   // Taps reach coins, crates and tanks; the trigger zones and the invisible walls let them through.
   auto& taps = world.system<engine::TapDispatcher>();
   taps.layerMask = ~engine::LayerMask::Bit(kIgnoreRaycastLayer);
   taps.triggers = engine::QueryTriggers::Ignore;
 
   // Low walls that stay when the shell is hidden, so the inside keeps its outline.
-  AddShape(world, "StoreBackWall", ShapeKind::Box, {0.0f, 0.6f, -18.8f}, {14.0f, 1.2f, 0.4f}, kWall);
-  AddShape(world, "StoreWestWall", ShapeKind::Box, {-6.8f, 0.6f, -15.0f}, {0.4f, 1.2f, 8.0f}, kWall);
-  AddShape(world, "StoreEastWall", ShapeKind::Box, {6.8f, 0.6f, -15.0f}, {0.4f, 1.2f, 8.0f}, kWall);
+  AddPart(world, "StoreBackWall", ShapeKind::Box, {0.0f, 0.6f, -18.8f}, {14.0f, 1.2f, 0.4f}, kWall);
+  AddPart(world, "StoreWestWall", ShapeKind::Box, {-6.8f, 0.6f, -15.0f}, {0.4f, 1.2f, 8.0f}, kWall);
+  AddPart(world, "StoreEastWall", ShapeKind::Box, {6.8f, 0.6f, -15.0f}, {0.4f, 1.2f, 8.0f}, kWall);
 
   if (links.upgrades) {
     links.upgrades->orderManager = counter.orderManager;
     links.upgrades->customerManager = counter.customerManager;
     links.upgrades->workerManager = counter.workerManager;
-    links.upgrades->tankManagements = tanks.tanks;
-    links.upgrades->dropZone = links.dropZone;
   }
   BuildStoreView(world);
   if (!links.coordinator) return;

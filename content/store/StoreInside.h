@@ -4,7 +4,6 @@
 // hides while the player is inside, the door, the scrolling store view, and the
 // upgrade levels' hold on the counter.
 #include "content/store/StoreCounter.h"
-#include "content/store/StoreTanks.h"
 #include "content/store/StoreTemplates.h"
 
 namespace engine {
@@ -13,7 +12,6 @@ class World;
 
 namespace game {
 struct GameSettings;
-class DropZone;
 class PlayerMovementCoordinator;
 class UpgradeManager;
 }  // namespace game
@@ -23,10 +21,9 @@ namespace content {
 struct StoreLinks {
   game::PlayerMovementCoordinator* coordinator = nullptr;
   game::UpgradeManager* upgrades = nullptr;
-  game::DropZone* dropZone = nullptr;
 };
 
 void BuildStoreInside(engine::World& world, const game::GameSettings& settings, const StoreTemplates& templates,
-                      const StoreTanks& tanks, const StoreCounter& counter, const StoreLinks& links);
+                      const StoreCounter& counter, const StoreLinks& links);
 
 }  // namespace content

@@ -1,8 +1,9 @@
 #include "content/store/StoreTemplates.h"
 
-#include "content/scenes/SceneBasics.h"
+#include "content/scenes/ShapeParts.h"
 #include "content/store/StoreEffects.h"
 #include "engine/core/World.h"
+#include "engine/view/Shape.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/view/Animator.h"
 #include "engine/view/ParticleEffect.h"
@@ -29,7 +30,7 @@ engine::Transform& AddLimb(engine::World& world, const char* name, Vector3 joint
                            engine::Transform& parent) {
   engine::SceneObject& pivot = world.CreateObject(name, &parent);
   pivot.transform().SetLocalPosition(joint);
-  AddShape(world, "Limb", ShapeKind::Box, {0.0f, -size.y * 0.5f, 0.0f}, size, color, &pivot.transform());
+  AddPart(world, "Limb", ShapeKind::Box, {0.0f, -size.y * 0.5f, 0.0f}, size, color, &pivot.transform());
   return pivot.transform();
 }
 
@@ -41,11 +42,11 @@ engine::Animator& AddPerson(engine::SceneObject& root, Color body, Color legs) {
   auto& limbs = root.AddComponent<game::LimbAnimator>();
   limbs.leftLeg = &AddLimb(world, "LeftLeg", {-0.18f, 0.8f, 0.0f}, {0.24f, 0.8f, 0.28f}, legs, r);
   limbs.rightLeg = &AddLimb(world, "RightLeg", {0.18f, 0.8f, 0.0f}, {0.24f, 0.8f, 0.28f}, legs, r);
-  AddShape(world, "Body", ShapeKind::Box, {0.0f, 1.2f, 0.0f}, {0.7f, 0.8f, 0.4f}, body, &r);
+  AddPart(world, "Body", ShapeKind::Box, {0.0f, 1.2f, 0.0f}, {0.7f, 0.8f, 0.4f}, body, &r);
   limbs.leftArm = &AddLimb(world, "LeftArm", {-0.46f, 1.55f, 0.0f}, {0.2f, 0.7f, 0.22f}, body, r);
   limbs.rightArm = &AddLimb(world, "RightArm", {0.46f, 1.55f, 0.0f}, {0.2f, 0.7f, 0.22f}, body, r);
-  AddShape(world, "Head", ShapeKind::Sphere, {0.0f, 1.9f, 0.0f}, Vector3::one() * 0.55f, kSkin, &r);
-  AddShape(world, "Nose", ShapeKind::Box, {0.0f, 1.9f, 0.28f}, Vector3::one() * 0.12f, kSkin, &r);
+  AddPart(world, "Head", ShapeKind::Sphere, {0.0f, 1.9f, 0.0f}, Vector3::one() * 0.55f, kSkin, &r);
+  AddPart(world, "Nose", ShapeKind::Box, {0.0f, 1.9f, 0.28f}, Vector3::one() * 0.12f, kSkin, &r);
   auto& animator = *root.GetComponent<engine::Animator>();
   limbs.animator = &animator;
   return animator;
@@ -63,7 +64,7 @@ engine::Template MakeCustomer(Color shirt, float speed, int32_t tipChance) {
         engine::World& world = root.world();
         engine::SceneObject& indicator = world.CreateObject("OrderIndicator", &root.transform());
         indicator.transform().SetLocalPosition({0.0f, 2.6f, 0.0f});
-        AddShape(world, "Bubble", ShapeKind::Box, Vector3::zero(), {0.95f, 0.95f, 0.08f}, Color::white(),
+        AddPart(world, "Bubble", ShapeKind::Box, Vector3::zero(), {0.95f, 0.95f, 0.08f}, Color::white(),
                  &indicator.transform());
         auto& icon = indicator.AddComponent<engine::Shape>();
         icon.kind = ShapeKind::Cylinder;
@@ -91,7 +92,7 @@ StoreTemplates MakeStoreTemplates(const game::GameSettings& settings) {
   t.coin = engine::Template::Make<game::Coin, engine::BoxCollider>(
       "TipCoin", [](engine::SceneObject& root, game::Coin&, engine::BoxCollider& box) {
         box.size = {0.9f, 0.5f, 0.9f};
-        AddShape(root.world(), "Face", ShapeKind::Cylinder, Vector3::zero(), {0.7f, 0.18f, 0.7f}, kGold,
+        AddPart(root.world(), "Face", ShapeKind::Cylinder, Vector3::zero(), {0.7f, 0.18f, 0.7f}, kGold,
                  &root.transform());
       });
 
@@ -101,7 +102,7 @@ StoreTemplates MakeStoreTemplates(const game::GameSettings& settings) {
                          engine::Animator& animator) {
         AddPerson(root, Color::FromBytes(250, 140, 60), Color::FromBytes(60, 60, 70));
         engine::World& world = root.world();
-        AddShape(world, "Apron", ShapeKind::Box, {0.0f, 1.1f, 0.22f}, {0.6f, 0.8f, 0.06f}, Color::white(),
+        AddPart(world, "Apron", ShapeKind::Box, {0.0f, 1.1f, 0.22f}, {0.6f, 0.8f, 0.06f}, Color::white(),
                  &root.transform());
         worker.gameSettings = tuning;
         worker.speed = 4.0f;
@@ -118,15 +119,15 @@ StoreTemplates MakeStoreTemplates(const game::GameSettings& settings) {
         box.size = {1.6f, 1.6f, 1.6f};
         box.center = {0.0f, 0.8f, 0.0f};
         engine::World& world = root.world();
-        AddShape(world, "Crate", ShapeKind::Box, {0.0f, 0.8f, 0.0f}, Vector3::one() * 1.6f, kWood, &root.transform());
-        AddShape(world, "Band", ShapeKind::Box, {0.0f, 0.8f, 0.0f}, {1.65f, 0.25f, 1.65f},
+        AddPart(world, "Crate", ShapeKind::Box, {0.0f, 0.8f, 0.0f}, Vector3::one() * 1.6f, kWood, &root.transform());
+        AddPart(world, "Band", ShapeKind::Box, {0.0f, 0.8f, 0.0f}, {1.65f, 0.25f, 1.65f},
                  Color::FromBytes(120, 80, 44), &root.transform());
         crate.poof = &AddBurst(world, root.transform(), {0.0f, 0.8f, 0.0f}, Color::white(), 1.6f);
         crate.poofDuration = 0.7f;
       });
 
   t.bill = engine::Template("MoneyBill", [](engine::SceneObject& root) {
-    AddShape(root.world(), "Note", ShapeKind::Box, Vector3::zero(), {0.8f, 0.4f, 0.05f}, Color::FromBytes(110, 190, 90),
+    AddPart(root.world(), "Note", ShapeKind::Box, Vector3::zero(), {0.8f, 0.4f, 0.05f}, Color::FromBytes(110, 190, 90),
              &root.transform());
   });
   return t;

@@ -23,6 +23,7 @@ class TankManagement;
 class WorkerManager;
 class JoystickPlayerMovementController;
 class SessionManager;
+class TankManagement;
 
 class UpgradeManager : public engine::Component {
  public:
@@ -36,6 +37,11 @@ class UpgradeManager : public engine::Component {
   CustomerManager* customerManager = nullptr;
   WorkerManager* workerManager = nullptr;
   std::array<TankManagement*, 3> tankManagements{};  // by AvailableBeverages
+
+  // What each tank level means for the order book: the base price of a cup and its
+  // preparation time, by AvailableBeverages; they are handed to the order book too.
+  std::array<int32_t, 3> beverageBasePrices{};
+  std::array<float, 3> beveragePrepareTimes{};
 
   int32_t _lemonadeLevel = 0;
   int32_t _strawberryLevel = 0;
@@ -69,8 +75,7 @@ class UpgradeManager : public engine::Component {
 
  private:
   void ApplyLevels();
-  // A tank's row: the cup's price and preparation time, the basket's size and the tank's model stage.
-  void ApplyTank(const std::vector<GameSettings::BeverageDatas>& table, int32_t level, AvailableBeverages beverage);
+  void ApplyTankLevel(int32_t kind, const GameSettings::BeverageDatas& row, int32_t level);
 };
 
 }  // namespace game

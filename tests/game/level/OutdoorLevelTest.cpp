@@ -24,6 +24,9 @@ class OutdoorLevelTest : public GameFixture {
     GameFixture::SetUp();
     Launch();
     Step(4);
+    // Every level starts in the store: out through the exit control first.
+    world->FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();
+    StepSeconds(1.0);
     player = world->FindObjectOfType<game::JoystickPlayerMovementController>();
     ASSERT_NE(player, nullptr);
   }
@@ -31,8 +34,6 @@ class OutdoorLevelTest : public GameFixture {
 
 TEST_F(OutdoorLevelTest, ThePlayerWalksByTheStickAndTheCameraKeepsItInView) {
   EXPECT_TRUE(player->isMoving);
-  world->FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();  // the level starts in the store
-  StepSeconds(1.0);
   const Vector3 start = player->transform().position();
   world->system<FloatingJoystick>().SetKeyboardAxes({0.0f, -1.0f});  // down the screen: north
   StepSeconds(2.0);
