@@ -10,8 +10,11 @@
 
 #include "app/autopilot/AutopilotCounters.h"
 #include "app/autopilot/AutopilotGoal.h"
+#include "app/autopilot/DeliveryTally.h"
 #include "app/autopilot/GameView.h"
 #include "app/autopilot/Hands.h"
+#include "app/autopilot/StoreSight.h"
+#include "app/autopilot/StoreTally.h"
 
 namespace engine {
 class World;
@@ -44,6 +47,9 @@ class Autopilot {
   std::vector<std::unique_ptr<AutopilotGoal>> _goals;
   AutopilotGoal* _acting = nullptr;
   AutopilotCounters _counters;
+  DeliveryTally _tally;
+  StoreSight _store;
+  StoreTally _storeTally;
   std::unordered_set<const void*> _carried;  // fruit on the stack at the last look
 };
 

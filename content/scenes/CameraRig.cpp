@@ -42,23 +42,26 @@ CameraRig BuildCameraRig(engine::World& world, const game::GameSettings& setting
   movement.getCloserDuration = 0.5f;
   movement.getCloserResetDuration = 0.4f;
 
-  // The level-end camera hangs behind the revolver's pivot, which rides on the player:
-  // given the main camera's rotation it sees what the main camera sees, and turning
-  // it circles the player.
-  engine::SceneObject& pivot = world.CreateObject("CameraRevolver", &player);
-  pivot.transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+  // The store view and the level-end camera are one: it hangs behind the revolver's
+  // pivot, which looks into the store from the door side until the level ends; then
+  // the pivot rides on the player and, given the main camera's rotation, turning it
+  // circles the player.
+  engine::SceneObject& pivot = world.CreateObject("CameraRevolver");
+  pivot.transform().SetPosition({0.0f, 1.0f, -14.5f});
+  pivot.transform().SetRotation(kViewRotation);
   engine::SceneObject& revolvingObject = world.CreateObject("StoreCamera", &pivot.transform());
   revolvingObject.transform().SetLocalPosition({0.0f, 0.0f, -kOutdoorDistance});
   auto& revolving = revolvingObject.AddComponent<engine::VirtualCamera>();
   revolving.orthographicSize = kOutdoorLens;
   auto& revolver = pivot.AddComponent<game::CameraRevolver>();
   revolver.revolvingPeriod = 12.0f;
+  revolver.player = &player;
 
   engine::SceneObject& handlerObject = world.CreateObject("VirtualCameraHandler");
   auto& handler = handlerObject.AddComponent<game::VirtualCameraHandler>();
   handler.brain = &brain;
   handler.virtualCameras = {&outdoor, &revolving};
-  handler.initialCamera = &outdoor;
+  handler.initialCamera = &revolving;  // every level starts in the store
   handler.getInsideBlendTime = 0.8f;
   handler.getOutsideBlendTime = 0.8f;
   movement.cameraHandler = &handler;

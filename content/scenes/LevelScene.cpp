@@ -2,15 +2,21 @@
 
 #include "content/GameContent.h"
 #include "content/scenes/Hud.h"
+#include "content/orchard/DropZoneArea.h"
+#include "content/orchard/SellZoneArea.h"
 #include "content/scenes/Outdoors.h"
 #include "content/scenes/SceneBasics.h"
 #include "content/scenes/ShapeParts.h"
+#include "content/store/StoreCounter.h"
+#include "content/store/StoreInside.h"
+#include "content/store/StoreTanks.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/view/Shape.h"
 #include "game/core/HighScoreManager.h"
 #include "game/core/NewLevel.h"
 #include "game/core/SessionManager.h"
+#include "game/economy/UpgradeManager.h"
 
 namespace content {
 
@@ -59,6 +65,18 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   session.playerMovementCoordinator = outdoors.coordinator;
   session.revolverCamera = outdoors.revolver;
   session.upgradeManager = outdoors.upgrades;
+
+  const StoreTanks tanks = BuildStoreTanks(world, content.cupTemplates());
+  const DropZoneArea drop = BuildDropZoneArea(world, content.assets().settings);
+  BuildSellZoneArea(world);
+  if (outdoors.upgrades) {
+    outdoors.upgrades->dropZone = drop.dropZone;
+    outdoors.upgrades->tankManagements = tanks.tanks;
+  }
+  const StoreCounter counter = BuildStoreCounter(world, content.storeTemplates(), tanks);
+  session.customerManager = counter.customerManager;
+  session.workerManager = counter.workerManager;
+  BuildStoreInside(world, content.assets().settings, content.storeTemplates(), counter, {outdoors.coordinator, outdoors.upgrades});
 
   // The level's exit: the dock at the far end of the island.
   engine::SceneObject& exit = AddBox(world, "LevelExit", {0.0f, -0.3f, 27.5f}, {5.0f, 0.6f, 4.0f},

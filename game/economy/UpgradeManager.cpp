@@ -3,9 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "game/core/GameSettings.h"
+#include "game/orchard/DropZone.h"
 #include "game/orchard/FruitCollectionController.h"
 #include "game/player/JoystickPlayerMovementController.h"
+#include "game/store/CustomerManager.h"
+#include "game/store/OrderManager.h"
+#include "game/store/TankManagement.h"
+#include "game/store/WorkerManager.h"
+#include "game/ui/FruitAmountDisplayController.h"
 
 namespace game {
 
@@ -74,10 +81,16 @@ void UpgradeManager::SetUpgradeData(int32_t coin, int32_t strawberryLevel, int32
   TableFlags(s.stackUpgrade, stackLimitLevel, coin, &GameSettings::StackUpgrade::stackUpgradeCosts, stackLimitLevelMax,
              stackLimitLevelEnabled);
   ApplyLevels();
+  // Basket sizes may have changed: the storage labels follow (the interface's own
+  // refresh of the upgrade display will take this over).
+  if (auto* labels = world().FindObjectOfType<FruitAmountDisplayController>()) labels->UpdateEmptinessUI();
 }
 
 void UpgradeManager::ApplyLevels() {
   const GameSettings& s = *gameSettings;
+  if (const auto* row = RowAt(s.lemonadeLevels, _lemonadeLevel)) ApplyTankLevel(0, *row, _lemonadeLevel);
+  if (const auto* row = RowAt(s.strawberryLevelTable, _strawberryLevel)) ApplyTankLevel(1, *row, _strawberryLevel);
+  if (const auto* row = RowAt(s.orangeJuiceLevels, _orangeLevel)) ApplyTankLevel(2, *row, _orangeLevel);
   if (outdoorPlayerMovementController) {
     if (const auto* row = RowAt(s.characterSpeedUpgrade, characterSpeedLevel)) {
       outdoorPlayerMovementController->SetSpeed(row->characterSpeed);
@@ -88,6 +101,28 @@ void UpgradeManager::ApplyLevels() {
     if (const auto* row = RowAt(s.stackUpgrade, stackLimitLevel))
       _fruitCollectionController->SetStackLimit(row->stackLimit);
   }
+  if (customerManager) {
+    customerManager->currentSlotCount = customerSlots;
+    customerManager->RefreshSlots();
+  }
+  if (workerManager) workerManager->workerCount = workerCount;
+}
+
+// Price and preparation time for the order book, the basket's size, the tank's model.
+void UpgradeManager::ApplyTankLevel(int32_t kind, const GameSettings::BeverageDatas& row, int32_t level) {
+  const auto index = static_cast<size_t>(kind);
+  beverageBasePrices[index] = row.price;
+  beveragePrepareTimes[index] = row.prepareTime;
+  if (orderManager) {
+    orderManager->SetBeveragePrice(kind, row.price);
+    switch (static_cast<AvailableBeverages>(kind)) {
+      case AvailableBeverages::Lemonade: orderManager->currentLemonadeTime = row.prepareTime; break;
+      case AvailableBeverages::Strawberry: orderManager->currentStrawberryTime = row.prepareTime; break;
+      case AvailableBeverages::OrangeJuice: orderManager->currentOrangeTime = row.prepareTime; break;
+    }
+  }
+  if (dropZone) dropZone->SetBasketStorage(static_cast<AvailableBeverages>(kind), row.storageSize);
+  if (TankManagement* tank = tankManagements[index]) tank->SetTankStage(level);
 }
 
 bool UpgradeManager::AreAllUpgradesDone() const {

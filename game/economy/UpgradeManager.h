@@ -4,16 +4,26 @@
 // knows the level, whether it is the last and whether the balance pays the next
 // step, and it applies what the levels mean to the components that use them.
 
+#include <array>
 #include <cstdint>
 
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "game/core/AvailableBeverages.h"
+#include "game/core/GameSettings.h"
 
 namespace game {
 
-struct GameSettings;
+class CustomerManager;
+class DropZone;
 class FruitCollectionController;
+class OrderManager;
+class TankManagement;
+class WorkerManager;
 class JoystickPlayerMovementController;
 class SessionManager;
+class TankManagement;
 
 class UpgradeManager : public engine::Component {
  public:
@@ -22,6 +32,16 @@ class UpgradeManager : public engine::Component {
   JoystickPlayerMovementController* outdoorPlayerMovementController = nullptr;
   FruitCollectionController* _fruitCollectionController = nullptr;
   SessionManager* sessionManager = nullptr;
+  OrderManager* orderManager = nullptr;
+  DropZone* dropZone = nullptr;
+  CustomerManager* customerManager = nullptr;
+  WorkerManager* workerManager = nullptr;
+  std::array<TankManagement*, 3> tankManagements{};  // by AvailableBeverages
+
+  // What each tank level means for the order book: the base price of a cup and its
+  // preparation time, by AvailableBeverages; they are handed to the order book too.
+  std::array<int32_t, 3> beverageBasePrices{};
+  std::array<float, 3> beveragePrepareTimes{};
 
   int32_t _lemonadeLevel = 0;
   int32_t _strawberryLevel = 0;
@@ -55,6 +75,7 @@ class UpgradeManager : public engine::Component {
 
  private:
   void ApplyLevels();
+  void ApplyTankLevel(int32_t kind, const GameSettings::BeverageDatas& row, int32_t level);
 };
 
 }  // namespace game

@@ -75,4 +75,9 @@ void Fruit::TweenPosition(float lerpPositionStepSize, float maxPieceSpeed, float
   }
 }
 
+void Fruit::FallSpeed() {
+  _fallSpeedTime -= world().time().fixedDeltaTime();
+  if (engine::Rigidbody* b = body()) b->velocity = engine::Vector3::down() * (basketFallSpeed * _fallSpeedTime);
+}
+
 }  // namespace game

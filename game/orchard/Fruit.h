@@ -35,6 +35,10 @@ class Fruit : public engine::Component {
   // slowly at first and faster the longer it has been on the stack; a settled one
   // lags behind its target at no more than maxPieceSpeed.
   void TweenPosition(float lerpPositionStepSize, float maxPieceSpeed, float totalPlacementDuration);
+  // Thrown into a basket: heads straight down at basketFallSpeed times a factor
+  // that loses one physics step each time and is never given back.
+  void FallSpeed();
+  float fallSpeedTime() const { return _fallSpeedTime; }
 
   engine::Rigidbody* body();
   // A carried fruit's collider lets bodies through (the column rides on the player,
@@ -50,6 +54,7 @@ class Fruit : public engine::Component {
   engine::Transform* _target = nullptr;
   engine::Vector3 _positionDifferenceWithTargetedObject;
   float _placementDuration = 0.0f;
+  float _fallSpeedTime = 1.0f;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "ShippedGameOptions.h"
 #include "app/autopilot/AutoplayCommand.h"
 #include "engine/core/FileSystem.h"
+#include "game/core/SaveData.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -36,6 +37,32 @@ TEST(Autoplay, AFewMinutesFromAFreshSaveHarvestAWholeTreeAndCarryItsFruit) {
   EXPECT_GT(run.report["gameSeconds"].get<double>(), 170.0);
   for (const char* key : {"gameSeconds", "level", "coins", "fruitHarvested", "fruitCarriedMax"})
     EXPECT_TRUE(run.report.contains(key)) << key;
+}
+
+TEST(Autoplay, TheHarvestIsDroppedIntoBasketsForJuiceAndTheSurplusSoldForCoins) {
+  testing_support::TempFolder folder;
+  const PlayedRun run = Autoplay(folder.path, 3.0, 5);
+  ASSERT_TRUE(run.report.is_object());
+  const auto count = [&](const char* key) { return run.report[key].get<int>(); };
+  EXPECT_GT(count("fruitDropped"), 0) << run.report.dump();
+  EXPECT_GT(count("juiceMade"), 0);
+  EXPECT_GT(count("coinsEarned"), 0);
+  EXPECT_EQ(count("coins"), count("coinsEarned")) << "every coin earned is in the balance";
+  EXPECT_LE(count("fruitDropped") + count("fruitSold"), count("fruitHarvested"));
+}
+
+TEST(Autoplay, FromAFreshSaveItServesCustomersAndTheirPaymentsGrowTheSavedBalance) {
+  testing_support::TempFolder folder;
+  const PlayedRun run = Autoplay(folder.path, 4.0, 3);
+  ASSERT_TRUE(run.report.is_object());
+  const auto count = [&](const char* key) { return run.report[key].get<int>(); };
+  EXPECT_GT(count("cupsServed"), 0) << run.report.dump();
+  EXPECT_GT(count("customersServed"), 0);
+  EXPECT_LE(count("customersServed"), count("cupsServed")) << "every customer had at least one cup";
+  EXPECT_TRUE(run.report.contains("tipsCollected"));
+  const auto saved = game::SaveData::FromJson(run.save);
+  EXPECT_GE(saved.data.coin, 5 * count("cupsServed")) << "each cup pays its price on delivery";
+  EXPECT_EQ(saved.data.coin, count("coins"));
 }
 
 TEST(Autoplay, TheSameSeedGivesTheSameReportAndSave) {

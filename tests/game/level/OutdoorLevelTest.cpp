@@ -8,6 +8,7 @@
 #include "game/orchard/FruitCollectionController.h"
 #include "game/orchard/TreeZone.h"
 #include "game/player/JoystickPlayerMovementController.h"
+#include "game/player/PlayerMovementCoordinator.h"
 #include "support/GameFixture.h"
 
 using namespace engine;
@@ -23,6 +24,9 @@ class OutdoorLevelTest : public GameFixture {
     GameFixture::SetUp();
     Launch();
     Step(4);
+    // Every level starts in the store: out through the exit control first.
+    world->FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();
+    StepSeconds(1.0);
     player = world->FindObjectOfType<game::JoystickPlayerMovementController>();
     ASSERT_NE(player, nullptr);
   }
