@@ -1,14 +1,17 @@
 #pragma once
-// The heads-up display of a level scene: a top bar with the level label and the
-// coin counter.
+// The heads-up display of a level scene: the top bar with the level label and the
+// coin counter, the swipe hint, the containers of the in-store and out-of-store
+// button sets, the level-complete screen, and the UIManager that switches them.
 
 namespace engine {
+class Transform;
 class World;
-}
+}  // namespace engine
 
 namespace game {
 class CurrencyUI;
 class LevelProgressUI;
+class UIManager;
 }  // namespace game
 
 namespace content {
@@ -16,6 +19,10 @@ namespace content {
 struct Hud {
   game::LevelProgressUI* levelProgress = nullptr;
   game::CurrencyUI* currency = nullptr;
+  game::UIManager* uiManager = nullptr;
+  // Where the buttons of each side of the store door go (shown and hidden as sets).
+  engine::Transform* inStoreButtons = nullptr;
+  engine::Transform* outStoreButtons = nullptr;
 };
 
 Hud BuildHud(engine::World& world);

@@ -3,11 +3,13 @@
 #include "content/GameContent.h"
 #include "content/scenes/Hud.h"
 #include "content/scenes/SceneBasics.h"
+#include "content/scenes/ScreenEffects.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/view/Camera.h"
 #include "engine/view/Shape.h"
+#include "game/core/FinishLine.h"
 #include "game/core/HighScoreManager.h"
-#include "game/core/NewLevel.h"
 #include "game/core/SessionManager.h"
 
 namespace content {
@@ -69,7 +71,7 @@ void AddScenery(engine::World& world, int32_t uniqueLevel) {
 }  // namespace
 
 void BuildLevelScene(engine::World& world, const GameContent& content, int32_t uniqueLevel) {
-  AddMainCamera(world);
+  engine::Camera& camera = AddMainCamera(world);
   AddMainLight(world);
 
   AddScenery(world, uniqueLevel);
@@ -84,14 +86,19 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   const Hud hud = BuildHud(world);
   session.levelProgressUI = hud.levelProgress;
   session.currencyUI = hud.currency;
+  session.uiManager = hud.uiManager;
+  session.confettiHandler = &BuildConfetti(world, camera.transform());
+  BuildWelcomeBoard(world, camera.transform());
+  BuildLevelCurtains(world);
 
-  // The level's exit: the dock at the far end of the island.
+  // The level's exit: the dock at the far end of the island. Crossing it finishes
+  // the level; the level-complete screen's button moves on.
   engine::SceneObject& exit = AddBox(world, "LevelExit", {0.0f, -0.3f, 27.5f}, {5.0f, 0.6f, 4.0f},
                                      engine::Color::FromBytes(150, 104, 64));
   auto& trigger = exit.AddComponent<engine::BoxCollider>();
   trigger.isTrigger = true;
   trigger.size = {6.0f, 2.0f, 4.0f};
-  exit.AddComponent<game::NewLevel>();
+  exit.AddComponent<game::FinishLine>();
 }
 
 }  // namespace content

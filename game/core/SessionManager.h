@@ -15,10 +15,12 @@
 
 namespace game {
 
+class ConfettiHandler;
 class CurrencyUI;
 class HighScoreManager;
 class LevelProgressUI;
 class PersistentManagerRoot;
+class UIManager;
 
 class SessionManager : public engine::Component {
  public:
@@ -30,6 +32,8 @@ class SessionManager : public engine::Component {
   // The HUD's level label and coin counter.
   LevelProgressUI* levelProgressUI = nullptr;
   CurrencyUI* currencyUI = nullptr;
+  UIManager* uiManager = nullptr;
+  ConfettiHandler* confettiHandler = nullptr;
 
   int32_t targetFramerate = 60;
 
@@ -50,6 +54,8 @@ class SessionManager : public engine::Component {
   const SaveData& heldRecord() const { return *_held; }
   float initialPlayTime() const { return _initialPlayTime; }
   bool isLeaving() const { return _leaving; }
+  // Coins gained in this level since its scene started: the level's score.
+  int32_t coinsEarned() const { return _coinsEarned; }
 
  private:
   void HandleCoinCollected(int32_t coinAmount);
@@ -70,6 +76,7 @@ class SessionManager : public engine::Component {
   std::optional<SaveData> _reRead;
   float _initialPlayTime = 0.0f;
   bool _leaving = false;
+  int32_t _coinsEarned = 0;
   EventSubscription _coin, _upgrade, _furniture, _completed, _next, _retry;
 };
 

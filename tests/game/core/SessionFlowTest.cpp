@@ -1,9 +1,14 @@
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/view/ParticleEffect.h"
 #include "game/core/EventManager.h"
+#include "game/core/FinishLine.h"
 #include "game/core/NewLevel.h"
 #include "game/core/PersistentManagerRoot.h"
 #include "game/core/SessionManager.h"
+#include "game/ui/CurtainAnimation.h"
+#include "game/ui/WinCanvasController.h"
 #include "engine/ui/InputDispatcher.h"
 #include "support/GameFixture.h"
 
@@ -22,6 +27,13 @@ class SessionFlowTest : public GameFixture {
   }
   game::SessionManager* session() { return world->FindObjectOfType<game::SessionManager>(); }
   game::EventManager& events() { return world->system<game::EventManager>(); }
+  // Curtains wait hidden, where Find does not look.
+  bool CurtainShown(std::string_view name) {
+    for (auto* curtain : world->FindObjectsOfType<game::CurtainAnimation>(true))
+      if (curtain->sceneObject().name == name) return curtain->sceneObject().activeSelf();
+    ADD_FAILURE() << "no curtain " << name;
+    return false;
+  }
   std::string LabelText(const char* objectName) {
     SceneObject* o = world->Find(objectName);
     return o && o->GetComponent<Label>() ? o->GetComponent<Label>()->text : "<none>";
@@ -71,18 +83,40 @@ TEST_F(SessionFlowTest, LosingAndRegainingFocusBothWritePlayTime) {
   EXPECT_NEAR(ReadSave().playTime, lost + 0.5f, 0.05f);
 }
 
-TEST_F(SessionFlowTest, TheExitMovesOnOnceAndTheOpeningStateIsClearedForGood) {
+TEST_F(SessionFlowTest, TheExitFinishesTheLevelAndItsScreenMovesOnOnce) {
   BootIntoLevel();
-  int raised = 0;
-  events().NextClicked.Subscribe([&](void) { ++raised; });
+  int completed = 0;
+  int nexts = 0;
+  events().LevelCompleted.Subscribe([&](void) { ++completed; });
+  events().NextClicked.Subscribe([&](void) { ++nexts; });
+  events().OnCoinCollected(30);
+  events().OnUpgradePurchased(12);
   // Walk into the exit twice: only the first entry counts.
   SceneObject* exit = world->Find("LevelExit");
   ASSERT_NE(exit, nullptr);
   SceneObject& walker = world->CreateObject("walker");
   auto& body = walker.AddComponent<BoxCollider>();
-  exit->GetComponent<game::NewLevel>()->OnTriggerEnter(body);
-  exit->GetComponent<game::NewLevel>()->OnTriggerEnter(body);
-  EXPECT_EQ(raised, 1);
+  exit->GetComponent<game::FinishLine>()->OnTriggerEnter(body);
+  exit->GetComponent<game::FinishLine>()->OnTriggerEnter(body);
+  EXPECT_EQ(completed, 1);
+  auto* confetti = world->FindObjectOfType<ParticleEffect>();
+  ASSERT_NE(confetti, nullptr);
+  EXPECT_TRUE(confetti->isPlaying());
+
+  // After the level's ending wait the screen shows the coins earned, and counts the balance.
+  auto* win = world->FindObjectOfType<game::WinCanvasController>();
+  ASSERT_NE(win, nullptr);
+  StepSeconds(content->assets().settings.levelEndingWaitDuration + 6.0);
+  EXPECT_EQ(LabelText("AchievedScore"), "30");
+  EXPECT_EQ(LabelText("TotalScore"), "18");
+  EXPECT_EQ(ReadSave().levelNumber, 1) << "the screen waits for its button";
+
+  SceneObject* next = world->Find("NextButton");
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->GetComponent<Button>()->Click(), ClickOutcome::Clicked);
+  EXPECT_EQ(next->GetComponent<Button>()->Click(), ClickOutcome::NotInteractable);
+  EXPECT_EQ(nexts, 1);
+  EXPECT_TRUE(CurtainShown("LevelEndCurtain"));
   // The session ignores a second raise while it is leaving.
   events().OnNextClicked();
   StepSeconds(2.0);
@@ -95,11 +129,28 @@ TEST_F(SessionFlowTest, TheExitMovesOnOnceAndTheOpeningStateIsClearedForGood) {
   EXPECT_NE(AnalyticsLines().find(R"("progression01":"1","status":"Complete")"), std::string::npos);
   EXPECT_NE(AnalyticsLines().find(R"("progression01":"2","status":"Start")"), std::string::npos);
   EXPECT_EQ(LabelText("LevelNumber"), "2");
+  EXPECT_TRUE(CurtainShown("LevelStartCurtain")) << "the level was entered by finishing the last";
+  StepSeconds(1.0);
+  EXPECT_FALSE(CurtainShown("LevelStartCurtain")) << "the curtain opens and goes";
 
   Restart();
   Step(4);
   EXPECT_EQ(world->scenes().activeSceneName(), "Level2");
   EXPECT_FALSE(session()->heldRecord().comingFromOldStage);
+  EXPECT_FALSE(CurtainShown("LevelStartCurtain")) << "a relaunch does not play it again";
+}
+
+TEST_F(SessionFlowTest, ANewLevelTriggerEnteredTwiceMovesOnOnce) {
+  BootIntoLevel();
+  int raised = 0;
+  events().NextClicked.Subscribe([&](void) { ++raised; });
+  SceneObject& gate = world->CreateObject("gate");
+  auto& newLevel = gate.AddComponent<game::NewLevel>();
+  SceneObject& walker = world->CreateObject("walker");
+  auto& body = walker.AddComponent<BoxCollider>();
+  newLevel.OnTriggerEnter(body);
+  newLevel.OnTriggerEnter(body);
+  EXPECT_EQ(raised, 1);
 }
 
 TEST_F(SessionFlowTest, RetryReloadsTheSameUniqueLevelWithTheBalanceOfTheFile) {
