@@ -11,6 +11,7 @@
 #include "game/core/FinishLine.h"
 #include "game/core/HighScoreManager.h"
 #include "game/core/SessionManager.h"
+#include "game/economy/AchievementManagerSingleton.h"
 
 namespace content {
 
@@ -79,6 +80,7 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   engine::SceneObject& sessionObject = world.CreateObject("SessionManager");
   auto& highScore = sessionObject.AddComponent<game::HighScoreManager>();
   auto& session = sessionObject.AddComponent<game::SessionManager>();
+  sessionObject.AddComponent<game::AchievementManagerSingleton>().achievementSettings = &content.assets().achievements;
   session.persistentManagerRootPrefab = &content.bootTemplate();
   session.eventSystemPrefab = &content.eventSystemTemplate();
   session.highScoreManager = &highScore;
