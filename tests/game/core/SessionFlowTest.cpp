@@ -8,6 +8,7 @@
 #include "game/core/PersistentManagerRoot.h"
 #include "game/core/SessionManager.h"
 #include "game/ui/CurtainAnimation.h"
+#include "game/ui/WelcomeCanvas.h"
 #include "game/ui/WinCanvasController.h"
 #include "engine/ui/InputDispatcher.h"
 #include "support/GameFixture.h"
@@ -69,6 +70,29 @@ TEST_F(SessionFlowTest, CoinAndPurchaseEventsLeaveTheBalanceInTheFileAndOnTheCou
   EXPECT_EQ(ReadSave().coin, 8);
   EXPECT_EQ(ReadSave().totalTrashedFruit, 4);
   EXPECT_EQ(LabelText("CoinAmount"), "8");
+}
+
+TEST_F(SessionFlowTest, TheStartShowsTheInStoreSetOnceTheTutorialHasBegunAndTheWelcomeBoardGoes) {
+  game::SaveData start;
+  start.tutorialStage = 2;
+  WriteSave(start);
+  BootIntoLevel();
+  EXPECT_TRUE(world->Find("InStoreButtons")->activeSelf());
+  EXPECT_EQ(world->Find("OutStoreButtons"), nullptr) << "hidden";
+  auto* board = world->FindObjectOfType<game::WelcomeCanvas>();
+  ASSERT_NE(board, nullptr);
+  EXPECT_FALSE(board->hasEnded);
+  StepSeconds(board->animationDuration + board->disappearDuration + 0.1);
+  EXPECT_TRUE(board->hasEnded);
+  EXPECT_EQ(world->Find("WelcomeBoard"), nullptr);
+
+  // Before the tutorial has begun both sets stay as the scene made them.
+  world.reset();
+  WriteSave({});
+  Launch();
+  Step(4);
+  EXPECT_NE(world->Find("InStoreButtons"), nullptr);
+  EXPECT_NE(world->Find("OutStoreButtons"), nullptr);
 }
 
 TEST_F(SessionFlowTest, LosingAndRegainingFocusBothWritePlayTime) {
