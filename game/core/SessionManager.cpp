@@ -11,7 +11,11 @@
 #include "game/core/LevelLoader.h"
 #include "game/core/PersistentManagerRoot.h"
 #include "game/core/SaveSystem.h"
+#include "game/cameras/CameraRevolver.h"
 #include "game/economy/AchievementManagerSingleton.h"
+#include "game/economy/UpgradeManager.h"
+#include "game/player/JoystickPlayerMovementController.h"
+#include "game/player/PlayerMovementCoordinator.h"
 #include "game/ui/ConfettiHandler.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/LevelProgressUI.h"
@@ -101,6 +105,7 @@ void SessionManager::InitializeSession() {
                                        record.totalFruitCollected[2], record.totalFruitJuiceSold[2],
                                        record.totalCustomerCame, record.totalMoneyMade, record.totalMoneySpend,
                                        record.totalTrashedFruit);
+  ApplyUpgradeData();
   if (record.tutorialStage >= 0 && uiManager) uiManager->OpenInStoreButtons();
   if (record.comingFromOldStage) {
     if (auto* curtain = world().FindObjectOfType<LevelSwitchCurtain>()) curtain->PlayStartCurtain();
@@ -110,6 +115,7 @@ void SessionManager::InitializeSession() {
   _initialPlayTime = record.playTime;
   if (auto* welcome = world().FindObjectOfType<WelcomeCanvas>()) welcome->AnimateAndDisappear();
   if (uiManager) uiManager->StopSwerveTutorial();
+  StartSession();
   world().system<engine::Services>().analytics().AddProgressionEvent(engine::ProgressionStatus::Start,
                                                                      std::to_string(record.levelNumber));
 }
@@ -122,6 +128,18 @@ SaveData& SessionManager::ReRead() {
 
 void SessionManager::Write() { _root->GetSaveSystem().SaveTheData(*_held); }
 
+void SessionManager::ApplyUpgradeData() {
+  if (!upgradeManager) return;
+  const SaveData& r = *_held;
+  upgradeManager->SetUpgradeData(r.coin, r.strawberryLevel, r.lemonadeLevel, r.orangeLevel, r.customerSlotsCount,
+                                 r.workerCount, r.playerLevel, r.stackLimitLevel);
+}
+
+void SessionManager::StartSession() {
+  if (joystickPlayerMovementController) joystickPlayerMovementController->isMoving = true;
+  if (playerMovementCoordinator && gameSettings) playerMovementCoordinator->SetSpeed(gameSettings->initialPlayerSpeed);
+}
+
 void SessionManager::ShowCoins() {
   if (currencyUI) currencyUI->SetCurrencyAmount(_held->coin);
 }
@@ -132,18 +150,31 @@ void SessionManager::HandleCoinCollected(int32_t coinAmount) {
   ReRead().coin += coinAmount;
   ShowCoins();
   Write();
+  ApplyUpgradeData();
 }
 
 void SessionManager::HandleUpgradePurchased(int32_t cost) {
   if (!_root) return;
-  ReRead().coin -= cost;
+  SaveData& record = ReRead();
+  if (upgradeManager) {
+    record.strawberryLevel = upgradeManager->GetStrawberryLevel();
+    record.lemonadeLevel = upgradeManager->GetLemonadeLevel();
+    record.orangeLevel = upgradeManager->GetOrangeLevel();
+    record.customerSlotsCount = upgradeManager->GetCustomerCount();
+    record.workerCount = upgradeManager->GetWorkerCount();
+    record.playerLevel = upgradeManager->GetPlayerSpeedLevel();
+    record.stackLimitLevel = upgradeManager->GetStackLevel();
+  }
+  record.coin -= cost;
   ShowCoins();
   Write();
+  ApplyUpgradeData();
 }
 
 void SessionManager::HandleFurnitureActivated() {
   if (!_root) return;
   ReRead();  // the piece was written with its purchase; nothing to write here
+  ApplyUpgradeData();
 }
 
 void SessionManager::ZoneUnlocked(const std::array<bool, kSavedZoneCount>& zoneOpenData) {
@@ -189,6 +220,7 @@ engine::Routine SessionManager::LevelCompletedRoutine() {
   const int32_t score = _coinsEarned;
   if (confettiHandler) confettiHandler->PopConfetti();
   Write();
+  if (revolverCamera) revolverCamera->StartRevolvingAroundPlayer();
   co_await engine::Wait(gameSettings ? gameSettings->levelEndingWaitDuration : 2.0f);
   // The level pays as it goes, so its earnings are in the balance already: the
   // screen counts up to the balance from what it was without them.
@@ -203,6 +235,7 @@ void SessionManager::HandleNextClicked() {
 }
 
 engine::Routine SessionManager::NextLevelRoutine() {
+  if (playerMovementCoordinator) playerMovementCoordinator->StopMoving();
   if (auto* curtain = world().FindObjectOfType<LevelSwitchCurtain>()) curtain->PlayEndCurtain();
   co_await engine::Wait(kNextLevelWaitSeconds);
   world().system<engine::Services>().analytics().AddProgressionEvent(engine::ProgressionStatus::Complete,

@@ -15,9 +15,13 @@
 
 namespace game {
 
+class CameraRevolver;
 class ConfettiHandler;
 class CurrencyUI;
 class HighScoreManager;
+class JoystickPlayerMovementController;
+class PlayerMovementCoordinator;
+class UpgradeManager;
 class LevelProgressUI;
 class PersistentManagerRoot;
 class UIManager;
@@ -34,6 +38,10 @@ class SessionManager : public engine::Component {
   CurrencyUI* currencyUI = nullptr;
   UIManager* uiManager = nullptr;
   ConfettiHandler* confettiHandler = nullptr;
+  JoystickPlayerMovementController* joystickPlayerMovementController = nullptr;
+  PlayerMovementCoordinator* playerMovementCoordinator = nullptr;
+  CameraRevolver* revolverCamera = nullptr;
+  UpgradeManager* upgradeManager = nullptr;
 
   int32_t targetFramerate = 60;
 
@@ -70,6 +78,10 @@ class SessionManager : public engine::Component {
   SaveData& ReRead();
   void Write();
   void ShowCoins();
+  // The balance and the upgrade levels of the held record to the upgrade manager.
+  void ApplyUpgradeData();
+  // The player may walk: the last step of the initialisation.
+  void StartSession();
 
   PersistentManagerRoot* _root = nullptr;
   SaveData* _held = nullptr;
