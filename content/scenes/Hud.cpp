@@ -1,5 +1,6 @@
 #include "content/scenes/Hud.h"
 
+#include "content/scenes/PlayerUpgradePanel.h"
 #include "content/scenes/UiParts.h"
 #include "content/scenes/WinScreen.h"
 #include "engine/core/World.h"
@@ -80,7 +81,7 @@ engine::Transform& AddButtonSet(engine::World& world, const char* name, engine::
 
 }  // namespace
 
-Hud BuildHud(engine::World& world) {
+Hud BuildHud(engine::World& world, game::UpgradeManager* upgrades) {
   engine::SceneObject& canvasObject = world.CreateObject("HUD");
   canvasObject.layer = kUiLayer;
   canvasObject.AddComponent<engine::RectTransform>();
@@ -98,6 +99,7 @@ Hud BuildHud(engine::World& world) {
   engine::Transform& buttonSets = AddStretchedRect(world, "ButtonSets", root).transform();
   engine::Transform& inStore = AddButtonSet(world, "InStoreButtons", buttonSets);
   engine::Transform& outStore = AddButtonSet(world, "OutStoreButtons", buttonSets);
+  game::UpgradeUIController& upgradeRows = BuildPlayerUpgradePanel(world, buttonSets, upgrades);
   game::WinCanvasController& win = BuildWinScreen(world, root, *coins.panel, *coins.icon);
 
   auto& ui = canvasObject.AddComponent<game::UIManager>();
@@ -105,6 +107,7 @@ Hud BuildHud(engine::World& world) {
   ui.levelProgressUI = &levelProgress;
   ui.currencyUI = coins.currency;
   ui.swerveTutorial = &swerve;
+  ui.upgradeButtonsUIController = &upgradeRows;
   ui.winCanvasController = &win;
   ui.uiGraphicRaycasters = {&raycaster};
   ui.uiCanvas = &canvas;

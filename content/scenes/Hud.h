@@ -1,7 +1,8 @@
 #pragma once
 // The heads-up display of a level scene: the top bar with the level label and the
 // coin counter, the swipe hint, the containers of the in-store and out-of-store
-// button sets, the level-complete screen, and the UIManager that switches them.
+// button sets, the player upgrade panel, the level-complete screen, and the
+// UIManager that switches them.
 
 namespace engine {
 class Transform;
@@ -12,6 +13,7 @@ namespace game {
 class CurrencyUI;
 class LevelProgressUI;
 class UIManager;
+class UpgradeManager;
 }  // namespace game
 
 namespace content {
@@ -25,6 +27,7 @@ struct Hud {
   engine::Transform* outStoreButtons = nullptr;
 };
 
-Hud BuildHud(engine::World& world);
+// The upgrade rows buy through upgrades (may be null).
+Hud BuildHud(engine::World& world, game::UpgradeManager* upgrades);
 
 }  // namespace content

@@ -12,6 +12,7 @@
 #include "game/core/HighScoreManager.h"
 #include "game/core/SessionManager.h"
 #include "game/economy/AchievementManagerSingleton.h"
+#include "game/economy/UpgradeManager.h"
 
 namespace content {
 
@@ -85,7 +86,13 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   session.eventSystemPrefab = &content.eventSystemTemplate();
   session.highScoreManager = &highScore;
   session.gameSettings = &content.assets().settings;
-  const Hud hud = BuildHud(world);
+  engine::SceneObject& upgradeObject = world.CreateObject("UpgradeManager");
+  auto& upgrades = upgradeObject.AddComponent<game::UpgradeManager>();
+  upgrades.gameSettings = &content.assets().settings;
+  upgrades.sessionManager = &session;
+  session.upgradeManager = &upgrades;
+  const Hud hud = BuildHud(world, &upgrades);
+  upgrades.uiManager = hud.uiManager;
   session.levelProgressUI = hud.levelProgress;
   session.currencyUI = hud.currency;
   session.uiManager = hud.uiManager;

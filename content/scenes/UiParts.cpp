@@ -59,3 +59,11 @@ engine::Button& AddTextButton(engine::World& world, const char* name, engine::Tr
 }
 
 }  // namespace content
+
+namespace content {
+
+engine::Label& CaptionOf(engine::Button& button) {
+  return *button.sceneObject().transform().GetChild(0).sceneObject().GetComponent<engine::Label>();
+}
+
+}  // namespace content

@@ -31,5 +31,7 @@ engine::Image& AddImage(engine::RectTransform& rect, engine::Color color, bool r
 engine::Button& AddTextButton(engine::World& world, const char* name, engine::Transform& parent,
                               engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
                               engine::Color color, const std::string& caption);
+// The caption label of a button made by AddTextButton.
+engine::Label& CaptionOf(engine::Button& button);
 
 }  // namespace content

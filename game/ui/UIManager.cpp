@@ -12,6 +12,8 @@
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/LevelProgressUI.h"
 #include "game/ui/SwerveTutorial.h"
+#include "game/ui/UpgradeDisplayValues.h"
+#include "game/ui/UpgradeUIController.h"
 #include "game/ui/WelcomeCanvas.h"
 #include "game/ui/WinCanvasController.h"
 
@@ -37,6 +39,23 @@ void UIManager::OpenOutStoreButtons() {
   SetAllActive(inStoreButtons, false);
   SetAllActive(outStoreButtons, true);
   SetAllActive(availableInStoreUIItems, false);
+}
+
+void UIManager::SetUpgradeLevelsAndCosts(const UpgradeDisplayValues& v) {
+  UpgradeUIController* rows = upgradeButtonsUIController;
+  if (!rows) return;
+  rows->SetStrawberryLevelAndCost(v.strawberry.level, v.strawberry.cost, v.strawberry.affordable, v.strawberry.last,
+                                  v.strawberry.prepTime, v.strawberry.chargedPrice);
+  rows->SetLemonadeLevelAndCost(v.lemonade.level, v.lemonade.cost, v.lemonade.affordable, v.lemonade.last,
+                                v.lemonade.prepTime, v.lemonade.chargedPrice);
+  rows->SetOrangeLevelAndCost(v.orange.level, v.orange.cost, v.orange.affordable, v.orange.last, v.orange.prepTime,
+                              v.orange.chargedPrice);
+  rows->SetCustomerSlotCountAndCost(v.customerSlots.level, v.customerSlots.cost, v.customerSlots.affordable,
+                                    v.customerSlots.last);
+  rows->SetWorkerLevelAndCount(v.workers.level, v.workers.cost, v.workers.affordable, v.workers.last);
+  const bool speed = rows->SetPlayerLevelAndCost(v.speed.level, v.speed.cost, v.speed.affordable, v.speed.last);
+  const bool stack = rows->SetStackLevelAndCost(v.stack.level, v.stack.cost, v.stack.affordable, v.stack.last);
+  rows->SetPlayerUpgradable(speed || stack);
 }
 
 void UIManager::StartSwerveTutorial() {

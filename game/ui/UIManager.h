@@ -22,6 +22,8 @@ namespace game {
 class CurrencyUI;
 class LevelProgressUI;
 class SwerveTutorial;
+class UpgradeUIController;
+struct UpgradeDisplayValues;
 class WelcomeCanvas;
 class WinCanvasController;
 
@@ -32,6 +34,7 @@ class UIManager : public engine::Component {
   LevelProgressUI* levelProgressUI = nullptr;
   CurrencyUI* currencyUI = nullptr;
   SwerveTutorial* swerveTutorial = nullptr;
+  UpgradeUIController* upgradeButtonsUIController = nullptr;
   WinCanvasController* winCanvasController = nullptr;
   // The canvases whose elements count as interface for IsMouseOnNonUISpace, in order.
   std::vector<engine::GraphicRaycaster*> uiGraphicRaycasters;
@@ -50,6 +53,9 @@ class UIManager : public engine::Component {
 
   void OpenInStoreButtons();
   void OpenOutStoreButtons();
+  // Fills the upgrade rows, strawberry, lemonade, orange, slots, workers, speed,
+  // stack, and shows the player-upgrade indicator when speed or stack can be bought.
+  void SetUpgradeLevelsAndCosts(const UpgradeDisplayValues& values);
   void StartSwerveTutorial();
   void StopSwerveTutorial();
   // True when the pointer (the first touch, else the mouse) is not over the interface.
