@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/view/ParticleEffect.h"
 #include "engine/view/Shape.h"
+#include "game/ui/BoardFlip.h"
 #include "game/ui/ConfettiHandler.h"
 #include "game/ui/CurtainAnimation.h"
 #include "game/ui/LevelSwitchCurtain.h"
@@ -55,6 +56,7 @@ void BuildWelcomeBoard(engine::World& world, engine::Transform& camera) {
   engine::SceneObject& board = world.CreateObject("WelcomeBoard", &camera);
   board.transform().SetLocalPosition({0.0f, 6.0f, 30.0f});
   auto& welcome = board.AddComponent<game::WelcomeCanvas>();
+  board.AddComponent<game::BoardFlip>().duration = 1.0f;
   welcome.animationDuration = 2.0f;
   welcome.disappearDuration = 0.5f;
 
