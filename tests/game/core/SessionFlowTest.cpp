@@ -7,6 +7,7 @@
 #include "game/core/NewLevel.h"
 #include "game/core/PersistentManagerRoot.h"
 #include "game/core/SessionManager.h"
+#include "game/ui/ConfettiHandler.h"
 #include "game/ui/CurtainAnimation.h"
 #include "game/ui/WelcomeCanvas.h"
 #include "game/ui/WinCanvasController.h"
@@ -123,9 +124,11 @@ TEST_F(SessionFlowTest, TheExitFinishesTheLevelAndItsScreenMovesOnOnce) {
   exit->GetComponent<game::FinishLine>()->OnTriggerEnter(body);
   exit->GetComponent<game::FinishLine>()->OnTriggerEnter(body);
   EXPECT_EQ(completed, 1);
-  auto* confetti = world->FindObjectOfType<ParticleEffect>();
+  auto* confetti = world->FindObjectOfType<game::ConfettiHandler>();
   ASSERT_NE(confetti, nullptr);
-  EXPECT_TRUE(confetti->isPlaying());
+  ASSERT_NE(confetti->leftConfetti, nullptr);
+  EXPECT_TRUE(confetti->leftConfetti->isPlaying());
+  EXPECT_TRUE(confetti->rightConfetti->isPlaying());
 
   // After the level's ending wait the screen shows the coins earned, and counts the balance.
   auto* win = world->FindObjectOfType<game::WinCanvasController>();
