@@ -30,8 +30,9 @@ build_project() {
   if command -v ninja >/dev/null 2>&1; then
     generator=(-G Ninja)
   fi
-  # clang++: g++ 12 destroys some coroutine temporaries twice when a suspended
-  # routine is stopped, and routines are stopped all the time in this game.
+  # clang++ by default: g++ 12 has a coroutine bug that destroys a lambda temporary
+  # capturing non-trivial values twice when it is written inside a co_await
+  # expression (engine/routines/Waits.h has the rule that avoids it).
   local compiler="${CXX:-clang++}"
   if [[ -f "$BUILD_DIR/CMakeCache.txt" ]] &&
      ! grep -q "^CMAKE_CXX_COMPILER:.*$(basename "$compiler")\$" "$BUILD_DIR/CMakeCache.txt"; then
@@ -40,8 +41,10 @@ build_project() {
   fi
   if [[ ! -f "$BUILD_DIR/CMakeCache.txt" ]]; then
     echo "==> Configuring into $BUILD_DIR with $compiler"
+    # JUICESTAND_CMAKE_ARGS adds options, e.g. the sanitizer build of .ci/run.
+    # shellcheck disable=SC2086
     cmake -S "$ROOT" -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_CXX_COMPILER="$compiler" >/dev/null
+      -DCMAKE_CXX_COMPILER="$compiler" ${JUICESTAND_CMAKE_ARGS:-} >/dev/null
   fi
   echo "==> Building into $BUILD_DIR"
   cmake --build "$BUILD_DIR" --parallel "$(nproc)"

@@ -63,6 +63,8 @@ void GameWindow::Run(GameRuntime& runtime, std::optional<int64_t> frames) {
   engine::World& world = runtime.world();
   // The ad countdown follows the wall clock, so a slow frame does not stretch an ad.
   if (auto* services = world.findSystem<engine::Services>()) services->ads().SetClock(engine::AdClock::RealTime);
+  // Seconds since the application started follow the wall clock too: paused time and clamped frames count.
+  world.time().SetRealtimeSource(engine::Time::WallClock());
 
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();

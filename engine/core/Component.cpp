@@ -17,6 +17,8 @@ void Component::SetEnabled(bool enabled) {
   _object->world().OnEnabledChanged(*this);
 }
 
+bool Component::isBeingDestroyed() const { return _removed || _object->isDestroying(); }
+
 bool Component::isActiveAndEnabled() const { return _enabled && !_removed && _object->activeInHierarchy(); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
@@ -31,5 +33,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 void Component::StopRoutine(RoutineHandle handle) { world().routines().Stop(handle); }
 
 void Component::StopAllRoutines() { world().routines().StopAll(*this); }
+
+std::string Component::routineOwnerName() const { return _object->name; }
 
 }  // namespace engine

@@ -15,8 +15,9 @@ void SceneObject::SetActive(bool active) {
   _world->OnActiveChanged(*this);
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component) {
+void SceneObject::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
   component->_object = this;
+  component->_hooks = hooks;
   Component& ref = *component;
   _components.push_back(std::move(component));
   _world->OnComponentAdded(ref);

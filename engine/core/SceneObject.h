@@ -49,7 +49,7 @@ class SceneObject {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
-    Attach(std::move(owned));
+    Attach(std::move(owned), FrameHooksOf<T>());
     return ref;
   }
 
@@ -94,7 +94,7 @@ class SceneObject {
   friend class World;
   friend class Component;
 
-  void Attach(std::unique_ptr<Component> component);
+  void Attach(std::unique_ptr<Component> component, uint8_t hooks);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !_activeInHierarchy) return;
@@ -110,7 +110,7 @@ class SceneObject {
   bool _activeSelf = true;
   bool _activeInHierarchy = true;
   bool _destroying = false;
-  int _sceneHandle = 0;  // meaningful on root objects: which loaded scene holds the tree
+  int _sceneHandle = 0;  // meaningful on root objects: which loaded scene holds the tree (0: none yet)
 };
 
 template <class T>

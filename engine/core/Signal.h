@@ -1,7 +1,7 @@
 #pragma once
 // A list of handlers for one kind of happening: any number of handlers subscribe
 // (and may unsubscribe with their token); a raise calls every handler subscribed
-// at that moment, in subscription order. Service callbacks and game events use it.
+// when it began, in subscription order. Service callbacks and game events use it.
 
 #include <algorithm>
 #include <cstdint>
@@ -31,14 +31,12 @@ class Signal {
     std::erase_if(_handlers, [&](const Entry& e) { return e.id == s.id; });
     s = {};
   }
-  // A handler may subscribe or unsubscribe others while it runs: those added wait
-  // for the next raise, those removed are not called after their removal.
+  // Calls every handler subscribed when the raise began, each once, from a copy:
+  // a handler may subscribe or unsubscribe any handler (itself too) while it runs.
+  // Those added wait for the next raise; those removed still hear this one.
   void Raise(const Args&... args) {
     const std::vector<Entry> snapshot = _handlers;
-    for (const Entry& e : snapshot) {
-      if (!IsSubscribed(e.id)) continue;
-      e.handler(args...);
-    }
+    for (const Entry& e : snapshot) e.handler(args...);
   }
   size_t subscriberCount() const { return _handlers.size(); }
 
@@ -47,9 +45,6 @@ class Signal {
     uint64_t id;
     Handler handler;
   };
-  bool IsSubscribed(uint64_t id) const {
-    return std::any_of(_handlers.begin(), _handlers.end(), [id](const Entry& e) { return e.id == id; });
-  }
   std::vector<Entry> _handlers;
   uint64_t _nextId = 1;
 };

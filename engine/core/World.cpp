@@ -1,16 +1,25 @@
 #include "engine/core/World.h"
 
+#include <cmath>
+#include <string>
+
 namespace engine {
 
 namespace {
-constexpr int kSurvivingHandle = 0;
+constexpr int kSurvivingHandle = SceneManager::kSurvivingHandle;
 }
 
-World::World(uint64_t seed) : _random(seed), _routines(*this) {}
+World::World(uint64_t seed) : _random(seed), _scenes(*this), _routines(_time, _log) {}
 
 World::~World() {
   // Routines go first so no frame outlives the components it points at.
   _routines.Clear();
+  _componentsById.clear();
+  _pendingAwake.clear();
+  _toStart.clear();
+  _fixedUpdates.Clear();
+  _updates.Clear();
+  _lateUpdates.Clear();
   _objects.clear();
   _byId.clear();
   _systems.clear();
@@ -23,7 +32,7 @@ World::~World() {
 SceneObject& World::CreateObject(std::string name, Transform* parent) {
   auto owned = std::make_unique<SceneObject>(*this, std::move(name), _nextInstanceId++);
   SceneObject& obj = *owned;
-  obj._sceneHandle = _scenes._activeHandle;
+  obj._sceneHandle = _scenes.activeHandle();
   _objects.push_back(std::move(owned));
   _byId[obj._instanceId] = &obj;
   if (parent) {
@@ -100,6 +109,11 @@ SceneObject* World::FindObjectById(uint64_t instanceId) const {
   return it == _byId.end() ? nullptr : it->second;
 }
 
+Component* World::FindComponentById(uint64_t instanceId) const {
+  auto it = _componentsById.find(instanceId);
+  return it == _componentsById.end() ? nullptr : it->second;
+}
+
 SceneObject* World::Find(std::string_view name) const {
   for (const auto& o : _objects)
     if (Findable(*o, false) && o->name == name) return o.get();
@@ -135,6 +149,7 @@ void World::Wake(SceneObject& o, WakeScope scope) {
     }
     if (c->_enabled && !c->_onEnableCalled && !c->_removed && o._activeInHierarchy) {
       c->_onEnableCalled = true;
+      QueueStart(*c);
       c->OnEnable();
     }
   }
@@ -157,15 +172,39 @@ void World::FlushSubtree(SceneObject& root) {
   });
 }
 
-void World::FlushPending() {
-  for (size_t i = 0; i < _objects.size(); ++i) {
-    SceneObject& o = *_objects[i];
-    if (o._activeInHierarchy && !o.isDestroying()) Wake(o);
+template <class F>
+void World::Drain(std::vector<Component*>& list, F&& f) {
+  if (list.empty()) return;
+  std::vector<Component*> work;
+  work.swap(list);
+  auto earlier = [](const Component* a, const Component* b) { return KeyOf(*a) < KeyOf(*b); };
+  std::sort(work.begin(), work.end(), earlier);
+  for (size_t i = 0; i < work.size(); ++i) {
+    Component& c = *work[i];
+    f(c);
+    if (list.empty()) continue;
+    // Arrivals later in creation order are reached in this walk, as a walk over every object would.
+    const ComponentList::Key here = KeyOf(c);
+    auto later = std::partition(list.begin(), list.end(), [&](const Component* n) { return !(here < KeyOf(*n)); });
+    for (auto it = later; it != list.end(); ++it)
+      work.insert(std::upper_bound(work.begin() + static_cast<std::ptrdiff_t>(i) + 1, work.end(), *it, earlier), *it);
+    list.erase(later, list.end());
   }
 }
 
-void World::OnComponentAdded(Component&) {
+void World::FlushPending() {
+  // A component on an inactive object wakes when the object is activated.
+  Drain(_pendingAwake, [this](Component& c) {
+    SceneObject& o = *c._object;
+    if (!c._awoken && !c._removed && o._activeInHierarchy && !o.isDestroying()) Wake(o);
+  });
+}
+
+void World::OnComponentAdded(Component& c) {
   // Awake waits for the end of the build, or for the next flush.
+  c._instanceId = _nextInstanceId++;
+  _componentsById[c._instanceId] = &c;
+  _pendingAwake.push_back(&c);
 }
 
 void World::OnEnabledChanged(Component& c) {
@@ -174,6 +213,7 @@ void World::OnEnabledChanged(Component& c) {
   if (!c._awoken || c._removed || !o._activeInHierarchy) return;
   if (c._enabled && !c._onEnableCalled) {
     c._onEnableCalled = true;
+    QueueStart(c);
     c.OnEnable();
   } else if (!c._enabled && c._onEnableCalled) {
     c._onEnableCalled = false;
@@ -205,12 +245,18 @@ void World::OnActiveChanged(SceneObject& object) {
     // During a build only components already awake are enabled here; the rest
     // wake with the build's flush, once their values are set.
     const WakeScope scope = _buildDepth == 0 ? WakeScope::All : WakeScope::AwokenOnly;
-    for (SceneObject* o : changed)
-      if (o->_activeInHierarchy && !o->isDestroying()) Wake(*o, scope);
+    for (SceneObject* o : changed) {
+      if (!o->_activeInHierarchy || o->isDestroying()) continue;
+      Wake(*o, scope);
+      if (scope == WakeScope::AwokenOnly)
+        for (const auto& c : o->_components)
+          if (!c->_awoken) _pendingAwake.push_back(c.get());
+    }
   }
 }
 
 void World::OnParentChanged(SceneObject& object) {
+  ++_hierarchyVersion;
   const Transform* parent = object._transform._parent;
   // A tree belongs to its root's scene; an object unparented keeps the scene it was in.
   if (parent) SetSceneHandle(object, parent->sceneObject()._sceneHandle);
@@ -218,27 +264,33 @@ void World::OnParentChanged(SceneObject& object) {
 }
 
 void World::RunStarts() {
-  for (size_t i = 0; i < _objects.size(); ++i) {
-    SceneObject& o = *_objects[i];
-    for (size_t j = 0; j < o._components.size(); ++j) {
-      Component* c = o._components[j].get();
-      if (c->_started || !c->_awoken || c->_removed || !c->_enabled || !o._activeInHierarchy) continue;
-      c->_started = true;
-      c->Start();
-    }
-  }
+  Drain(_toStart, [this](Component& c) {
+    if (c._started || !c._awoken || c._removed || !c._enabled || !c._object->_activeInHierarchy) return;
+    c._started = true;
+    c.Start();
+    const ComponentList::Key key = KeyOf(c);
+    if (c._hooks & kFixedUpdateHook) _fixedUpdates.Insert(&c, key);
+    if (c._hooks & kUpdateHook) _updates.Insert(&c, key);
+    if (c._hooks & kLateUpdateHook) _lateUpdates.Insert(&c, key);
+  });
 }
 
 template <class F>
-void World::ForEachLiveComponent(F&& f) {
-  for (size_t i = 0; i < _objects.size(); ++i) {
-    SceneObject& o = *_objects[i];
-    if (!o._activeInHierarchy) continue;
-    for (size_t j = 0; j < o._components.size(); ++j) {
-      Component* c = o._components[j].get();
-      if (c->_started && c->_enabled && !c->_removed && o._activeInHierarchy) f(*c);
-    }
-  }
+void World::RunHook(ComponentList& list, F&& f) {
+  list.ForEach([&f](Component& c) {
+    if (c._enabled && !c._removed && c._object->_activeInHierarchy) f(c);
+  });
+}
+
+void World::ForgetComponent(Component& c) {
+  _componentsById.erase(c._instanceId);
+  std::erase(_pendingAwake, &c);
+  std::erase(_toStart, &c);
+  if (!c._started) return;
+  const ComponentList::Key key = KeyOf(c);
+  if (c._hooks & kFixedUpdateHook) _fixedUpdates.Remove(&c, key);
+  if (c._hooks & kUpdateHook) _updates.Remove(&c, key);
+  if (c._hooks & kLateUpdateHook) _lateUpdates.Remove(&c, key);
 }
 
 // --- Destruction ---------------------------------------------------------------
@@ -263,6 +315,7 @@ void World::DestroyNow(SceneObject& root) {
     o->_transform._children.clear();
     o->_transform._parent = nullptr;
     _byId.erase(o->_instanceId);
+    for (const auto& c : o->_components) ForgetComponent(*c);
   }
   _needsCompact = true;
 }
@@ -284,6 +337,7 @@ void World::RemoveComponentNow(Component& c) {
   for (WorldSystem* s : SystemsSnapshot()) s->OnComponentDestroyed(c);
   if (c._awoken) c.OnDestroy();
   _routines.StopAll(c);
+  ForgetComponent(c);
   std::erase_if(o._components, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
 
@@ -303,16 +357,7 @@ void World::ProcessDestroys() {
 
 // --- Scenes --------------------------------------------------------------------
 
-void World::FinishDueSceneLoad() {
-  if (_scenes._queue.empty()) return;
-  std::shared_ptr<SceneLoad> load = _scenes._queue.front();
-  if (--load->_framesLeft > 0) {
-    load->_progress = 0.9f * (1.0f - static_cast<float>(load->_framesLeft) / static_cast<float>(_scenes._loadFrames));
-    return;
-  }
-  _scenes._queue.erase(_scenes._queue.begin());
-
-  // Whatever was asked to go this frame goes now, then every object of the old scenes.
+void World::UnloadScenes() {
   ProcessDestroys();
   std::vector<SceneObject*> roots;
   for (const auto& o : _objects)
@@ -321,23 +366,17 @@ void World::FinishDueSceneLoad() {
     if (_byId.count(r->_instanceId)) DestroyNow(*r);
   ProcessDestroys();
   CompactObjects();
+}
 
-  _scenes._activeIndex = load->_sceneIndex;
-  ++_scenes._activeHandle;
+void World::BuildScene(const SceneDefinition& scene) {
   const size_t firstNew = _objects.size();
   ++_buildDepth;
-  const auto& def = _scenes._buildList[static_cast<size_t>(load->_sceneIndex)];
-  if (def.build) def.build(*this);
+  if (scene.build) scene.build(*this);
   --_buildDepth;
   for (size_t i = firstNew; i < _objects.size(); ++i) {
     SceneObject& o = *_objects[i];
     if (o._activeInHierarchy && !o.isDestroying()) Wake(o);
   }
-  load->_progress = 1.0f;
-  load->_done = true;
-  std::vector<std::function<void()>> callbacks;
-  callbacks.swap(load->_callbacks);
-  for (auto& cb : callbacks) cb();
 }
 
 // --- Systems -------------------------------------------------------------------
@@ -359,9 +398,12 @@ void World::Frame(float dt) {
 }
 
 void World::FrameUpdate(float dt) {
-  if (!(dt >= 0.0f)) dt = 0.0f;
+  if (!(dt >= 0.0f) || !std::isfinite(dt)) {
+    _log.LogWarning("Frame time " + std::to_string(dt) + " is not a finite number of seconds of 0 or more; using 0");
+    dt = 0.0f;
+  }
   _time._unscaledDeltaTime = dt;
-  _time._deltaTime = dt * _time._timeScale;
+  _time._deltaTime = dt * _time.effectiveTimeScale();
   _time._time += _time._deltaTime;
   _time._realtime += dt;
   ++_time._frameCount;
@@ -369,18 +411,18 @@ void World::FrameUpdate(float dt) {
   for (WorldSystem* s : SystemsSnapshot()) s->OnFrameStart();
 
   // 1. Loads, pending Awake/OnEnable, Start.
-  FinishDueSceneLoad();
+  _scenes.FinishDueLoad();
   FlushPending();
   RunStarts();
 
   // 2. Fixed steps.
-  _time._fixedAccumulator += _time._deltaTime;
+  _time._fixedAccumulator += std::min(static_cast<double>(_time._deltaTime), Time::kMaxFixedTimePerFrame);
   const double fixed = _time._fixedDeltaTime;
   while (_time._fixedAccumulator + 1e-9 >= fixed) {
     _time._fixedAccumulator -= fixed;
     ++_time._fixedStepCount;
     _time._inFixedStep = true;
-    ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+    RunHook(_fixedUpdates, [](Component& c) { c.FixedUpdate(); });
     _routines.ResumeFixedStep();
     for (WorldSystem* s : SystemsSnapshot()) s->OnFixedStep();
     _time._inFixedStep = false;
@@ -390,13 +432,14 @@ void World::FrameUpdate(float dt) {
   // 3. Pointer events, clicks, service callbacks.
   for (WorldSystem* s : SystemsSnapshot()) s->OnInput();
   // 4. Update.
-  ForEachLiveComponent([](Component& c) { c.Update(); });
+  RunHook(_updates, [](Component& c) { c.Update(); });
   // 5. Routines of the update phase.
   _routines.ResumeUpdate();
-  // 6. Tweens.
+  // 6. Tweens; routines awaiting a tween that just ended go on in this frame.
   for (WorldSystem* s : SystemsSnapshot()) s->OnAfterRoutines();
+  _routines.ResumeSignalled();
   // 7. LateUpdate.
-  ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+  RunHook(_lateUpdates, [](Component& c) { c.LateUpdate(); });
 }
 
 void World::FrameEnd() {
@@ -409,16 +452,29 @@ void World::FrameEnd() {
 
 // --- Application events ----------------------------------------------------------
 
+// Application events reach every active and enabled component, started or not:
+// one added this frame must still save on quit.
+template <class F>
+void World::ForEachEnabledComponent(F&& f) {
+  for (size_t i = 0; i < _objects.size(); ++i) {
+    SceneObject& o = *_objects[i];
+    for (size_t j = 0; j < o._components.size(); ++j) {
+      Component* c = o._components[j].get();
+      if (c->_onEnableCalled && c->_enabled && !c->_removed && o._activeInHierarchy) f(*c);
+    }
+  }
+}
+
 void World::SendApplicationFocus(bool hasFocus) {
-  ForEachLiveComponent([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
+  ForEachEnabledComponent([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
 }
 
 void World::SendApplicationPause(bool paused) {
-  ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+  ForEachEnabledComponent([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::SendApplicationQuit() {
-  ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+  ForEachEnabledComponent([](Component& c) { c.OnApplicationQuit(); });
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/DebugLog.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
@@ -53,6 +54,8 @@ class World {
   void FlushPending();
 
   SceneObject* FindObjectById(uint64_t instanceId) const;
+  // The component with this instance id while it exists (until the end of the frame it is destroyed in).
+  Component* FindComponentById(uint64_t instanceId) const;
   // The first active object with this name.
   SceneObject* Find(std::string_view name) const;
   std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
@@ -118,14 +121,20 @@ class World {
   void SendApplicationPause(bool paused);
   void SendApplicationQuit();
 
-  // --- Used by SceneObject, Transform and Component ----------------------------
+  int RootSiblingIndex(const SceneObject& object) const;
+  // Grows whenever an object changes parent, so systems can cache what they found up a tree.
+  uint64_t hierarchyVersion() const { return _hierarchyVersion; }
+
+ private:
+  // What SceneObject, Transform and Component tell the world.
+  friend class SceneObject;
+  friend class Transform;
+  friend class Component;
   void OnParentChanged(SceneObject& object);
   void OnActiveChanged(SceneObject& object);
   void OnEnabledChanged(Component& component);
   void OnComponentAdded(Component& component);
-  int RootSiblingIndex(const SceneObject& object) const;
 
- private:
   static bool Findable(const SceneObject& o, bool includeInactive) {
     return (includeInactive || o._activeInHierarchy) && !o.isDestroying();
   }
@@ -137,7 +146,21 @@ class World {
   // OnDisable of each enabled component, and an end to its routines.
   void DisableComponents(SceneObject& object);
   void RunStarts();
-  void FinishDueSceneLoad();
+  // Calls f on each component of list in creation order; those added meanwhile join
+  // this walk when they come later in that order, the rest wait for the next one.
+  template <class F>
+  void Drain(std::vector<Component*>& list, F&& f);
+  static ComponentList::Key KeyOf(const Component& c) { return {c._object->_instanceId, c._instanceId}; }
+  void QueueStart(Component& c) {
+    if (!c._started) _toStart.push_back(&c);
+  }
+  // Drops every reference the frame loop holds to a component about to be freed.
+  void ForgetComponent(Component& c);
+  friend class SceneManager;
+  // What a due scene load does: every object of the loaded scenes goes (after what was
+  // already asked to go), then the new scene is built and woken.
+  void UnloadScenes();
+  void BuildScene(const SceneDefinition& scene);
   void ProcessDestroys();
   void DestroyNow(SceneObject& root);
   void CompactObjects();
@@ -146,7 +169,9 @@ class World {
   template <class F>
   void ForEachInTree(SceneObject& root, F&& f);
   template <class F>
-  void ForEachLiveComponent(F&& f);
+  static void RunHook(ComponentList& list, F&& f);
+  template <class F>
+  void ForEachEnabledComponent(F&& f);
 
   Time _time;
   Screen _screen;
@@ -158,10 +183,20 @@ class World {
 
   std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order
   std::unordered_map<uint64_t, SceneObject*> _byId;
+  std::unordered_map<uint64_t, Component*> _componentsById;
   uint64_t _nextInstanceId = 1;
   int _buildDepth = 0;
+  uint64_t _hierarchyVersion = 1;
   std::vector<SceneObject*> _pendingDestroy;
   std::vector<Component*> _pendingComponentDestroy;
+
+  // The frame loop's lists: components still to wake, to start, and the started
+  // ones that override each per-frame hook.
+  std::vector<Component*> _pendingAwake;
+  std::vector<Component*> _toStart;
+  ComponentList _fixedUpdates;
+  ComponentList _updates;
+  ComponentList _lateUpdates;
 
   std::unordered_map<std::type_index, WorldSystem*> _systemsByType;
   std::vector<std::unique_ptr<WorldSystem>> _ownedSystems;  // creation order, destroyed in reverse

@@ -39,39 +39,36 @@ void TapDispatcher::OnInput() {
   SceneObject* underObject = under ? &under->sceneObject() : nullptr;
 
   if (input && input->GetMouseButtonDown(0)) {
-    _pressed = under;
-    _pressedAsComponent = under;
-    _pressedObject = underObject;
+    _pressedColliderId = under ? under->instanceId() : 0;
+    _pressedObjectId = underObject ? underObject->instanceId() : 0;
     if (underObject) Send(*underObject, &Component::OnPointerDown);
   }
   if (underObject && !underObject->isDestroying()) Send(*underObject, &Component::OnPointerOver);
-  if (input && input->GetMouseButtonUp(0) && _pressedObject) {
-    SceneObject* pressedObject = _pressedObject;
+  if (input && input->GetMouseButtonUp(0) && _pressedObjectId) {
+    SceneObject* pressedObject = world().FindObjectById(_pressedObjectId);
     const bool overSame = under && under == pressed();
-    _pressed = nullptr;
-    _pressedObject = nullptr;
-    Send(*pressedObject, &Component::OnPointerUp);
-    if (overSame) Send(*pressedObject, &Component::OnTap);
+    Release();
+    if (pressedObject) {
+      Send(*pressedObject, &Component::OnPointerUp);
+      if (overSame) Send(*pressedObject, &Component::OnTap);
+    }
   }
-  if (input && !input->GetMouseButton(0) && !input->GetMouseButtonUp(0)) {
-    _pressed = nullptr;
-    _pressedObject = nullptr;
-  }
+  if (input && !input->GetMouseButton(0) && !input->GetMouseButtonUp(0)) Release();
 }
 
 Collider* TapDispatcher::pressed() const {
-  if (!_pressedObject) return nullptr;
-  // The collider alone may have been removed from its object: compare, do not follow.
-  for (const auto& c : _pressedObject->components())
-    if (c.get() == _pressedAsComponent) return _pressed;
-  return nullptr;
+  // Ids, not addresses: a new collider may live where a removed one did.
+  Component* c = _pressedColliderId ? world().FindComponentById(_pressedColliderId) : nullptr;
+  return c && !c->isBeingDestroyed() ? dynamic_cast<Collider*>(c) : nullptr;
+}
+
+void TapDispatcher::Release() {
+  _pressedColliderId = 0;
+  _pressedObjectId = 0;
 }
 
 void TapDispatcher::OnObjectDestroyed(SceneObject& object) {
-  if (_pressedObject == &object) {
-    _pressedObject = nullptr;
-    _pressed = nullptr;
-  }
+  if (_pressedObjectId == object.instanceId()) Release();
   if (_hovered && &_hovered->sceneObject() == &object) _hovered = nullptr;
 }
 

@@ -39,13 +39,12 @@ class TapDispatcher : public WorldSystem {
  private:
   Collider* ColliderUnderPointer() const;
   void Send(SceneObject& object, void (Component::*hook)());
+  void Release();
 
   Collider* _hovered = nullptr;
-  // The collider is only compared, never followed, once its object might be gone:
-  // the object pointer is cleared when the object is destroyed.
-  Collider* _pressed = nullptr;
-  const Component* _pressedAsComponent = nullptr;  // the same, taken while it was alive
-  SceneObject* _pressedObject = nullptr;
+  // What the pointer went down on, by instance id: either may be gone by the release.
+  uint64_t _pressedColliderId = 0;
+  uint64_t _pressedObjectId = 0;
 };
 
 }  // namespace engine

@@ -54,6 +54,10 @@ class Collider : public Component {
   void WarnBadValue(const char* field) const;
 
   uint64_t _registrationId = 0;
+  // The body physics last found for this collider, and the moment it looked.
+  Rigidbody* _cachedBody = nullptr;
+  uint64_t _cachedBodyEpoch = 0;
+  uint64_t _cachedHierarchyVersion = 0;
   mutable bool _warnedBadValue = false;
 };
 

@@ -65,17 +65,21 @@ void PhysicsWorld::Unregister(Collider& collider) {
 }
 
 void PhysicsWorld::Register(Rigidbody& body) {
+  ++_bodyEpoch;
   if (std::find(_bodies.begin(), _bodies.end(), &body) == _bodies.end()) _bodies.push_back(&body);
 }
 
-void PhysicsWorld::Unregister(Rigidbody& body) { std::erase(_bodies, &body); }
+void PhysicsWorld::Unregister(Rigidbody& body) {
+  ++_bodyEpoch;
+  std::erase(_bodies, &body);
+}
 
 void PhysicsWorld::OnObjectDestroyed(SceneObject& object) {
   // OnDisable has normally unregistered everything already; this covers any path that did not.
   const std::vector<Collider*> colliders = _colliders;
   for (Collider* c : colliders)
     if (&c->sceneObject() == &object) Unregister(*c);
-  std::erase_if(_bodies, [&](Rigidbody* b) { return &b->sceneObject() == &object; });
+  if (std::erase_if(_bodies, [&](Rigidbody* b) { return &b->sceneObject() == &object; }) > 0) ++_bodyEpoch;
 }
 
 std::vector<Collider*> PhysicsWorld::colliders() const { return _colliders; }
@@ -91,28 +95,39 @@ void PhysicsWorld::DropContactsOf(uint64_t id) {
 
 // --- The step ----------------------------------------------------------------------
 
-std::vector<PhysicsWorld::Entry> PhysicsWorld::Snapshot() const {
-  std::vector<Entry> out;
-  out.reserve(_colliders.size());
+Rigidbody* PhysicsWorld::BodyOf(Collider& c) const {
+  const uint64_t hierarchy = world().hierarchyVersion();
+  // A body asked to go stops counting at once, before its OnDisable at the frame end.
+  const bool stale = c._cachedBodyEpoch != _bodyEpoch || c._cachedHierarchyVersion != hierarchy ||
+                     (c._cachedBody && !c._cachedBody->isActiveAndEnabled());
+  if (stale) {
+    c._cachedBody = c.attachedRigidbody();
+    c._cachedBodyEpoch = _bodyEpoch;
+    c._cachedHierarchyVersion = hierarchy;
+  }
+  return c._cachedBody;
+}
+
+void PhysicsWorld::TakeSnapshot() {
+  _entries.clear();
   for (Collider* c : _colliders) {
     // An object on its way out takes no part; its contacts end without callbacks.
     if (c->sceneObject().isDestroying()) continue;
-    ColliderShape shape = c->worldShape();
-    out.push_back({c, c->_registrationId, c->attachedRigidbody(), shape, shape.bounds()});
+    const ColliderShape shape = c->worldShape();
+    _entries.push_back({c, c->_registrationId, BodyOf(*c), shape, shape.bounds()});
   }
-  return out;
 }
 
 void PhysicsWorld::Step(float dt) {
   if (!(dt > 0.0f)) return;
   MoveBodies(dt);
-  std::vector<Entry> entries = Snapshot();
-  std::vector<Rigidbody*> dynamic;
+  TakeSnapshot();
+  _dynamic.clear();
   for (Rigidbody* b : _bodies)
-    if (b->isDynamic() && !b->sceneObject().isDestroying()) dynamic.push_back(b);
-  ResolveWalls(entries, dynamic);
-  KeepAboveGround(entries, dynamic);
-  UpdateTriggers(entries);
+    if (b->isDynamic() && !b->sceneObject().isDestroying()) _dynamic.push_back(b);
+  ResolveWalls(_entries, _dynamic);
+  KeepAboveGround(_entries, _dynamic);
+  UpdateTriggers();
 }
 
 void PhysicsWorld::MoveBodies(float dt) {
@@ -175,14 +190,16 @@ void PhysicsWorld::MoveBody(Rigidbody& body, Vector3 offset, std::vector<Entry>&
 }
 
 void PhysicsWorld::ResolveWalls(std::vector<Entry>& entries, const std::vector<Rigidbody*>& bodies) {
-  std::vector<size_t> walls;
+  std::vector<size_t>& walls = _walls;
+  walls.clear();
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
     if (!e.collider->isTrigger && (!e.body || e.body->isKinematic)) walls.push_back(i);
   }
   if (walls.empty()) return;
+  std::vector<size_t>& own = _own;
   for (Rigidbody* body : bodies) {
-    std::vector<size_t> own;
+    own.clear();
     for (size_t i = 0; i < entries.size(); ++i)
       if (entries[i].body == body && !entries[i].collider->isTrigger) own.push_back(i);
     if (own.empty()) continue;
@@ -229,14 +246,19 @@ void PhysicsWorld::KeepAboveGround(std::vector<Entry>& entries, const std::vecto
 
 // --- Triggers ------------------------------------------------------------------------
 
-void PhysicsWorld::UpdateTriggers(const std::vector<Entry>& entries) {
+void PhysicsWorld::UpdateTriggers() {
+  const std::vector<Entry>& entries = _entries;
   // Entries are in registration order, so ids rise and `current` comes out sorted.
-  std::vector<Contact> current;
+  std::vector<Contact>& current = _current;
+  current.clear();
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& a = entries[i];
     for (size_t j = i + 1; j < entries.size(); ++j) {
       const Entry& b = entries[j];
       if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
+      // As in every physics engine, two colliders without a body never meet: scenery
+      // standing in a zone does not trigger it.
+      if (!a.body && !b.body) continue;
       // Parts of one object or of one body never trigger each other.
       if (&a.collider->sceneObject() == &b.collider->sceneObject()) continue;
       if (a.body && a.body == b.body) continue;
@@ -245,11 +267,13 @@ void PhysicsWorld::UpdateTriggers(const std::vector<Entry>& entries) {
       current.push_back({a.id, b.id, a.collider->isTrigger});
     }
   }
-  std::vector<uint64_t> live;
-  live.reserve(entries.size());
+  std::vector<uint64_t>& live = _live;
+  live.clear();
   for (const Entry& e : entries) live.push_back(e.id);
 
   std::vector<PendingEvent> events;
+  events.swap(_events);
+  events.clear();
   auto side = [](const Contact& c) {
     return c.lowIsTrigger ? std::pair(c.low, c.high) : std::pair(c.high, c.low);
   };
@@ -268,11 +292,12 @@ void PhysicsWorld::UpdateTriggers(const std::vector<Entry>& entries) {
     const auto [t, o] = side(c);
     events.push_back({known ? TriggerEvent::Stay : TriggerEvent::Enter, t, o});
   }
-  _contacts = std::move(current);
+  _contacts.swap(current);
 
   // Callbacks may disable, deactivate or destroy anything: each event looks its
   // colliders up again before every call.
   for (const PendingEvent& e : events) Dispatch(e);
+  events.swap(_events);  // keeps its storage for the next step
 }
 
 bool PhysicsWorld::StillLive(uint64_t triggerId, uint64_t otherId) const {

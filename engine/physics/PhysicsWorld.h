@@ -5,8 +5,8 @@
 // queries. Colliders and bodies register themselves while enabled and active.
 //
 // Kept small on purpose: dynamic bodies do not push each other (the game has one
-// player and falling fruit), and a trigger reports every collider it overlaps,
-// whether or not either side carries a body.
+// player and falling fruit). A trigger reports the colliders it overlaps when at
+// least one of the two carries a body (kinematic or not).
 
 #include <cmath>
 #include <compare>
@@ -97,13 +97,15 @@ class PhysicsWorld : public WorldSystem {
   };
 
   bool Queryable(const Collider& c, int32_t layerMask, QueryTriggers triggers) const;
-  std::vector<Entry> Snapshot() const;
+  // The collider's body, looked up the tree again only after bodies or parents changed.
+  Rigidbody* BodyOf(Collider& c) const;
+  void TakeSnapshot();
   void MoveBodies(float dt);
   // Moves the body and the step's view of its colliders together.
   void MoveBody(Rigidbody& body, Vector3 offset, std::vector<Entry>& entries);
   void ResolveWalls(std::vector<Entry>& entries, const std::vector<Rigidbody*>& bodies);
   void KeepAboveGround(std::vector<Entry>& entries, const std::vector<Rigidbody*>& bodies);
-  void UpdateTriggers(const std::vector<Entry>& entries);
+  void UpdateTriggers();
   void Dispatch(const PendingEvent& e);
   void SendTo(SceneObject& object, TriggerEvent kind, uint64_t triggerId, uint64_t otherId, bool toTriggerSide);
   Collider* Find(uint64_t id) const;
@@ -116,6 +118,16 @@ class PhysicsWorld : public WorldSystem {
   std::vector<Rigidbody*> _bodies;  // registration order
   std::vector<Contact> _contacts;   // sorted by (low, high)
   uint64_t _nextId = 1;
+  uint64_t _bodyEpoch = 1;  // grows whenever a body registers or leaves
+
+  // Storage each step reuses, so a step allocates nothing once the scene is steady.
+  std::vector<Entry> _entries;
+  std::vector<Rigidbody*> _dynamic;
+  std::vector<size_t> _walls;
+  std::vector<size_t> _own;
+  std::vector<Contact> _current;
+  std::vector<uint64_t> _live;
+  std::vector<PendingEvent> _events;
 };
 
 }  // namespace engine

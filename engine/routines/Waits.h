@@ -1,52 +1,65 @@
 #pragma once
 // What a routine can wait for: seconds of game time, the next frame, the end of
 // the frame, the next fixed step, a condition, or a started routine's end.
+//
+// g++ 12 has a coroutine bug: a lambda temporary that captures non-trivial values
+// (a std::string, a std::function) written inside a co_await expression has its
+// closure destroyed twice, even when nothing is stopped. Bind such a lambda to a
+// named local and await that:
+//
+//   auto ready = [name] { return Loaded(name); };
+//   co_await Until(ready);
+//
+// The build uses clang++, which has no such fault.
 
 #include <coroutine>
 #include <functional>
 
 #include "engine/routines/Routine.h"
+#include "engine/routines/RoutineWaker.h"
 
 namespace engine {
 
-class RoutineScheduler;
-
-enum class WaitKind { None, Seconds, NextFrame, EndOfFrame, FixedStep, Until };
+enum class WaitKind { None, Seconds, NextFrame, EndOfFrame, FixedStep, Until, Signal };
 
 namespace detail {
 // Registers the wait on the started routine that owns the suspending frame.
-void RegisterWait(Routine::Handle h, WaitKind kind, double seconds, std::function<bool()> predicate);
-RoutineScheduler* SchedulerOf(Routine::Handle h);
-bool IsRunning(const RoutineScheduler& scheduler, RoutineHandle routine);
+void RegisterWait(Routine::Handle h, WaitKind kind, double seconds);
+void RegisterUntil(Routine::Handle h, std::function<bool()> predicate);
+// Parks the routine until the returned waker is signalled (a tween ends, a routine ends).
+RoutineWaker RegisterSignal(Routine::Handle h);
+// False when the routine has already ended; otherwise the waker is signalled when it does.
+bool WakeWhenEnded(Routine::Handle h, RoutineHandle other);
 }  // namespace detail
 
-// Resumes in the update phase of the first frame at which at least `seconds`
-// game seconds have passed since the wait began (never in the same frame).
+// Resumes in the update phase of the first frame at which `seconds` game seconds
+// have passed since the wait began (within the engine's time tolerance, so a
+// wait and a tween of the same length end together), never in the same frame.
 struct Wait {
   explicit Wait(double s) : seconds(s) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const { detail::RegisterWait(h, WaitKind::Seconds, seconds, {}); }
+  void await_suspend(Routine::Handle h) const { detail::RegisterWait(h, WaitKind::Seconds, seconds); }
   void await_resume() const noexcept {}
 };
 
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const { detail::RegisterWait(h, WaitKind::NextFrame, 0, {}); }
+  void await_suspend(Routine::Handle h) const { detail::RegisterWait(h, WaitKind::NextFrame, 0); }
   void await_resume() const noexcept {}
 };
 
 // Resumes after the frame's late update (and after drawing in the window).
 struct EndOfFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const { detail::RegisterWait(h, WaitKind::EndOfFrame, 0, {}); }
+  void await_suspend(Routine::Handle h) const { detail::RegisterWait(h, WaitKind::EndOfFrame, 0); }
   void await_resume() const noexcept {}
 };
 
 // Resumes after the FixedUpdate pass of the next fixed step, before physics moves.
 struct FixedStep {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const { detail::RegisterWait(h, WaitKind::FixedStep, 0, {}); }
+  void await_suspend(Routine::Handle h) const { detail::RegisterWait(h, WaitKind::FixedStep, 0); }
   void await_resume() const noexcept {}
 };
 
@@ -56,10 +69,8 @@ struct Until {
   explicit Until(std::function<bool()> p) : predicate(std::move(p)) {}
   std::function<bool()> predicate;
   bool await_ready() const { return predicate(); }
-  // The condition moves to the scheduler, leaving this awaiter empty: g++ 12 destroys
-  // a temporary awaiter twice when a routine suspended on it is stopped, which is
-  // only harmless while the awaiter owns nothing.
-  void await_suspend(Routine::Handle h) { detail::RegisterWait(h, WaitKind::Until, 0, std::move(predicate)); }
+  // The condition moves to the scheduler, so this awaiter owns nothing while the routine waits.
+  void await_suspend(Routine::Handle h) { detail::RegisterUntil(h, std::move(predicate)); }
   void await_resume() const noexcept {}
 };
 
@@ -68,13 +79,7 @@ struct Until {
 struct RoutineEnd {
   RoutineHandle other;
   bool await_ready() const noexcept { return !other; }
-  bool await_suspend(Routine::Handle h) const {
-    RoutineScheduler* scheduler = detail::SchedulerOf(h);
-    if (!detail::IsRunning(*scheduler, other)) return false;
-    const RoutineHandle target = other;
-    detail::RegisterWait(h, WaitKind::Until, 0, [scheduler, target] { return !detail::IsRunning(*scheduler, target); });
-    return true;
-  }
+  bool await_suspend(Routine::Handle h) const { return detail::WakeWhenEnded(h, other); }
   void await_resume() const noexcept {}
 };
 inline RoutineEnd operator co_await(RoutineHandle h) { return RoutineEnd{h}; }

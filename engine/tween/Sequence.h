@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "engine/routines/Waits.h"
+#include "engine/tween/TweenEnd.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenHandle.h"
 
@@ -36,8 +36,6 @@ class Sequence : public BasicTweenHandle<Sequence> {
 
 extern template class BasicTweenHandle<Sequence>;
 
-inline Until operator co_await(Sequence sequence) {
-  return Until([sequence] { return !sequence.IsActive(); });
-}
+inline TweenEnd operator co_await(Sequence sequence) { return TweenEnd{sequence.manager(), sequence.handle()}; }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 // duration. Make tweens with the functions of Tweens.h; a routine can
 // `co_await tween` to wait until it completes or is killed.
 
-#include "engine/routines/Waits.h"
+#include "engine/tween/TweenEnd.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
 
@@ -24,8 +24,6 @@ class Tween : public BasicTweenHandle<Tween> {
 extern template class BasicTweenHandle<Tween>;
 
 // Waits until the tween completes or is killed; one already ended lets the routine go on at once.
-inline Until operator co_await(Tween tween) {
-  return Until([tween] { return !tween.IsActive(); });
-}
+inline TweenEnd operator co_await(Tween tween) { return TweenEnd{tween.manager(), tween.handle()}; }
 
 }  // namespace engine

@@ -4,13 +4,15 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Time.h"
+
 namespace engine {
 
 namespace {
 
-// Frame times are floats summed in double: a total that falls short of a
-// boundary by less than this has reached it.
-double Tolerance(double cycleDuration) { return std::min(1e-6, cycleDuration * 1e-3); }
+// A total that falls short of a boundary by less than this has reached it (a
+// very short cycle needs a finer tolerance than the clock's).
+double Tolerance(double cycleDuration) { return std::min(kTimeTolerance, cycleDuration * 1e-3); }
 
 // An endless sequence that is far behind skips whole cycles unrendered.
 constexpr int64_t kMaxWalkedCycles = 64;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/routines/RoutineWaker.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
 #include "engine/tween/TweenPlugin.h"
@@ -68,6 +69,7 @@ class TweenCore {
   int64_t cycle = 0;
   double local = 0.0;
   bool freshAtStart = true;  // a sequence's callbacks at time 0 have not fired since it came back to 0
+  std::vector<RoutineWaker> waiters;  // routines awaiting its end
 
   // --- Timing ----------------------------------------------------------------
   // One cycle's length: the duration (a speed-based tween measures it when it

@@ -6,13 +6,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/routines/Waits.h"
 
 namespace engine {
-
-namespace {
-// A delay that falls short of its end by less than this has passed (float frame times).
-constexpr double kDelayTolerance = 1e-6;
-}  // namespace
 
 TweenManager::TweenManager(World& world) : WorldSystem(world) {}
 
@@ -127,14 +123,12 @@ void TweenManager::Advance(float dt) {
 }
 
 void TweenManager::AdvanceRoot(TweenCore& c, double dt) {
-  if (!TargetsAlive(c)) {
-    KillTree(c);
-    return;
-  }
+  // No target is looked up here: destroying an object (or one of its components)
+  // kills every tween that targets it, and the sequences holding them.
   double rest = dt;
   if (c.delayElapsed < c.delay) {
     c.delayElapsed += rest;
-    if (c.delayElapsed < c.delay - kDelayTolerance) return;
+    if (c.delayElapsed < c.delay - kTimeTolerance) return;
     rest = std::max(0.0, c.delayElapsed - c.delay);
     c.delayElapsed = c.delay;
   }
@@ -185,6 +179,20 @@ void TweenManager::KillTree(TweenCore& core) {
       if (e.child == &core) e.child = nullptr;
   for (TweenCore::Element& e : core.elements)
     if (e.child) KillTree(*e.child);
+  std::vector<RoutineWaker> waiters;
+  waiters.swap(core.waiters);
+  for (const RoutineWaker& w : waiters) w.Signal();
+}
+
+// --- Routines awaiting tweens ------------------------------------------------------------
+
+bool TweenEnd::await_ready() const noexcept { return !manager || !manager->Find(handle); }
+
+bool TweenEnd::await_suspend(Routine::Handle h) const {
+  TweenCore* core = manager ? manager->Find(handle) : nullptr;
+  if (!core) return false;
+  core->waiters.push_back(detail::RegisterSignal(h));
+  return true;
 }
 
 void TweenManager::Finish(TweenCore& core) {

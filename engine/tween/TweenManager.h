@@ -68,6 +68,7 @@ class TweenManager : public WorldSystem {
   friend class BasicTweenHandle;
   friend class Tween;
   friend class Sequence;
+  friend struct TweenEnd;
 
   TweenCore* Find(uint64_t handle) const;
   TweenCore& Acquire(TweenCore::Kind kind);

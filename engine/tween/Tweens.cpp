@@ -276,22 +276,19 @@ static Tween ToValue(World& world, std::function<T()> getter, std::function<void
   return m.Create(std::make_unique<ValuePlugin<T>>(std::move(getter), std::move(setter), end), duration, target);
 }
 
-Tween To(World& world, std::function<float()> getter, std::function<void(float)> setter, float end, float duration,
-         SceneObject* target) {
-  return ToValue<float>(world, std::move(getter), std::move(setter), end, duration, target);
-}
-Tween To(World& world, std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
-         float duration, SceneObject* target) {
-  return ToValue<Vector2>(world, std::move(getter), std::move(setter), end, duration, target);
-}
-Tween To(World& world, std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
-         float duration, SceneObject* target) {
-  return ToValue<Vector3>(world, std::move(getter), std::move(setter), end, duration, target);
-}
-Tween To(World& world, std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration,
-         SceneObject* target) {
-  return ToValue<Color>(world, std::move(getter), std::move(setter), end, duration, target);
-}
+#define JUICESTAND_VALUE_TWEENS(T)                                                                              \
+  Tween To(SceneObject& target, std::function<T()> getter, std::function<void(T)> setter, T end, float duration) { \
+    return ToValue<T>(target.world(), std::move(getter), std::move(setter), end, duration, &target);             \
+  }                                                                                                              \
+  Tween WorldValueTo(World& world, std::function<T()> getter, std::function<void(T)> setter, T end,              \
+                     float duration) {                                                                           \
+    return ToValue<T>(world, std::move(getter), std::move(setter), end, duration, nullptr);                      \
+  }
+JUICESTAND_VALUE_TWEENS(float)
+JUICESTAND_VALUE_TWEENS(Vector2)
+JUICESTAND_VALUE_TWEENS(Vector3)
+JUICESTAND_VALUE_TWEENS(Color)
+#undef JUICESTAND_VALUE_TWEENS
 
 Sequence NewSequence(World& world) { return world.system<TweenManager>().CreateSequence(); }
 

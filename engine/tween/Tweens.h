@@ -67,16 +67,27 @@ Tween LocalAxisRotate(Transform& transform, Vector3 axis, float degrees, float d
 
 // --- Any value ------------------------------------------------------------------------
 // From the getter's value when the tween starts to end, written through the
-// setter. With a target the tween dies with that object, so the getter and setter
-// may safely point into it.
-Tween To(World& world, std::function<float()> getter, std::function<void(float)> setter, float end, float duration,
-         SceneObject* target = nullptr);
-Tween To(World& world, std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
-         float duration, SceneObject* target = nullptr);
-Tween To(World& world, std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
-         float duration, SceneObject* target = nullptr);
-Tween To(World& world, std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration,
-         SceneObject* target = nullptr);
+// setter. The tween targets an object and dies with it (or with any of its
+// components), so the getter and setter may safely point into that object.
+Tween To(SceneObject& target, std::function<float()> getter, std::function<void(float)> setter, float end,
+         float duration);
+Tween To(SceneObject& target, std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
+         float duration);
+Tween To(SceneObject& target, std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
+         float duration);
+Tween To(SceneObject& target, std::function<Color()> getter, std::function<void(Color)> setter, Color end,
+         float duration);
+// The same for a value that belongs to the world itself (the clock, a service),
+// not to any object: nothing but its own end or a kill stops it, so its getter and
+// setter must stay valid as long as the world does.
+Tween WorldValueTo(World& world, std::function<float()> getter, std::function<void(float)> setter, float end,
+                   float duration);
+Tween WorldValueTo(World& world, std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
+                   float duration);
+Tween WorldValueTo(World& world, std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
+                   float duration);
+Tween WorldValueTo(World& world, std::function<Color()> getter, std::function<void(Color)> setter, Color end,
+                   float duration);
 
 Sequence NewSequence(World& world);
 

@@ -15,7 +15,7 @@ namespace {
 Tween FadeGraphic(Graphic& g, float endAlpha, float duration) {
   Graphic* p = &g;
   return Tweens::To(
-      g.world(), [p] { return p->alpha(); }, [p](float a) { p->SetAlpha(a); }, endAlpha, duration, &g.sceneObject());
+      g.sceneObject(), [p] { return p->alpha(); }, [p](float a) { p->SetAlpha(a); }, endAlpha, duration);
 }
 }  // namespace
 
@@ -25,49 +25,46 @@ Tween Fade(Label& label, float endAlpha, float duration) { return FadeGraphic(la
 Tween Fade(CanvasGroup& group, float endAlpha, float duration) {
   CanvasGroup* p = &group;
   return Tweens::To(
-      group.world(), [p] { return p->alpha(); }, [p](float a) { p->SetAlpha(a); }, endAlpha, duration,
-      &group.sceneObject());
+      group.sceneObject(), [p] { return p->alpha(); }, [p](float a) { p->SetAlpha(a); }, endAlpha, duration);
 }
 
 Tween ColorTo(Image& image, Color end, float duration) {
   Image* p = &image;
   return Tweens::To(
-      image.world(), [p] { return p->color; }, [p](Color c) { p->color = c; }, end, duration, &image.sceneObject());
+      image.sceneObject(), [p] { return p->color; }, [p](Color c) { p->color = c; }, end, duration);
 }
 
 Tween FillAmount(Image& image, float end, float duration) {
   Image* p = &image;
   return Tweens::To(
-      image.world(), [p] { return p->fillAmount(); }, [p](float f) { p->SetFillAmount(f); }, end, duration,
-      &image.sceneObject());
+      image.sceneObject(), [p] { return p->fillAmount(); }, [p](float f) { p->SetFillAmount(f); }, end, duration);
 }
 
 Tween AnchorPos(RectTransform& rect, Vector2 end, float duration) {
   RectTransform* p = &rect;
   return Tweens::To(
-      rect.world(), [p] { return p->anchoredPosition; }, [p](Vector2 v) { p->anchoredPosition = v; }, end, duration,
-      &rect.sceneObject());
+      rect.sceneObject(), [p] { return p->anchoredPosition; }, [p](Vector2 v) { p->anchoredPosition = v; }, end,
+      duration);
 }
 
 Tween AnchorPosX(RectTransform& rect, float end, float duration) {
   RectTransform* p = &rect;
   return Tweens::To(
-      rect.world(), [p] { return p->anchoredPosition.x; }, [p](float x) { p->anchoredPosition.x = x; }, end,
-      duration, &rect.sceneObject());
+      rect.sceneObject(), [p] { return p->anchoredPosition.x; }, [p](float x) { p->anchoredPosition.x = x; }, end,
+      duration);
 }
 
 Tween AnchorPosY(RectTransform& rect, float end, float duration) {
   RectTransform* p = &rect;
   return Tweens::To(
-      rect.world(), [p] { return p->anchoredPosition.y; }, [p](float y) { p->anchoredPosition.y = y; }, end,
-      duration, &rect.sceneObject());
+      rect.sceneObject(), [p] { return p->anchoredPosition.y; }, [p](float y) { p->anchoredPosition.y = y; }, end,
+      duration);
 }
 
 Tween Scale(RectTransform& rect, Vector2 end, float duration) {
   RectTransform* p = &rect;
   return Tweens::To(
-      rect.world(), [p] { return p->scale(); }, [p](Vector2 s) { p->SetScale(s); }, end, duration,
-      &rect.sceneObject());
+      rect.sceneObject(), [p] { return p->scale(); }, [p](Vector2 s) { p->SetScale(s); }, end, duration);
 }
 
 Tween Scale(RectTransform& rect, float uniformEnd, float duration) {

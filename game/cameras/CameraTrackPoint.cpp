@@ -25,8 +25,8 @@ void CameraTrackPoint::Update() {
 
 void CameraTrackPoint::GetCloser() {
   engine::Tweens::To(
-      world(), [this] { return _zOffset; }, [this](float v) { _zOffset = v; }, frontOffset, cameraOffsetReachDuration,
-      &sceneObject());
+      sceneObject(), [this] { return _zOffset; }, [this](float v) { _zOffset = v; }, frontOffset,
+      cameraOffsetReachDuration);
 }
 
 }  // namespace game

@@ -1,21 +1,11 @@
 #include "game/core/SettingsReader.h"
 
-#include <array>
 #include <cmath>
 #include <limits>
 
+#include "engine/tween/Ease.h"
+
 namespace game {
-
-namespace {
-
-// The easings the tweening layer offers: the Penner set plus linear.
-constexpr std::array<std::string_view, 31> kEaseNames = {
-    "Linear",       "InSine",     "OutSine",   "InOutSine", "InQuad",     "OutQuad",   "InOutQuad",  "InCubic",
-    "OutCubic",     "InOutCubic", "InQuart",   "OutQuart",  "InOutQuart", "InQuint",   "OutQuint",   "InOutQuint",
-    "InExpo",       "OutExpo",    "InOutExpo", "InCirc",    "OutCirc",    "InOutCirc", "InElastic",  "OutElastic",
-    "InOutElastic", "InBack",     "OutBack",   "InOutBack", "InBounce",   "OutBounce", "InOutBounce"};
-
-}  // namespace
 
 const nlohmann::json* SettingsReader::Open(std::string_view text) {
   try {
@@ -86,13 +76,9 @@ void SettingsReader::ReadEase(const nlohmann::json& object, const std::string& p
                               std::string& out) {
   const nlohmann::json* value = Find(object, path, key);
   if (!value) return;
-  if (value->is_string()) {
-    const std::string& name = value->get_ref<const std::string&>();
-    for (std::string_view known : kEaseNames)
-      if (name == known) {
-        out = name;
-        return;
-      }
+  if (value->is_string() && engine::ParseEase(value->get_ref<const std::string&>())) {
+    out = value->get<std::string>();
+    return;
   }
   Fail(path + key,
        "must name an easing: Linear, or In, Out or InOut followed by Sine, Quad, Cubic, Quart, Quint, "

@@ -388,15 +388,15 @@ void SimulatedAdNetwork::EndShowing() {
 }
 
 void SimulatedAdNetwork::PauseGameTime() {
-  if (_timeScaleBeforeAd) return;
-  _timeScaleBeforeAd = _world.time().timeScale();
-  _world.time().SetTimeScale(0.0f);
+  if (_holdingPause) return;
+  _holdingPause = true;
+  _world.time().HoldPause();
 }
 
 void SimulatedAdNetwork::ResumeGameTime() {
-  if (!_timeScaleBeforeAd) return;
-  _world.time().SetTimeScale(*_timeScaleBeforeAd);
-  _timeScaleBeforeAd.reset();
+  if (!_holdingPause) return;
+  _holdingPause = false;
+  _world.time().ReleasePause();
 }
 
 }  // namespace engine

@@ -136,7 +136,7 @@ class SimulatedAdNetwork final : public IAdMediation {
   AdInfo _bannerInfo;
 
   std::optional<Showing> _showing;
-  std::optional<float> _timeScaleBeforeAd;
+  bool _holdingPause = false;  // game time is held while an ad is on screen
 
   std::vector<Step> _queue;
   uint64_t _nextSequence = 1;

@@ -93,14 +93,14 @@ TEST_F(ScenesTest, LoadReplacesTheSceneKeepsSurvivorsAndReportsProgress) {
   Step();
   EXPECT_EQ(world.scenes().activeSceneName(), "A");
   SceneObject& keeper = Make("keeper");
-  keeper.AddComponent<Marker>(7);
+  Marker& keeperMarker = keeper.AddComponent<Marker>(7);
   world.DontDestroyOnLoad(keeper);
   Make("child", &keeper.transform());
 
   world.scenes().SetLoadFrames(3);
   auto load = world.scenes().LoadSceneAsync(1);
   bool completed = false;
-  load->OnCompleted([&] { completed = true; });
+  load->OnCompleted(keeperMarker, [&] { completed = true; });
   Step();
   EXPECT_FALSE(load->isDone());
   EXPECT_GT(load->progress(), 0.0f);
@@ -116,6 +116,66 @@ TEST_F(ScenesTest, LoadReplacesTheSceneKeepsSurvivorsAndReportsProgress) {
   EXPECT_NE(world.Find("child"), nullptr);
   EXPECT_EQ(world.scenes().activeSceneIndex(), 1);
   EXPECT_EQ(world.scenes().LoadSceneAsync(5), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A scene component that asks for the next scene and notes when it is done.
+class SceneSwitcher : public Component {
+ public:
+  bool* done = nullptr;
+  int value = 0;
+  void Switch(int32_t index) {
+    world().scenes().LoadSceneAsync(index)->OnCompleted(*this, [this] {
+      value = 1;  // touches the component: must not run once it is gone
+      *done = true;
+    });
+  }
+};
+
+TEST_F(ScenesTest, ACompletionCallbackIsSkippedWhenItsOwnerWentWithTheOldScene) {
+  world.scenes().SetBuildList({{"A", [](World& w) { w.CreateObject("switcher").AddComponent<SceneSwitcher>(); }},
+                               {"B", [](World& w) { w.CreateObject("fromB"); }}});
+  world.scenes().LoadSceneAsync(0);
+  Step();
+  bool sceneOwnerCalled = false;
+  bool survivorCalled = false;
+  SceneSwitcher* inScene = world.FindObjectOfType<SceneSwitcher>();
+  ASSERT_NE(inScene, nullptr);
+  inScene->done = &sceneOwnerCalled;
+  SceneObject& keeper = Make("keeper");
+  world.DontDestroyOnLoad(keeper);
+  auto& survivor = keeper.AddComponent<SceneSwitcher>();
+  survivor.done = &survivorCalled;
+  inScene->Switch(1);
+  auto load = world.scenes().LoadSceneAsync(1);
+  load->OnCompleted(survivor, [&] { survivorCalled = true; });
+  Step(2);
+  ASSERT_NE(world.Find("fromB"), nullptr);
+  EXPECT_FALSE(sceneOwnerCalled) << "the owner was destroyed with scene A";
+  EXPECT_TRUE(survivorCalled);
+}
+
+TEST_F(ScenesTest, ALoadBuildsTheSceneItWasAskedForEvenIfTheBuildListChanges) {
+  world.scenes().SetBuildList({{"A", [](World& w) { w.CreateObject("fromA"); }},
+                               {"B", [](World& w) { w.CreateObject("fromB"); }}});
+  auto load = world.scenes().LoadSceneAsync(1);
+  world.scenes().SetBuildList({{"C", [](World& w) { w.CreateObject("fromC"); }}});
+  Step();
+  EXPECT_TRUE(load->isDone());
+  EXPECT_NE(world.Find("fromB"), nullptr);
+  EXPECT_EQ(world.scenes().activeSceneName(), "B");
+}
+
+TEST_F(ScenesTest, AnObjectWhoseSceneWasNeverSetDoesNotSurviveLoads) {
+  SceneObject loose(world, "loose", 999999);
+  EXPECT_FALSE(world.SurvivesLoads(loose));
+  SceneObject& kept = Make("kept");
+  world.DontDestroyOnLoad(kept);
+  EXPECT_TRUE(world.SurvivesLoads(kept));
+  EXPECT_FALSE(world.SurvivesLoads(Make("plain")));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/TestWorld.h"
@@ -134,6 +136,109 @@ TEST_F(LifecycleTest, TemplateKnowsItsRootComponentsWithoutBuilding) {
   SceneObject& o = world.Instantiate(t);
   EXPECT_EQ(built, 1);
   EXPECT_NE(o.GetComponent<Marker>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class AppEvents : public Component {
+ public:
+  std::vector<std::string> heard;
+  void OnApplicationFocus(bool f) override { heard.push_back(f ? "focus" : "blur"); }
+  void OnApplicationPause(bool p) override { heard.push_back(p ? "pause" : "resume"); }
+  void OnApplicationQuit() override { heard.push_back("quit"); }
+};
+
+TEST_F(LifecycleTest, ApplicationEventsReachEveryActiveEnabledComponentStartedOrNot) {
+  auto& started = Make("started").AddComponent<AppEvents>();
+  Step();
+  auto& fresh = Make("fresh").AddComponent<AppEvents>();
+  world.FlushPending();  // awake and enabled, Start still to come
+  auto& disabled = Make("disabled").AddComponent<AppEvents>();
+  disabled.SetEnabled(false);
+  SceneObject& hidden = Make("hidden");
+  auto& inactive = hidden.AddComponent<AppEvents>();
+  world.FlushPending();
+  hidden.SetActive(false);
+  world.SendApplicationFocus(false);
+  world.SendApplicationPause(true);
+  world.SendApplicationQuit();
+  const std::vector<std::string> all{"blur", "pause", "quit"};
+  EXPECT_EQ(started.heard, all);
+  EXPECT_EQ(fresh.heard, all) << "a component that has not started yet must still save on quit";
+  EXPECT_TRUE(disabled.heard.empty());
+  EXPECT_TRUE(inactive.heard.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Updates note themselves; one may act on the others in the middle of the phase.
+class Actor : public Component {
+ public:
+  Actor(std::vector<std::string>* journal, std::string label) : _journal(journal), _label(std::move(label)) {}
+  std::function<void()> onUpdate;
+  void Start() override { _journal->push_back(_label + ":Start"); }
+  void Update() override {
+    _journal->push_back(_label + ":Update");
+    if (onUpdate) std::exchange(onUpdate, nullptr)();
+  }
+
+ private:
+  std::vector<std::string>* _journal;
+  std::string _label;
+};
+
+class Idle : public Component {};
+
+TEST_F(LifecycleTest, UpdatesRunInCreationOrderAndChangesDuringThePhaseTakeEffectAsTheyHappen) {
+  SceneObject& first = Make("first");
+  first.AddComponent<Idle>();
+  auto& a = Make("a").AddComponent<Actor>(&journal, "a");
+  auto& b = Make("b").AddComponent<Actor>(&journal, "b");
+  auto& c = Make("c").AddComponent<Actor>(&journal, "c");
+  Step();
+  Take();
+  // Added later to the first object: it still runs first, from its first frame on.
+  first.AddComponent<Actor>(&journal, "late on first");
+  Step();
+  EXPECT_EQ(Take(), (Lines{"late on first:Start", "late on first:Update", "a:Update", "b:Update", "c:Update"}));
+
+  // During a's Update: b is disabled, c destroyed, and a new component is added to a's object.
+  a.onUpdate = [&] {
+    b.SetEnabled(false);
+    world.Destroy(c);
+    a.sceneObject().AddComponent<Actor>(&journal, "added");
+  };
+  Step();
+  EXPECT_EQ(Take(), (Lines{"late on first:Update", "a:Update"})) << "disabled and destroyed ones are skipped at once";
+  b.SetEnabled(true);
+  Step();
+  EXPECT_EQ(Take(), (Lines{"added:Start", "late on first:Update", "a:Update", "added:Update", "b:Update"}));
+}
+
+TEST_F(LifecycleTest, AComponentEnabledByAStartStartsThisFrameOnlyIfItComesLaterInCreationOrder) {
+  struct Enabler : Component {
+    std::vector<Component*> targets;
+    void Start() override {
+      for (Component* t : targets) t->SetEnabled(true);
+    }
+  };
+  Make("a").AddComponent<Actor>(&journal, "a");
+  auto& earlier = Make("earlier").AddComponent<Actor>(&journal, "earlier");
+  earlier.SetEnabled(false);
+  Step();
+  Take();
+  auto& enabler = Make("enabler").AddComponent<Enabler>();
+  auto& later = Make("later").AddComponent<Actor>(&journal, "later");
+  later.SetEnabled(false);
+  enabler.targets = {&earlier, &later};
+  Step();
+  EXPECT_EQ(Take(), (Lines{"later:Start", "a:Update", "later:Update"}));
+  Step();
+  EXPECT_EQ(Take(), (Lines{"earlier:Start", "a:Update", "earlier:Update", "later:Update"}));
 }
 
 }  // namespace

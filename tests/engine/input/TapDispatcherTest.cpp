@@ -14,6 +14,7 @@ namespace {
 
 using engine::Vector2;
 using engine::Vector3;
+using engine::SceneObject;
 
 struct PointerLog : engine::Component {
   int down = 0, over = 0, up = 0, tap = 0;
@@ -146,6 +147,19 @@ TEST_F(TapDispatcherTest, ObjectDestroyedWhilePressedGetsNoRelease) {
   EXPECT_EQ(farBox->down, 0);
   EXPECT_EQ(farBox->tap, 0);
   EXPECT_EQ(world.Find("near"), nullptr);
+}
+
+TEST_F(TapDispatcherTest, AColliderReplacedWhilePressedIsNotTheOneThatWasPressed) {
+  SceneObject& box = nearBox->sceneObject();
+  finger.Press(kCentre);
+  world.Destroy(*box.GetComponent<engine::BoxCollider>());
+  finger.Step();
+  // The allocator tends to hand the freed block straight to the next collider of the same size.
+  box.AddComponent<engine::BoxCollider>();
+  finger.Step();
+  finger.Release();
+  EXPECT_EQ(nearBox->up, 1);
+  EXPECT_EQ(nearBox->tap, 0) << "released over a new collider, not the one it went down on";
 }
 
 TEST_F(TapDispatcherTest, TapsAtWorldPointsGoThroughTheMainCamera) {

@@ -1,5 +1,6 @@
 #include <cctype>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "PhysicsScene.h"
@@ -90,6 +91,8 @@ struct ShapeCase {
   float distance;
   Vector3 normal;
 };
+// Tests are named by their case, not by a dump of the struct's bytes.
+inline void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class RaycastShapeTest : public PhysicsTest, public ::testing::WithParamInterface<ShapeCase> {};
 

@@ -166,15 +166,20 @@ TEST_F(TriggerTest, CallbacksFollowRegistrationOrderWithExitsFirst) {
   EXPECT_EQ(playerLog->events, (Events{"Exit zone", "Enter next", "Enter watcher"}));
 }
 
-TEST_F(TriggerTest, TwoStaticSolidsNeverTriggerButTwoTriggersDo) {
+TEST_F(TriggerTest, CollidersMeetOnlyWhenOneOfThemHasABody) {
   StaticBox("rock", {0, 1, 0}, Vector3::one());
-  StaticBox("wall", {0.5f, 1, 0}, Vector3::one());
   auto& other = StaticBox("otherZone", {0.5f, 1, 0}, Vector3::one(), /*trigger=*/true);
   auto& otherLog = other.AddComponent<TriggerRecorder>();
+  auto& cart = StaticBox("cart", {0.5f, 1, 0}, Vector3::one());
   world.FlushPending();
   Step();
-  EXPECT_EQ(zoneLog->events, (Events{"Enter rock", "Enter wall", "Enter otherZone"}));
-  EXPECT_EQ(otherLog.events, (Events{"Enter zone", "Enter rock", "Enter wall"}));
+  EXPECT_TRUE(zoneLog->events.empty()) << "static scenery in a static zone is no visitor";
+  EXPECT_TRUE(otherLog.events.empty());
+  cart.AddComponent<Rigidbody>().isKinematic = true;  // a kinematic body counts
+  world.FlushPending();
+  Step();
+  EXPECT_EQ(zoneLog->events, Events{"Enter cart"});
+  EXPECT_EQ(otherLog.events, Events{"Enter cart"});
 }
 
 TEST_F(TriggerTest, AColliderOnAChildOfABodyReportsToTheBodyObjectToo) {
@@ -194,6 +199,24 @@ TEST_F(TriggerTest, AColliderOnAChildOfABodyReportsToTheBodyObjectToo) {
   EXPECT_EQ(basketLog.events, Events{"Enter zone"});
   EXPECT_EQ(cartLog.events, Events{"Enter zone"});
   EXPECT_EQ(zoneLog->events.back(), "Enter basket");
+}
+
+TEST_F(TriggerTest, AColliderFollowsTheBodyItIsMovedUnderAndLeavesTheOneItIsTakenFrom) {
+  auto& cart = Make("cart");
+  cart.transform().SetPosition({10, 0, 10});
+  cart.AddComponent<Rigidbody>().useGravity = false;
+  auto& cartLog = cart.AddComponent<TriggerRecorder>();
+  auto& basket = StaticBox("basket", {0, 1, 0}, Vector3::one());  // inside the zone, no body yet
+  world.FlushPending();
+  Step();
+  EXPECT_TRUE(zoneLog->events.empty());
+  basket.transform().SetParent(&cart.transform());  // keeps its place in the zone
+  Step();
+  EXPECT_EQ(zoneLog->events, Events{"Enter basket"}) << "the step sees the new body at once";
+  EXPECT_EQ(cartLog.events, Events{"Enter zone"});
+  basket.transform().SetParent(nullptr);
+  Step();
+  EXPECT_EQ(zoneLog->events.back(), "Exit basket") << "without a body it no longer meets the zone";
 }
 
 }  // namespace

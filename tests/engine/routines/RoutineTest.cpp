@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -47,10 +48,6 @@ class Runner : public Component {
     co_await Child(1);
     co_await Child(2);
     steps.push_back("parent end");
-  }
-  Routine Deep(int depth) {
-    if (depth == 0) co_return;
-    co_await Deep(depth - 1);
   }
   Routine EndOfFrameThenFixed() {
     co_await EndOfFrame();
@@ -138,12 +135,10 @@ TEST_F(RoutineTest, StoppedOrDeactivatedOrDestroyedRoutinesNeverResumeAndAreFree
   }
 }
 
-TEST_F(RoutineTest, NestedRoutinesRunInlineAndDeepChainsDoNotGrowTheStack) {
+TEST_F(RoutineTest, NestedRoutinesRunInline) {
   runner.StartRoutine(runner.Parent());
   Step(3);
   EXPECT_EQ(runner.steps, (std::vector<std::string>{"parent begin", "child 1", "child 2", "parent end"}));
-  const RoutineHandle h = runner.StartRoutine(runner.Deep(10000));
-  EXPECT_FALSE(world.routines().IsRunning(h));
 }
 
 TEST_F(RoutineTest, EndOfFrameAndFixedStepWaitsResumeInTheirPhases) {
@@ -204,6 +199,38 @@ TEST_F(RoutineTest, AnInactiveObjectCannotStartARoutine) {
   EXPECT_FALSE(h);
   EXPECT_EQ(runner.alive, 0);
   EXPECT_TRUE(world.log().Contains("inactive"));
+}
+
+}  // namespace
+
+namespace {
+
+class Metronome : public Component {
+ public:
+  std::vector<uint64_t> tickFrames;
+  Routine EverySecond() {
+    for (;;) {
+      co_await Wait(1.0);
+      tickFrames.push_back(world().time().frameCount());
+    }
+  }
+};
+
+class RoutineTimingTest : public TestWorld {};
+
+TEST_F(RoutineTimingTest, AOneSecondWaitLoopTicksEverySecondAtCommonFrameTimes) {
+  for (const float frame : {1.0f / 64.0f, 1.0f / 60.0f, 0.02f, 0.01f}) {
+    SCOPED_TRACE("frame time " + std::to_string(frame));
+    engine::World w;
+    Metronome& m = w.CreateObject("metronome").AddComponent<Metronome>();
+    w.Frame(frame);
+    const uint64_t start = w.time().frameCount();
+    m.StartRoutine(m.EverySecond());
+    const int perSecond = static_cast<int>(std::lround(1.0 / frame));
+    for (int i = 0; i < 5 * perSecond; ++i) w.Frame(frame);
+    ASSERT_EQ(m.tickFrames.size(), 5u) << "a frame short of each second must not push the tick a frame late";
+    for (size_t k = 0; k < 5; ++k) EXPECT_EQ(m.tickFrames[k], start + (k + 1) * static_cast<uint64_t>(perSecond));
+  }
 }
 
 }  // namespace

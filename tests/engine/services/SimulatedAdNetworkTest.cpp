@@ -273,14 +273,16 @@ TEST_F(AdNetworkTest, PausesGameTimeWhileAnAdIsOnScreenWhenAsked) {
   network->SetPauseGame(true);
   world.time().SetTimeScale(0.5f);
   network->ShowRewardedVideo("speedRewarded");
-  EXPECT_EQ(world.time().timeScale(), 0.0f);
+  EXPECT_TRUE(world.time().isHeldPaused());
+  world.time().SetTimeScale(0.75f);  // gameplay changes the scale while the ad is on
   const float gameTime = world.time().time();
   StepSeconds(2.0 - dt);
   EXPECT_EQ(world.time().time(), gameTime);
   EXPECT_TRUE(network->isAdShowing());
   Step();
   EXPECT_FALSE(network->isAdShowing()) << "the ad plays out on frame time while the game stands still";
-  EXPECT_EQ(world.time().timeScale(), 0.5f);
+  EXPECT_FALSE(world.time().isHeldPaused());
+  EXPECT_EQ(world.time().timeScale(), 0.75f) << "the change made during the ad is kept";
   EXPECT_EQ(rewards.size(), 1u);
 }
 

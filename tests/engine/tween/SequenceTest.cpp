@@ -162,7 +162,7 @@ TEST_F(SequenceTest, ATweensOwnDelayWaitsInsideItsSlot) {
   // Fade in, then after a pause move, with a fade out placed to end with the move.
   float alpha = 0.0f;
   auto fade = [&](float to, float duration) {
-    return Tweens::To(world, [&] { return alpha; }, [&](float a) { alpha = a; }, to, duration).SetEase(Ease::Linear);
+    return Tweens::WorldValueTo(world, [&] { return alpha; }, [&](float a) { alpha = a; }, to, duration).SetEase(Ease::Linear);
   };
   Sequence seq = Tweens::NewSequence(world)
                      .Append(fade(1.0f, 0.25f))
@@ -274,10 +274,10 @@ TEST_F(SequenceTest, ARoutineAwaitingASequenceResumesAfterItEnds) {
   Sequence seq = Tweens::NewSequence(world).Append(LinearX(1.0f, 0.25f)).AppendInterval(0.25f);
   const uint64_t start = world.time().frameCount();
   waiter.StartRoutine(waiter.WaitFor(seq));
-  Step(32);
+  Step(31);
   EXPECT_EQ(waiter.resumedOnFrame, 0u);
   Step();
-  EXPECT_EQ(waiter.resumedOnFrame, start + 33);
+  EXPECT_EQ(waiter.resumedOnFrame, start + 32) << "resumes in the frame the sequence ends";
 }
 
 }  // namespace

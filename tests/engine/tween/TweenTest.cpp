@@ -12,6 +12,18 @@ using testing_support::TestWorld;
 
 namespace {
 
+// A value tween names the object it writes into, or says plainly that the value belongs to the world.
+template <class W>
+concept ValueTweenWithoutTarget = requires(W& w, std::function<float()> get, std::function<void(float)> set) {
+  Tweens::To(w, get, set, 1.0f, 1.0f);
+};
+template <class W>
+concept WorldValueTween = requires(W& w, std::function<float()> get, std::function<void(float)> set) {
+  Tweens::WorldValueTo(w, get, set, 1.0f, 1.0f);
+};
+static_assert(!ValueTweenWithoutTarget<World>, "a value tween without a target object must be asked for by name");
+static_assert(WorldValueTween<World>);
+
 class TweenTest : public TestWorld {
  protected:
   TweenManager& tweens = world.system<TweenManager>();
@@ -268,10 +280,10 @@ TEST_F(TweenTest, ToDrivesFloatsVectorsAndColoursThroughAGetterAndASetter) {
   Vector2 v2(0, 0);
   Vector3 v3(1, 1, 1);
   Color c = Color::white();
-  Tweens::To(world, [&] { return f; }, [&](float x) { f = x; }, 4.0f, 0.5f).SetEase(Ease::Linear);
-  Tweens::To(world, [&] { return v2; }, [&](Vector2 x) { v2 = x; }, Vector2(10, -6), 0.5f).SetEase(Ease::Linear);
-  Tweens::To(world, [&] { return v3; }, [&](Vector3 x) { v3 = x; }, Vector3(3, 0, 1), 0.5f).SetEase(Ease::Linear);
-  Tweens::To(world, [&] { return c; }, [&](Color x) { c = x; }, Color::clear(), 0.5f).SetEase(Ease::Linear);
+  Tweens::WorldValueTo(world, [&] { return f; }, [&](float x) { f = x; }, 4.0f, 0.5f).SetEase(Ease::Linear);
+  Tweens::WorldValueTo(world, [&] { return v2; }, [&](Vector2 x) { v2 = x; }, Vector2(10, -6), 0.5f).SetEase(Ease::Linear);
+  Tweens::WorldValueTo(world, [&] { return v3; }, [&](Vector3 x) { v3 = x; }, Vector3(3, 0, 1), 0.5f).SetEase(Ease::Linear);
+  Tweens::WorldValueTo(world, [&] { return c; }, [&](Color x) { c = x; }, Color::clear(), 0.5f).SetEase(Ease::Linear);
   StepSeconds(0.25);
   EXPECT_FLOAT_EQ(f, 3.0f);
   EXPECT_EQ(v2, Vector2(5, -3));
@@ -284,7 +296,7 @@ TEST_F(TweenTest, ToDrivesFloatsVectorsAndColoursThroughAGetterAndASetter) {
   EXPECT_EQ(c, Color::clear());
 
   // Relative: the end is an offset from where the value starts.
-  Tweens::To(world, [&] { return f; }, [&](float x) { f = x; }, -1.5f, 0.25f).SetRelative();
+  Tweens::WorldValueTo(world, [&] { return f; }, [&](float x) { f = x; }, -1.5f, 0.25f).SetRelative();
   StepSeconds(0.25);
   EXPECT_EQ(f, 2.5f);
 }
@@ -427,7 +439,7 @@ TEST_F(TweenTest, ATweenDiesSilentlyWithItsTargetObject) {
   float value = 0.0f;
   int callbacks = 0;
   Tween onChild = Tweens::Move(child.transform(), Vector3(5, 5, 5), 1.0f).OnUpdate([&] { ++callbacks; });
-  Tween withTarget = Tweens::To(world, [&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f, &parent)
+  Tween withTarget = Tweens::To(parent, [&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
                          .OnComplete([&] { ++callbacks; });
   Tween unrelated = Tweens::MoveX(t, 1.0f, 1.0f);
   Step(2);
@@ -450,7 +462,7 @@ TEST_F(TweenTest, KillsByTargetOrIdAndTellsWhetherAnIdIsTweening) {
   Tweens::MoveX(walker.transform(), 1.0f, 1.0f).SetId(walker.instanceId());
   Tweens::Scale(walker.transform(), 2.0f, 1.0f).SetId(walker.instanceId());
   Tweens::MoveX(t, 1.0f, 1.0f).SetId("box");
-  Tween bySetTarget = Tweens::To(world, [] { return 0.0f; }, [](float) {}, 1.0f, 1.0f).SetTarget(box);
+  Tween bySetTarget = Tweens::WorldValueTo(world, [] { return 0.0f; }, [](float) {}, 1.0f, 1.0f).SetTarget(box);
   Step();
   const std::string walkerId = std::to_string(walker.instanceId());
   EXPECT_TRUE(tweens.IsTweening(walkerId));
@@ -517,7 +529,7 @@ TEST_F(TweenTest, BadSettingsAreReportedAndTheTweenStillEndsWell) {
   StepSeconds(0.1);
   EXPECT_EQ(t.position(), Vector3(1, 0, 0));
 
-  EXPECT_FALSE(Tweens::To(world, {}, [](float) {}, 1.0f, 1.0f).IsActive());
+  EXPECT_FALSE(Tweens::WorldValueTo(world, {}, [](float) {}, 1.0f, 1.0f).IsActive());
   EXPECT_EQ(CountLog(LogLevel::Error, "getter and a setter"), 1);
 }
 
@@ -550,11 +562,11 @@ TEST_F(TweenTest, ARoutineAwaitingATweenResumesOnceItCompletesOrIsKilled) {
   Tween tween = Tweens::MoveX(t, 1.0f, 0.5f);
   const uint64_t start = world.time().frameCount();
   waiter.StartRoutine(waiter.WaitFor(tween));
-  Step(32);
-  EXPECT_FALSE(tween.IsActive());
-  EXPECT_EQ(waiter.resumedOnFrame, 0u) << "the tween ends after this frame's routines";
+  Step(31);
+  EXPECT_EQ(waiter.resumedOnFrame, 0u);
   Step();
-  EXPECT_EQ(waiter.resumedOnFrame, start + 33);
+  EXPECT_FALSE(tween.IsActive());
+  EXPECT_EQ(waiter.resumedOnFrame, start + 32) << "resumes in the frame the tween completes";
 
   Tween killed = Tweens::MoveX(t, 0.0f, 5.0f);
   waiter.resumedOnFrame = 0;
@@ -568,6 +580,36 @@ TEST_F(TweenTest, ARoutineAwaitingATweenResumesOnceItCompletesOrIsKilled) {
   waiter.resumedOnFrame = 0;
   waiter.StartRoutine(waiter.WaitFor(killed));
   EXPECT_NE(waiter.resumedOnFrame, 0u) << "an ended tween lets the routine go on at once";
+}
+
+}  // namespace
+
+namespace {
+
+class WaitNoter : public Component {
+ public:
+  uint64_t resumedOnFrame = 0;
+  Routine WaitSeconds(double seconds) {
+    co_await Wait(seconds);
+    resumedOnFrame = world().time().frameCount();
+  }
+};
+
+TEST(TweenAndWaitTest, AOneSecondWaitAndAOneSecondTweenStartedTogetherEndInTheSameFrame) {
+  for (const float frame : {1.0f / 64.0f, 1.0f / 60.0f, 0.02f, 0.01f}) {
+    SCOPED_TRACE("frame time " + std::to_string(frame));
+    World w;
+    SceneObject& o = w.CreateObject("o");
+    auto& waiter = o.AddComponent<testing_support::TweenWaiter>();
+    auto& noter = o.AddComponent<WaitNoter>();
+    w.Frame(frame);
+    Tween tween = Tweens::MoveX(o.transform(), 1.0f, 1.0f);
+    waiter.StartRoutine(waiter.WaitFor(tween));
+    noter.StartRoutine(noter.WaitSeconds(1.0));
+    for (int i = 0; i < 200 && (!waiter.resumedOnFrame || !noter.resumedOnFrame); ++i) w.Frame(frame);
+    EXPECT_NE(noter.resumedOnFrame, 0u);
+    EXPECT_EQ(waiter.resumedOnFrame, noter.resumedOnFrame);
+  }
 }
 
 }  // namespace

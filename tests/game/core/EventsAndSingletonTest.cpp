@@ -12,7 +12,7 @@ namespace {
 
 class EventsTest : public TestWorld {};
 
-TEST_F(EventsTest, RaiseCallsSubscribersInOrderAndHonoursUnsubscribeDuringARaise) {
+TEST_F(EventsTest, ARaiseCallsEverySubscriberItBeganWithAndNoLaterOne) {
   auto& events = world.system<game::EventManager>();
   std::vector<std::string> calls;
   game::EventSubscription second;
@@ -23,9 +23,12 @@ TEST_F(EventsTest, RaiseCallsSubscribersInOrderAndHonoursUnsubscribeDuringARaise
   });
   second = events.CoinCollected.Subscribe([&](int32_t) { calls.push_back("second"); });
   events.OnCoinCollected(5);
-  EXPECT_EQ(calls, (std::vector<std::string>{"first 5"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"first 5", "second"})) << "removed during the raise, still called once";
+  calls.clear();
+  events.OnCoinCollected(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "late"})) << "removed for the next raise; added ones hear it";
   events.OnNextClicked();  // no subscriber: nothing happens
-  EXPECT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls.size(), 2u);
 }
 
 class Unique : public game::Singleton<Unique> {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -83,6 +85,8 @@ struct BadSettingsCase {
   SettingsLoadOutcome outcome;
   std::string message;  // after "FILE: "
 };
+// Tests are named by their case, not by a dump of the struct's bytes.
+inline void PrintTo(const BadSettingsCase& c, std::ostream* os) { *os << c.name; }
 
 class GameSettingsErrors : public ::testing::TestWithParam<BadSettingsCase> {};
 

@@ -32,6 +32,18 @@ class LevelLoaderTest : public TestWorld {
     loader->levelNumbers = {1, 2, 3, 4, 5, 4, 2, 5, 1, 3};
     loader->levelNumbers.resize(1000, 2);
   }
+  // A fresh boot object whose loader reads the sequence at file when it starts.
+  void ReplaceLoader(const std::string& file) {
+    world.Destroy(loader->sceneObject());
+    Step();
+    SceneObject& o = world.CreateObject("boot again");
+    root = &o.AddComponent<game::PersistentManagerRoot>();
+    loader = &o.AddComponent<game::LevelLoader>();
+    loader->persistentManagerRoot = root;
+    root->levelLoader = loader;
+    loader->levelSequenceFile = file;
+    Step(2);
+  }
   int32_t LoadLevel(int32_t levelNumber) {
     root->GetSaveSystem().Data().levelNumber = levelNumber;
     loader->LoadCurrentLevel();
@@ -75,25 +87,17 @@ TEST_F(LevelLoaderTest, NextLevelResetsTheRecordAndWritesIt) {
 }
 
 TEST_F(LevelLoaderTest, AMissingSequenceKeepsTheDefaultAndLogsIt) {
-  loader->levelNumbers = {1, 1};
-  loader->levelSequenceFile = dataFolder.path + "/missing.json";
-  EXPECT_TRUE(loader->ReadLevelSequenceFromFile().empty());
+  ReplaceLoader(dataFolder.path + "/missing.json");
+  // The read sequence of SetUp would send level 9 to unique level 4 (build index 5).
+  EXPECT_EQ(loader->levelNumbers, (std::vector<int32_t>{1, 1}));
   EXPECT_TRUE(world.log().Contains("Level Sequence not found"));
-  EXPECT_EQ(LoadLevel(9), 2);
+  EXPECT_EQ(LoadLevel(9), 2) << "every level past the unique ones plays level 1";
 }
 
 TEST_F(LevelLoaderTest, ASequenceNamingALevelSceneThatDoesNotExistIsRefused) {
-  // A fresh loader reads the sequence when it first loads a level.
-  world.Destroy(loader->sceneObject());
-  Step();
-  SceneObject& o = world.CreateObject("boot again");
-  root = &o.AddComponent<game::PersistentManagerRoot>();
-  loader = &o.AddComponent<game::LevelLoader>();
-  loader->persistentManagerRoot = root;
-  root->levelLoader = loader;
-  loader->levelSequenceFile = dataFolder.path + "/sequence.json";
-  FileSystem::WriteAllText(loader->levelSequenceFile, R"({"levelSequence":[1,2,3,4,5,9,1,2]})");
-  Step(2);
+  const std::string file = dataFolder.path + "/sequence.json";
+  FileSystem::WriteAllText(file, R"({"levelSequence":[1,2,3,4,5,9,1,2]})");
+  ReplaceLoader(file);
   EXPECT_EQ(loader->levelNumbers, (std::vector<int32_t>{1, 1}));
   EXPECT_TRUE(world.log().Contains("names level 9"));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "game/core/SaveData.h"
@@ -87,6 +89,8 @@ struct RepairCase {
   std::string json;
   void (*expect)(SaveData&);
 };
+// Tests are named by their case, not by a dump of the struct's bytes.
+inline void PrintTo(const RepairCase& c, std::ostream* os) { *os << c.name; }
 
 class SaveDataRepair : public ::testing::TestWithParam<RepairCase> {};
 

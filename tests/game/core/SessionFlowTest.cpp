@@ -119,7 +119,11 @@ TEST_F(SessionFlowTest, TheExitFinishesTheLevelAndItsScreenMovesOnOnce) {
   // Walk into the exit twice: only the first entry counts.
   SceneObject* exit = world->Find("LevelExit");
   ASSERT_NE(exit, nullptr);
+  SceneObject& customer = world->CreateObject("customer");
+  exit->GetComponent<game::FinishLine>()->OnTriggerEnter(customer.AddComponent<BoxCollider>());
+  EXPECT_EQ(completed, 0) << "only the player finishes the level";
   SceneObject& walker = world->CreateObject("walker");
+  walker.tag = "Player";
   auto& body = walker.AddComponent<BoxCollider>();
   exit->GetComponent<game::FinishLine>()->OnTriggerEnter(body);
   exit->GetComponent<game::FinishLine>()->OnTriggerEnter(body);
@@ -167,13 +171,16 @@ TEST_F(SessionFlowTest, TheExitFinishesTheLevelAndItsScreenMovesOnOnce) {
   EXPECT_FALSE(CurtainShown("LevelStartCurtain")) << "a relaunch does not play it again";
 }
 
-TEST_F(SessionFlowTest, ANewLevelTriggerEnteredTwiceMovesOnOnce) {
+TEST_F(SessionFlowTest, ANewLevelTriggerMovesOnOnceAndOnlyForThePlayer) {
   BootIntoLevel();
   int raised = 0;
   events().NextClicked.Subscribe([&](void) { ++raised; });
   SceneObject& gate = world->CreateObject("gate");
   auto& newLevel = gate.AddComponent<game::NewLevel>();
+  newLevel.OnTriggerEnter(world->CreateObject("customer").AddComponent<BoxCollider>());
+  EXPECT_EQ(raised, 0);
   SceneObject& walker = world->CreateObject("walker");
+  walker.tag = "Player";
   auto& body = walker.AddComponent<BoxCollider>();
   newLevel.OnTriggerEnter(body);
   newLevel.OnTriggerEnter(body);

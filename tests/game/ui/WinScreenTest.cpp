@@ -81,9 +81,9 @@ TEST_P(LevelCountTest, ReachesTheScoreOnTheFrameItsRoundedShareDoes) {
   const LevelCountCase& c = GetParam();
   win->SetAndShowScore(c.score, 0, false);
   ASSERT_EQ(FramesUntil([&] { return group.alpha() == 1.0f; }), 16);
-  // The count's first frame (share 0) is the one after the fade ends.
+  // The count's first frame (share 0) is the one in which the fade ends.
   const std::string target = std::to_string(c.score);
-  EXPECT_EQ(FramesUntil([&] { return achieved.text == target; }), c.frameOfScore + 1);
+  EXPECT_EQ(FramesUntil([&] { return achieved.text == target; }), c.frameOfScore);
 }
 
 // With a 1 s count at 64 frames a second, frame k shows k/64 of the score rounded,
