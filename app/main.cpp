@@ -1,6 +1,7 @@
 // The juicestand command: parses the command line and hands over to the runner.
 
 #include "app/CommandLine.h"
+#include "app/autopilot/AutoplayCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/LevelSequenceWriter.h"
 #include "app/window/PlayCommand.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
       return app::RunHeadless(parsed.options);
     case app::Command::Play:
       return app::RunPlay(parsed.options);
+    case app::Command::Autoplay:
+      return app::RunAutoplay(parsed.options);
     case app::Command::GenerateLevelSequence:
       return app::WriteLevelSequence(parsed.options);
     case app::Command::None:

@@ -2,6 +2,7 @@
 
 #include "content/scenes/BootScene.h"
 #include "content/scenes/LevelScene.h"
+#include "content/templates/FruitTemplates.h"
 #include "engine/core/World.h"
 #include "engine/ui/InputDispatcher.h"
 #include "game/core/LevelLoader.h"
@@ -22,6 +23,8 @@ GameContent::GameContent(GameAssets assets) : _assets(std::move(assets)) {
       });
   _eventSystem = engine::Template::Make<engine::InputDispatcher>(
       "EventSystem", [](engine::SceneObject&, engine::InputDispatcher&) {});
+  for (size_t kind = 0; kind < _fruit.size(); ++kind)
+    _fruit[kind] = MakeFruitTemplate(static_cast<game::AvailableBeverages>(kind));
 }
 
 std::vector<engine::SceneDefinition> GameContent::BuildList() const {

@@ -41,8 +41,8 @@ Row AddRow(engine::World& world, engine::Transform& window, const char* name, co
 
 game::UpgradeUIController& BuildPlayerUpgradePanel(engine::World& world, engine::Transform& parent,
                                                    game::UpgradeManager* upgrades) {
-  // The opener, at the bottom left, with its mark.
-  engine::Button& open = AddTextButton(world, "PlayerUpgradeButton", parent, {0.0f, 0.0f}, {40.0f, 260.0f},
+  // The opener, at the top left under the bar (clear of the joystick), with its mark.
+  engine::Button& open = AddTextButton(world, "PlayerUpgradeButton", parent, {0.0f, 1.0f}, {40.0f, -190.0f},
                                        {360.0f, 130.0f}, engine::Color::FromBytes(33, 150, 243), "UPGRADES");
   CaptionOf(open).fontSize = 48.0f;
   engine::RectTransform& mark =

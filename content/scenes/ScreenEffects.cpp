@@ -61,10 +61,10 @@ void BuildWelcomeBoard(engine::World& world, engine::Transform& camera) {
   welcome.disappearDuration = 0.5f;
 
   engine::SceneObject& plank = world.CreateObject("Plank", &board.transform());
-  auto& plankShape = plank.AddComponent<engine::Shape>(engine::ShapeKind::Box, engine::Vector3{16.0f, 7.0f, 0.4f},
+  auto& plankShape = plank.AddComponent<engine::Shape>(engine::ShapeKind::Box, engine::Vector3{11.0f, 5.0f, 0.4f},
                                                        engine::Color::FromBytes(176, 120, 70));
   engine::SceneObject& nail = world.CreateObject("Nail", &board.transform());
-  nail.transform().SetLocalPosition({0.0f, 3.0f, -0.3f});
+  nail.transform().SetLocalPosition({0.0f, 2.1f, -0.3f});
   auto& nailShape = nail.AddComponent<engine::Shape>(engine::ShapeKind::Sphere, engine::Vector3{0.6f, 0.6f, 0.6f},
                                                      engine::Color::FromBytes(90, 90, 100));
 
@@ -73,15 +73,15 @@ void BuildWelcomeBoard(engine::World& world, engine::Transform& camera) {
   signObject.transform().SetLocalPosition({0.0f, 0.0f, -0.3f});
   signObject.transform().SetLocalScale({0.01f, 0.01f, 0.01f});
   auto& signRect = signObject.AddComponent<engine::RectTransform>();
-  signRect.sizeDelta = {1500.0f, 650.0f};
+  signRect.sizeDelta = {1050.0f, 450.0f};
   auto& sign = signObject.AddComponent<engine::Canvas>();
   sign.renderMode = engine::RenderMode::WorldSpace;
   sign.sortingOrder = 5;
   auto& group = signObject.AddComponent<engine::CanvasGroup>();
-  AddLabel(AddRect(world, "Welcome", signObject.transform(), {0.5f, 0.5f}, {0.0f, 90.0f}, {1400.0f, 260.0f}),
-           engine::TextAlignment::Center, 200.0f, "WELCOME!");
-  AddLabel(AddRect(world, "Subtitle", signObject.transform(), {0.5f, 0.5f}, {0.0f, -170.0f}, {1400.0f, 140.0f}),
-           engine::TextAlignment::Center, 90.0f, "Fresh juice, happy island");
+  AddLabel(AddRect(world, "Welcome", signObject.transform(), {0.5f, 0.5f}, {0.0f, 60.0f}, {1000.0f, 190.0f}),
+           engine::TextAlignment::Center, 140.0f, "WELCOME!");
+  AddLabel(AddRect(world, "Subtitle", signObject.transform(), {0.5f, 0.5f}, {0.0f, -120.0f}, {1000.0f, 100.0f}),
+           engine::TextAlignment::Center, 64.0f, "Fresh juice, happy island");
 
   welcome.flippingBoardRenderer = &plankShape;
   welcome.nailRenderer = &nailShape;
@@ -93,20 +93,20 @@ game::ConfettiHandler& BuildConfetti(engine::World& world, engine::Transform& ca
   auto& handler = holder.AddComponent<game::ConfettiHandler>();
   const auto burst = [&](const char* name, float x, engine::Color color) {
     engine::SceneObject& o = world.CreateObject(name, &holder.transform());
-    o.transform().SetLocalPosition({x, -14.0f, 25.0f});
+    o.transform().SetLocalPosition({x, -9.0f, 25.0f});
     auto& effect = o.AddComponent<engine::ParticleEffect>();
     effect.duration = 0.4f;
     effect.emissionRate = 120.0f;
     effect.burstCount = 60;
     effect.startLifetime = 2.2f;
-    effect.startSpeed = 16.0f;
-    effect.startSize = 1.1f;
+    effect.startSpeed = 11.0f;
+    effect.startSize = 0.7f;
     effect.startColor = color;
     effect.gravity = {0.0f, -9.0f, 0.0f};
     return &effect;
   };
-  handler.leftConfetti = burst("LeftConfetti", -9.0f, engine::Color::FromBytes(255, 96, 160));
-  handler.rightConfetti = burst("RightConfetti", 9.0f, engine::Color::FromBytes(255, 214, 70));
+  handler.leftConfetti = burst("LeftConfetti", -5.0f, engine::Color::FromBytes(255, 96, 160));
+  handler.rightConfetti = burst("RightConfetti", 5.0f, engine::Color::FromBytes(255, 214, 70));
   return handler;
 }
 

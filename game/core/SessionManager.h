@@ -60,6 +60,8 @@ class SessionManager : public engine::Component {
 
   // The record the session holds: the boot record until the first change re-reads the file.
   const SaveData& heldRecord() const { return *_held; }
+  // True once the session holds a record (from its start on).
+  bool isInitialised() const { return _held != nullptr; }
   float initialPlayTime() const { return _initialPlayTime; }
   bool isLeaving() const { return _leaving; }
   // Coins gained in this level since its scene started: the level's score.

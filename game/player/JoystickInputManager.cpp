@@ -7,10 +7,17 @@
 
 namespace game {
 
+void JoystickInputManager::Start() { _camera = engine::Camera::main(world()); }
+
+engine::Camera* JoystickInputManager::MainCamera() const {
+  if (!_camera || !_camera->isActiveAndEnabled()) _camera = engine::Camera::main(world());
+  return _camera;
+}
+
 engine::Vector2 JoystickInputManager::GetDirection() const {
   if (!joystick) return engine::Vector2::zero();
   float angle = 0.0f;
-  if (const engine::Camera* camera = engine::Camera::main(world())) {
+  if (const engine::Camera* camera = MainCamera()) {
     const engine::Vector3 f = camera->transform().forward();
     const engine::Vector3 onGround = f - engine::Vector3::up() * engine::Vector3::Dot(f, engine::Vector3::up());
     // Unsigned: a camera turned left and one turned right turn the input alike.
