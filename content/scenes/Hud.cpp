@@ -5,11 +5,13 @@
 #include "content/scenes/WinScreen.h"
 #include "engine/core/World.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/services/joystick/FloatingJoystick.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/LevelProgressUI.h"
 #include "game/ui/SwerveTutorial.h"
@@ -114,6 +116,15 @@ Hud BuildHud(engine::World& world, game::UpgradeManager* upgrades) {
   ui.inStoreButtons = {&inStore.sceneObject()};
   ui.outStoreButtons = {&outStore.sceneObject()};
   ui.uiLayer = engine::LayerMask::Bit(kUiLayer);
+
+  // A press on a button, a window or the level-complete screen is theirs: it
+  // does not also take hold of the joystick and walk the player.
+  engine::World* w = &world;
+  world.system<engine::FloatingJoystick>().SetIgnorePressAt([w](engine::Vector2 at) {
+    std::vector<engine::UiRaycastResult> hits;
+    w->system<engine::UiSystem>().RaycastAll(at, hits);
+    return !hits.empty();
+  });
 
   return {&levelProgress, coins.currency, &ui, &inStore, &outStore};
 }

@@ -1,5 +1,8 @@
 #include "engine/physics/BoxCollider.h"
+#include "engine/input/PointerInput.h"
+#include "engine/services/joystick/FloatingJoystick.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Label.h"
 #include "engine/view/ParticleEffect.h"
 #include "game/core/EventManager.h"
@@ -94,6 +97,32 @@ TEST_F(SessionFlowTest, TheStartShowsTheInStoreSetOnceTheTutorialHasBegunAndTheW
   Step(4);
   EXPECT_NE(world->Find("InStoreButtons"), nullptr);
   EXPECT_NE(world->Find("OutStoreButtons"), nullptr);
+}
+
+TEST_F(SessionFlowTest, ATapOnTheInterfaceDoesNotTakeTheJoystick) {
+  BootIntoLevel();
+  auto& joystick = world->system<FloatingJoystick>();
+  auto& pointer = world->system<PointerInput>();
+  SceneObject* button = world->Find("PlayerUpgradeButton");
+  ASSERT_NE(button, nullptr);
+  // The button's pivot is its top-left corner.
+  const Vector2 onButton = button->GetComponent<RectTransform>()->screenPivot() + Vector2{40.0f, -40.0f};
+  pointer.TouchDown(0, onButton);
+  Step();
+  EXPECT_FALSE(joystick.isPressed());
+  pointer.TouchUp(0, onButton);
+  Step(2);
+  EXPECT_NE(world->Find("Window"), nullptr) << "the tap opened the upgrade panel";
+  pointer.TouchDown(1, {540.0f, 700.0f});
+  Step();
+  EXPECT_FALSE(joystick.isPressed()) << "the open panel takes the press";
+  pointer.TouchUp(1, {540.0f, 700.0f});
+  Step(2);
+
+  world->Find("CloseButton")->GetComponent<Button>()->Click();
+  pointer.TouchDown(2, {540.0f, 700.0f});
+  Step();
+  EXPECT_TRUE(joystick.isPressed()) << "over the island the press is the joystick's";
 }
 
 TEST_F(SessionFlowTest, LosingAndRegainingFocusBothWritePlayTime) {
