@@ -68,7 +68,8 @@ game::SwerveTutorial& BuildSwipeHint(engine::World& world, engine::Transform& ro
   swerve.rightMostXPixel = 300.0f;
   engine::RectTransform& track = AddRect(world, "Track", hint.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {700.0f, 24.0f});
   engine::Image& trackImage = AddImage(track, engine::Color(1.0f, 1.0f, 1.0f, 0.45f));
-  engine::RectTransform& hand = AddRect(world, "Hand", hint.transform(), {0.5f, 0.5f}, {-300.0f, 0.0f}, {110.0f, 150.0f});
+  engine::RectTransform& hand =
+      AddRect(world, "Hand", hint.transform(), {0.5f, 0.5f}, {-300.0f, 0.0f}, {110.0f, 150.0f});
   engine::Image& handImage = AddImage(hand, engine::Color(1.0f, 0.93f, 0.82f, 0.95f));
   handImage.sprite = "Hand";
   swerve.handTransform = &hand;

@@ -30,8 +30,8 @@ Row AddRow(engine::World& world, engine::Transform& window, const char* name, co
   AddImage(row, engine::Color::FromBytes(240, 226, 196));
   AddLabel(AddRect(world, "Caption", row.transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {330.0f, 120.0f}),
            engine::TextAlignment::Left, 64.0f, caption, kInk);
-  engine::Button& buy = AddTextButton(world, "Buy", row.transform(), {1.0f, 0.5f}, {-25.0f, 0.0f}, {400.0f, 130.0f},
-                                      kBuy, "");
+  engine::Button& buy =
+      AddTextButton(world, "Buy", row.transform(), {1.0f, 0.5f}, {-25.0f, 0.0f}, {400.0f, 130.0f}, kBuy, "");
   engine::Label& price = CaptionOf(buy);
   price.fontSize = 60.0f;
   return {&buy, &price};
@@ -57,7 +57,8 @@ game::UpgradeUIController& BuildPlayerUpgradePanel(engine::World& world, engine:
   engine::RectTransform& holder = AddStretchedRect(world, "PlayerUpgradePanel", parent);
   engine::RectTransform& backdrop = AddStretchedRect(world, "Backdrop", holder.transform());
   AddImage(backdrop, engine::Color(0.0f, 0.0f, 0.0f, 1.0f), true);
-  backdrop.sceneObject().AddComponent<game::Background>().finalColorForAppearing = engine::Color(0.0f, 0.0f, 0.0f, 0.55f);
+  backdrop.sceneObject().AddComponent<game::Background>().finalColorForAppearing =
+      engine::Color(0.0f, 0.0f, 0.0f, 0.55f);
   backdrop.sceneObject().SetActive(false);
   engine::RectTransform& window =
       AddRect(world, "Window", holder.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 820.0f});

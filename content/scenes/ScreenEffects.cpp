@@ -48,7 +48,8 @@ void BuildLevelCurtains(engine::World& world) {
   const engine::Vector2 covering{0.0f, 0.0f};
   const engine::Vector2 above{0.0f, kScreenHeight};
   // The new level's curtain rises off the screen; the old level's comes down over it.
-  curtains.levelStartCurtain = &BuildCurtain(world, "LevelStartCurtain", canvasObject.transform(), covering, above, true);
+  curtains.levelStartCurtain =
+      &BuildCurtain(world, "LevelStartCurtain", canvasObject.transform(), covering, above, true);
   curtains.levelEndCurtain = &BuildCurtain(world, "LevelEndCurtain", canvasObject.transform(), above, covering, false);
 }
 

@@ -27,8 +27,8 @@ engine::RectTransform& AddStretchedRect(engine::World& world, const char* name, 
   return rect;
 }
 
-engine::Label& AddLabel(engine::RectTransform& rect, engine::TextAlignment alignment, float fontSize,
-                        std::string text, engine::Color color) {
+engine::Label& AddLabel(engine::RectTransform& rect, engine::TextAlignment alignment, float fontSize, std::string text,
+                        engine::Color color) {
   auto& label = rect.sceneObject().AddComponent<engine::Label>();
   label.alignment = alignment;
   label.fontSize = fontSize;
@@ -45,9 +45,9 @@ engine::Image& AddImage(engine::RectTransform& rect, engine::Color color, bool r
   return image;
 }
 
-engine::Button& AddTextButton(engine::World& world, const char* name, engine::Transform& parent,
-                              engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
-                              engine::Color color, const std::string& caption) {
+engine::Button& AddTextButton(engine::World& world, const char* name, engine::Transform& parent, engine::Vector2 anchor,
+                              engine::Vector2 position, engine::Vector2 size, engine::Color color,
+                              const std::string& caption) {
   engine::RectTransform& rect = AddRect(world, name, parent, anchor, position, size);
   rect.sceneObject().tag = "Button";
   engine::Image& image = AddImage(rect, color, true);

@@ -28,9 +28,9 @@ engine::Label& AddLabel(engine::RectTransform& rect, engine::TextAlignment align
                         std::string text = "", engine::Color color = engine::Color::white());
 engine::Image& AddImage(engine::RectTransform& rect, engine::Color color, bool raycastTarget = false);
 // A coloured button with a caption over it.
-engine::Button& AddTextButton(engine::World& world, const char* name, engine::Transform& parent,
-                              engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
-                              engine::Color color, const std::string& caption);
+engine::Button& AddTextButton(engine::World& world, const char* name, engine::Transform& parent, engine::Vector2 anchor,
+                              engine::Vector2 position, engine::Vector2 size, engine::Color color,
+                              const std::string& caption);
 // The caption label of a button made by AddTextButton.
 engine::Label& CaptionOf(engine::Button& button);
 

@@ -44,7 +44,8 @@ game::WinCanvasController& BuildWinScreen(engine::World& world, engine::Transfor
   group.blocksRaycasts = false;
   AddImage(screen, engine::Color(0.04f, 0.08f, 0.14f, 0.72f), true);
 
-  engine::RectTransform& panel = AddRect(world, "Panel", screen.transform(), {0.5f, 0.5f}, {0.0f, 40.0f}, {860.0f, 980.0f});
+  engine::RectTransform& panel =
+      AddRect(world, "Panel", screen.transform(), {0.5f, 0.5f}, {0.0f, 40.0f}, {860.0f, 980.0f});
   AddImage(panel, kPanel, true);
   engine::Transform& p = panel.transform();
   AddLabel(AddRect(world, "Title", p, {0.5f, 1.0f}, {0.0f, -50.0f}, {800.0f, 130.0f}), engine::TextAlignment::Center,
@@ -54,8 +55,9 @@ game::WinCanvasController& BuildWinScreen(engine::World& world, engine::Transfor
            engine::TextAlignment::Center, 56.0f, "COINS EARNED", kInk);
   engine::RectTransform& earnedIcon = AddRect(world, "EarnedIcon", p, {0.5f, 1.0f}, {-170.0f, -330.0f}, {90.0f, 90.0f});
   AddImage(earnedIcon, kGold).sprite = "MonnehBlack";
-  engine::Label& achieved = AddLabel(AddRect(world, "AchievedScore", p, {0.5f, 1.0f}, {60.0f, -320.0f}, {340.0f, 120.0f}),
-                                     engine::TextAlignment::Left, 110.0f, "0", kInk);
+  engine::Label& achieved =
+      AddLabel(AddRect(world, "AchievedScore", p, {0.5f, 1.0f}, {60.0f, -320.0f}, {340.0f, 120.0f}),
+               engine::TextAlignment::Left, 110.0f, "0", kInk);
 
   engine::RectTransform& banner = AddRect(world, "HighScoreBanner", p, {0.5f, 1.0f}, {0.0f, -470.0f}, {520.0f, 80.0f});
   auto& bannerGroup = banner.sceneObject().AddComponent<engine::CanvasGroup>();

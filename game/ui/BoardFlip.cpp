@@ -9,8 +9,8 @@ namespace game {
 void BoardFlip::OnEnable() {
   _flip.Kill();
   transform().SetLocalRotation(engine::Quaternion::Euler(startAngle, 0.0f, 0.0f));
-  _flip = engine::Tweens::LocalRotate(transform(), engine::Quaternion::identity(), duration)
-              .SetEase(engine::Ease::OutBack);
+  _flip =
+      engine::Tweens::LocalRotate(transform(), engine::Quaternion::identity(), duration).SetEase(engine::Ease::OutBack);
 }
 
 }  // namespace game

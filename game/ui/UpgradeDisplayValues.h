@@ -12,7 +12,7 @@ struct UpgradeRowValues {
   int32_t cost = 0;
   bool affordable = false;
   bool last = false;
-  float prepTime = 0.0f;     // tanks only
+  float prepTime = 0.0f;      // tanks only
   float chargedPrice = 0.0f;  // tanks only
 };
 

@@ -59,10 +59,10 @@ bool SetPlayerRow(engine::Button* button, engine::Label* price, int32_t cost, bo
 
 }  // namespace
 
-void UpgradeUIController::SetStrawberryLevelAndCost(int32_t level, int32_t cost, bool enabled, bool max,
-                                                    float prepTime, float sellPrice) {
-  SetTankRow(strawberryLevelButton, strawberryLevelText, strawberryLevelPrice, strawberryPrepTime,
-             strawberrySellPrice, level, cost, enabled, max, prepTime, sellPrice);
+void UpgradeUIController::SetStrawberryLevelAndCost(int32_t level, int32_t cost, bool enabled, bool max, float prepTime,
+                                                    float sellPrice) {
+  SetTankRow(strawberryLevelButton, strawberryLevelText, strawberryLevelPrice, strawberryPrepTime, strawberrySellPrice,
+             level, cost, enabled, max, prepTime, sellPrice);
 }
 
 void UpgradeUIController::SetLemonadeLevelAndCost(int32_t level, int32_t cost, bool enabled, bool max, float prepTime,

@@ -121,7 +121,8 @@ engine::Sequence WinCanvasController::FlyCrystal(engine::Image& crystal) {
     flight.AppendInterval(crystalTweenTime);
   }
   const float end = crystalWaitForAlphaDuration + crystalMoveToTargetDelay + crystalTweenTime;
-  flight.Insert(std::max(0.0f, end - crystalEndToFadeOutTime), engine::UiTweens::Fade(crystal, 0.0f, crystalEndToFadeOutTime));
+  flight.Insert(std::max(0.0f, end - crystalEndToFadeOutTime),
+                engine::UiTweens::Fade(crystal, 0.0f, crystalEndToFadeOutTime));
   flight.OnComplete([&object] { object.SetActive(false); });
   return flight;
 }

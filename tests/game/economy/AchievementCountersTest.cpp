@@ -1,5 +1,5 @@
-#include "game/economy/AchievementManagerSingleton.h"
 #include "game/core/EventManager.h"
+#include "game/economy/AchievementManagerSingleton.h"
 #include "support/GameFixture.h"
 
 using testing_support::GameFixture;

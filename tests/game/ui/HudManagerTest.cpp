@@ -57,13 +57,12 @@ TEST_P(PointerOverInterfaceTest, CountsTheUiLayerAndButtonsAsInterface) {
   EXPECT_EQ(ui.IsMouseOnNonUISpace(), c.overNonUiSpace);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, PointerOverInterfaceTest,
-    ::testing::Values(PointerCase{"OnTheUiLayer", kUiLayer, "Untagged", true, false},
-                      PointerCase{"AButtonOutsideTheUiLayer", 0, "Button", true, false},
-                      PointerCase{"AnotherLayerUntagged", 0, "Untagged", true, true},
-                      PointerCase{"NotARaycastTarget", kUiLayer, "Button", false, true}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rules, PointerOverInterfaceTest,
+                         ::testing::Values(PointerCase{"OnTheUiLayer", kUiLayer, "Untagged", true, false},
+                                           PointerCase{"AButtonOutsideTheUiLayer", 0, "Button", true, false},
+                                           PointerCase{"AnotherLayerUntagged", 0, "Untagged", true, true},
+                                           PointerCase{"NotARaycastTarget", kUiLayer, "Button", false, true}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(HudManagerTest, TheFirstTouchDecidesAndTheMouseOnlyWithoutTouches) {
   MakeImage("button", hud.transform(), 100, 100, 200, 200).sceneObject().tag = "Button";

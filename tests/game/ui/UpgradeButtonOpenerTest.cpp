@@ -28,8 +28,8 @@ class UpgradeButtonOpenerTest : public TestWorld {
     camera->orthographic = true;
     camera->orthographicSize = 10.0f;
     opener = &Make("opener").AddComponent<game::UpgradeButtonOpener>();
-    for (const char* name : {"lemonStorage", "lemonadeStorage", "price", "squeezer", "worker", "level", "prestige",
-                             "close"}) {
+    for (const char* name :
+         {"lemonStorage", "lemonadeStorage", "price", "squeezer", "worker", "level", "prestige", "close"}) {
       buttons.push_back(&Make(name));
       buttons.back()->SetActive(false);
     }

@@ -126,12 +126,11 @@ TEST_P(PlayerIndicatorTest, ShowsWhenSpeedOrStackCanBeBoughtWithCoins) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlayerIndicatorTest,
-    ::testing::Values(IndicatorCase{"SpeedAffordableStackAtMax", {1, 50, true, false}, {4, 90, true, true}, true,
-                                    kMoney + "50", "MAX"},
-                      IndicatorCase{"SpeedAtMaxStackNotAffordable", {5, 80, true, true}, {0, 40, false, false}, false,
-                                    "MAX", kFree},
-                      IndicatorCase{"StackAloneAffordable", {0, 50, false, false}, {0, 40, true, false}, true, kFree,
-                                    kMoney + "40"}),
+    ::testing::Values(
+        IndicatorCase{
+            "SpeedAffordableStackAtMax", {1, 50, true, false}, {4, 90, true, true}, true, kMoney + "50", "MAX"},
+        IndicatorCase{"SpeedAtMaxStackNotAffordable", {5, 80, true, true}, {0, 40, false, false}, false, "MAX", kFree},
+        IndicatorCase{"StackAloneAffordable", {0, 50, false, false}, {0, 40, true, false}, true, kFree, kMoney + "40"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
