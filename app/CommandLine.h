@@ -11,6 +11,9 @@ namespace app {
 
 enum class Command { None, Run, Play, GenerateLevelSequence, Autoplay };
 
+// The most frames a run or a play session may be asked for.
+inline constexpr int64_t kMaxFrames = int64_t{1} << 40;
+
 struct Options {
   Command command = Command::None;
   // run
@@ -50,5 +53,8 @@ struct ParseResult {
 // Help and version are printed to standard output and end with exit code 0; a
 // usage error prints "juicestand: <reason>" to standard error and ends with 2.
 ParseResult ParseCommandLine(int argc, const char* const* argv);
+
+// Whole frames of dt that cover `seconds` of game time (kMaxFrames + 1 for anything beyond kMaxFrames).
+int64_t FramesForSeconds(double seconds, double dt);
 
 }  // namespace app
