@@ -1,6 +1,7 @@
 #include "app/autopilot/Autopilot.h"
 
 #include "app/autopilot/HarvestGoal.h"
+#include "app/autopilot/WaitGoal.h"
 #include "engine/core/World.h"
 #include "game/core/SessionManager.h"
 #include "game/orchard/Fruit.h"
@@ -12,6 +13,7 @@ namespace {
 std::vector<std::unique_ptr<AutopilotGoal>> GameGoals() {
   std::vector<std::unique_ptr<AutopilotGoal>> goals;
   goals.push_back(std::make_unique<HarvestGoal>());
+  goals.push_back(std::make_unique<WaitGoal>());  // last: it always has something to do
   return goals;
 }
 }  // namespace

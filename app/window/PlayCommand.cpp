@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/GameRuntime.h"
-#include "app/HeadlessRunner.h"
 #include "app/WindowLauncher.h"
 #include "app/autopilot/Autopilot.h"
 #include "app/window/GameWindow.h"

@@ -18,8 +18,8 @@ void MovementCamera::ZoomTo(float size, float duration) {
   engine::VirtualCamera* camera = _camera;
   _zoom.Kill();
   _zoom = engine::Tweens::To(
-      sceneObject(), [camera] { return camera->orthographicSize; },
-      [camera](float v) { camera->orthographicSize = v; }, size, duration);
+      sceneObject(), [camera] { return camera->orthographicSize; }, [camera](float v) { camera->orthographicSize = v; },
+      size, duration);
 }
 
 void MovementCamera::GetCloser() { ZoomTo(getCloserOrthoDistance, getCloserDuration); }
