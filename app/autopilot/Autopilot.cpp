@@ -3,6 +3,7 @@
 #include "app/autopilot/DeliverGoal.h"
 #include "app/autopilot/HarvestGoal.h"
 #include "app/autopilot/ServeGoal.h"
+#include "app/autopilot/TutorialGoal.h"
 #include "app/autopilot/WaitGoal.h"
 #include "engine/core/World.h"
 #include "game/core/SessionManager.h"
@@ -14,6 +15,8 @@ namespace app {
 namespace {
 std::vector<std::unique_ptr<AutopilotGoal>> GameGoals(engine::World& world) {
   std::vector<std::unique_ptr<AutopilotGoal>> goals;
+  // The first level's guide asks for a few things the other goals would not do then.
+  goals.push_back(std::make_unique<TutorialGoal>(world));
   // Each level starts in the store; serving also takes the player out and back in.
   goals.push_back(std::make_unique<ServeGoal>(world));
   // Delivering comes first: it only wants to act once the stack is full or the harvest is done.

@@ -6,6 +6,7 @@
 #include "content/orchard/SellZoneArea.h"
 #include "content/scenes/Outdoors.h"
 #include "content/scenes/SceneBasics.h"
+#include "content/scenes/Tutorial.h"
 #include "content/scenes/ScreenEffects.h"
 #include "content/scenes/ShapeParts.h"
 #include "content/store/StoreCounter.h"
@@ -87,7 +88,8 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   const StoreCounter counter = BuildStoreCounter(world, content.storeTemplates(), tanks);
   session.customerManager = counter.customerManager;
   session.workerManager = counter.workerManager;
-  BuildStoreInside(world, content.assets().settings, content.storeTemplates(), counter, {outdoors.coordinator, outdoors.upgrades});
+  BuildStoreInside(world, content.assets().settings, content.storeTemplates(), counter, {outdoors.coordinator, outdoors.upgrades, hud.inStoreButtons});
+  session.tutorialManager = &BuildTutorial(world, hud, {&session, tanks.tanks[0], drop.dropZone});
 
   // The level's exit: the dock at the far end of the island. Crossing it finishes
   // the level; the level-complete screen's button moves on.

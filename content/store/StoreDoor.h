@@ -2,6 +2,7 @@
 // The ways in and out of the store: the trigger in front of the door that takes the
 // player in, and the exit control on screen that sends the player out.
 namespace engine {
+class Transform;
 class World;
 }
 
@@ -11,6 +12,7 @@ class PlayerMovementCoordinator;
 
 namespace content {
 
-void BuildStoreDoor(engine::World& world, game::PlayerMovementCoordinator& player);
+// The exit control goes into the HUD's in-store button set, shown with it.
+void BuildStoreDoor(engine::World& world, game::PlayerMovementCoordinator& player, engine::Transform& inStoreButtons);
 
 }  // namespace content

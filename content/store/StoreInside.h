@@ -7,6 +7,7 @@
 #include "content/store/StoreTemplates.h"
 
 namespace engine {
+class Transform;
 class World;
 }
 
@@ -21,6 +22,7 @@ namespace content {
 struct StoreLinks {
   game::PlayerMovementCoordinator* coordinator = nullptr;
   game::UpgradeManager* upgrades = nullptr;
+  engine::Transform* inStoreButtons = nullptr;  // the HUD's in-store set, where the exit control goes
 };
 
 void BuildStoreInside(engine::World& world, const game::GameSettings& settings, const StoreTemplates& templates,

@@ -19,6 +19,7 @@
 #include "game/player/JoystickPlayerMovementController.h"
 #include "game/player/PlayerMovementCoordinator.h"
 #include "game/ui/ConfettiHandler.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/LevelProgressUI.h"
 #include "game/ui/LevelSwitchCurtain.h"
@@ -114,15 +115,17 @@ void SessionManager::InitializeSession() {
     record.comingFromOldStage = false;
     Write();
   }
+  // A fresh tutorial saves its first stage, and with it the session holds the re-read record.
+  if (tutorialManager) tutorialManager->StartTutorial(record.tutorialStage);
   // Customers start walking in once the slot count is applied; then the hired workers come.
   if (customerManager) customerManager->InitilizeCustomerSlots();
   if (workerManager) workerManager->SpawnWorkers();
-  _initialPlayTime = record.playTime;
+  _initialPlayTime = _held->playTime;
   if (auto* welcome = world().FindObjectOfType<WelcomeCanvas>()) welcome->AnimateAndDisappear();
   if (uiManager) uiManager->StopSwerveTutorial();
   StartSession();
   world().system<engine::Services>().analytics().AddProgressionEvent(engine::ProgressionStatus::Start,
-                                                                     std::to_string(record.levelNumber));
+                                                                     std::to_string(_held->levelNumber));
 }
 
 SaveData& SessionManager::ReRead() {

@@ -26,6 +26,7 @@ class PlayerMovementCoordinator;
 class UpgradeManager;
 class LevelProgressUI;
 class PersistentManagerRoot;
+class TutorialManager;
 class UIManager;
 
 class SessionManager : public engine::Component {
@@ -46,6 +47,7 @@ class SessionManager : public engine::Component {
   UpgradeManager* upgradeManager = nullptr;
   CustomerManager* customerManager = nullptr;
   WorkerManager* workerManager = nullptr;
+  TutorialManager* tutorialManager = nullptr;
 
   int32_t targetFramerate = 60;
 

@@ -14,6 +14,8 @@
 #include "game/store/CustomerManager.h"
 #include "game/store/IndoorPlayerMovementController.h"
 #include "game/store/TankManagement.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -24,6 +26,8 @@ void PlayerMovementCoordinator::Awake() {
   _customerManager = w.FindObjectOfType<CustomerManager>();
   _fruitCollectionController = w.FindObjectOfType<FruitCollectionController>();
   _joystickInputManager = w.FindObjectOfType<JoystickInputManager>();
+  _uiManager = w.FindObjectOfType<UIManager>();
+  _tutorialManager = w.FindObjectOfType<TutorialManager>();
   FindSwitchables();
 }
 
@@ -74,9 +78,11 @@ void PlayerMovementCoordinator::GetInside() {
   FindSwitchables();
   SetPlayerInside(true);
   isInEntryZone = true;
+  if (_uiManager) _uiManager->OpenInStoreButtons();
   if (_cameraHandler) _cameraHandler->GetInside();
   if (_storeCamera) _storeCamera->ResetPos();
   ShowItemsToClose(false);
+  if (_tutorialManager) _tutorialManager->EndEntryZone();
 }
 
 void PlayerMovementCoordinator::GetOutside() {
@@ -84,9 +90,11 @@ void PlayerMovementCoordinator::GetOutside() {
   FindSwitchables();
   if (_fruitCollectionController) _fruitCollectionController->MakeFruitsCollectibleAgain();
   SetPlayerInside(false);
+  if (_uiManager) _uiManager->OpenOutStoreButtons();
   if (_cameraHandler) _cameraHandler->GetOutside();
   if (indoorPlayerMovementController) indoorPlayerMovementController->ComeBackFromRest();
   ShowItemsToClose(true);
+  if (_tutorialManager) _tutorialManager->ShowExit();
 }
 
 void PlayerMovementCoordinator::SetSpeed(float playerSpeed) {

@@ -21,6 +21,8 @@ class JoystickInputManager;
 class JoystickPlayerMovementController;
 class StoreCamera;
 class TankManagement;
+class TutorialManager;
+class UIManager;
 class VirtualCameraHandler;
 
 class PlayerMovementCoordinator : public engine::Component {
@@ -59,6 +61,8 @@ class PlayerMovementCoordinator : public engine::Component {
   CustomerManager* _customerManager = nullptr;
   FruitCollectionController* _fruitCollectionController = nullptr;
   JoystickInputManager* _joystickInputManager = nullptr;
+  UIManager* _uiManager = nullptr;
+  TutorialManager* _tutorialManager = nullptr;
   std::vector<TankManagement*> _tanks;
   std::vector<BoxTrigger*> _crates;
   engine::RoutineHandle _enableOutdoor;

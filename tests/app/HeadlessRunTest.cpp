@@ -28,7 +28,9 @@ TEST(HeadlessRun, AFreshDataFolderGetsTheFreshSaveAndTheLevelOneStart) {
   game::SaveData saved = game::SaveData::FromJson(*save).data;
   EXPECT_NEAR(saved.playTime, 5.0f, 0.05f) << "quitting writes the play time";
   saved.playTime = 0;
-  EXPECT_EQ(saved, game::SaveData());
+  game::SaveData fresh;
+  fresh.tutorialStage = 0;  // the tutorial has begun, at its first stage
+  EXPECT_EQ(saved, fresh);
   const auto analytics = engine::FileSystem::ReadAllText(data + "/services/analytics.jsonl");
   ASSERT_TRUE(analytics);
   EXPECT_NE(analytics->find(R"("progression01":"1","status":"Start")"), std::string::npos);

@@ -52,7 +52,7 @@ TEST_F(SessionFlowTest, AFreshSaveStartsLevelOneAndReportsTheStart) {
   const game::SaveData saved = ReadSave();
   EXPECT_EQ(saved.levelNumber, 1);
   EXPECT_EQ(saved.coin, 0);
-  EXPECT_EQ(saved.tutorialStage, -1);
+  EXPECT_EQ(saved.tutorialStage, 0) << "the session starts the tutorial from -1, which saves its first stage";
   EXPECT_EQ(LabelText("LevelNumber"), "1");
   EXPECT_EQ(LabelText("CoinAmount"), "0");
   EXPECT_NE(AnalyticsLines().find(R"("progression01":"1","status":"Start")"), std::string::npos) << AnalyticsLines();
@@ -91,13 +91,14 @@ TEST_F(SessionFlowTest, TheStartShowsTheInStoreSetOnceTheTutorialHasBegunAndTheW
   EXPECT_TRUE(board->hasEnded);
   EXPECT_EQ(world->Find("WelcomeBoard"), nullptr);
 
-  // Before the tutorial has begun both sets stay as the scene made them.
+  // Before the tutorial has begun both sets stay hidden as the scene made them: the
+  // exit control is first seen when the tutorial points at it.
   world.reset();
   WriteSave({});
   Launch();
   Step(4);
-  EXPECT_NE(world->Find("InStoreButtons"), nullptr);
-  EXPECT_NE(world->Find("OutStoreButtons"), nullptr);
+  EXPECT_EQ(world->Find("InStoreButtons"), nullptr);
+  EXPECT_EQ(world->Find("OutStoreButtons"), nullptr);
 }
 
 TEST_F(SessionFlowTest, ATapOnTheInterfaceDoesNotTakeTheJoystick) {

@@ -16,7 +16,7 @@ namespace {
 class StoreLevelTest : public testing_support::GameFixture {};
 
 TEST_F(StoreLevelTest, AFreshLevelOpensOneSlotAndItsCustomerSitsDown) {
-  Launch();
+  LaunchPastTheTutorial();
   StepSeconds(12.0);
   const auto slots = world->FindObjectsOfType<game::CustomerSlot>();
   ASSERT_EQ(slots.size(), 1u) << "a fresh save has one slot";
@@ -24,7 +24,7 @@ TEST_F(StoreLevelTest, AFreshLevelOpensOneSlotAndItsCustomerSitsDown) {
 }
 
 TEST_F(StoreLevelTest, WithJuiceInTheTankThePlayerServesTheCustomerAndThePaymentIsSaved) {
-  Launch();
+  LaunchPastTheTutorial();
   Step(4);
   game::TankManagement* lemonade = nullptr;
   for (auto* tank : world->FindObjectsOfType<game::TankManagement>())
@@ -40,7 +40,7 @@ TEST_F(StoreLevelTest, WithJuiceInTheTankThePlayerServesTheCustomerAndThePayment
 }
 
 TEST_F(StoreLevelTest, ATipLyingOnTheCounterIsPickedUpByATapSeenThroughTheStoreCamera) {
-  Launch();
+  LaunchPastTheTutorial();
   StepSeconds(2.0);  // the blend into the store is over
   game::CoinCollection* pile = world->FindObjectsOfType<game::CustomerSlot>().at(0)->GetCoinCollection();
   ASSERT_NE(pile, nullptr);
@@ -58,7 +58,7 @@ TEST_F(StoreLevelTest, ATipLyingOnTheCounterIsPickedUpByATapSeenThroughTheStoreC
 }
 
 TEST_F(StoreLevelTest, TheExitControlSendsThePlayerOutAndTheDoorTakesItBackIn) {
-  Launch();
+  LaunchPastTheTutorial();
   StepSeconds(1.0);
   auto* player = world->FindObjectOfType<game::PlayerMovementCoordinator>();
   engine::SceneObject* exit = world->Find("ExitStoreButton");
@@ -68,7 +68,7 @@ TEST_F(StoreLevelTest, TheExitControlSendsThePlayerOutAndTheDoorTakesItBackIn) {
   finger.Tap({button.x + button.width * 0.5f, button.y + button.height * 0.5f});
   EXPECT_FALSE(player->PlayerInside());
   StepSeconds(1.0);
-  EXPECT_FALSE(exit->activeSelf()) << "the exit control is for inside only";
+  EXPECT_FALSE(exit->activeInHierarchy()) << "the exit control is for inside only";
   auto* outdoor = world->FindObjectOfType<game::JoystickPlayerMovementController>();
   ASSERT_TRUE(outdoor && outdoor->enabled());
 
