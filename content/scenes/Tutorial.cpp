@@ -28,6 +28,8 @@ using engine::ShapeKind;
 using engine::Vector3;
 
 constexpr int32_t kIgnoreRaycastLayer = 2;  // taps go through to what stands behind
+constexpr float kTreeTop = 3.0f;             // the arrow's place over a tree, below its offset
+constexpr float kBeforeTheDoor = 3.2f;       // the arrow's place at the door, out on the path (clear of the awning)
 const Color kArrowColor = Color::FromBytes(255, 122, 20);
 const Color kMarkerColor = Color(1.0f, 0.86f, 0.2f, 0.55f);
 const Color kFenceColor = Color::FromBytes(196, 58, 48);
@@ -49,8 +51,9 @@ engine::SceneObject& BuildWorldArrow(engine::World& world) {
   return arrow;
 }
 
-// The tree nearest the entrance is the one the tutorial sends the player to.
-engine::Transform* FirstTreeZone(engine::World& world, Vector3 entrance) {
+// The tree nearest the entrance is the one the tutorial sends the player to; the
+// arrow's place is over its crown.
+engine::Transform* FirstTreeTop(engine::World& world, Vector3 entrance) {
   engine::Transform* first = nullptr;
   float best = std::numeric_limits<float>::max();
   for (game::TreeZone* zone : world.FindObjectsOfType<game::TreeZone>()) {
@@ -60,7 +63,10 @@ engine::Transform* FirstTreeZone(engine::World& world, Vector3 entrance) {
       first = &zone->transform();
     }
   }
-  return first;
+  if (!first) return nullptr;
+  engine::SceneObject& top = world.CreateObject("FirstTreeTop", first);
+  top.transform().SetLocalPosition({0.0f, kTreeTop, 0.0f});
+  return &top.transform();
 }
 
 // A fence across the doorway, solid, so the store cannot be entered with fruit to drop.
@@ -127,13 +133,14 @@ game::TutorialManager& BuildTutorial(engine::World& world, const Hud& hud, const
 
   const auto* entryZone = world.FindObjectOfType<game::EntryZone>();
   const Vector3 entrance = entryZone ? entryZone->transform().position() : Vector3::zero();
-  // The arrow's place at the door faces into the store (towards -z).
+  // The arrow's place at the door faces into the store (towards -z), a little way out
+  // on the path: the way out is shown just before the door, the way in from the path.
   engine::SceneObject& entryPoint = world.CreateObject("TutorialEntryPoint");
-  entryPoint.transform().SetPosition({entrance.x, 0.0f, entrance.z});
+  entryPoint.transform().SetPosition({entrance.x, 0.0f, entrance.z + kBeforeTheDoor});
   entryPoint.transform().SetRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
   tutorial.entryZone = &entryPoint.transform();
   tutorial.entryBlocker = &BuildEntryBlocker(world, entrance);
-  tutorial.firstZone = FirstTreeZone(world, entrance);
+  tutorial.firstZone = FirstTreeTop(world, entrance);
   if (links.dropZone) {
     const Vector3 at = links.dropZone->transform().position();
     engine::SceneObject& marker = AddPart(world, "DropZoneMarker", ShapeKind::Cylinder, {at.x, 0.06f, at.z},
@@ -161,10 +168,11 @@ game::TutorialManager& BuildTutorial(engine::World& world, const Hud& hud, const
       button->onClick.AddListener([&tutorial] { tutorial.EndPlayerUpgrades(); });
   }
 
-  tutorial.openCrateText = "Tap the crate to open your lemonade tank!";
-  tutorial.exitShopText = "Out of lemonade! Go outside for lemons";
+  // Short enough for one line of the panel.
+  tutorial.openCrateText = "Tap the crate to open it!";
+  tutorial.exitShopText = "Out of juice! Go outside";
   tutorial.showTreeText = "Walk to the lemon tree";
-  tutorial.dropFruitsText = "Bring the lemons to the drop zone";
+  tutorial.dropFruitsText = "Drop the lemons at the arrow";
   tutorial.enterShopText = "Go back into the store";
   tutorial.playerUpgradesText = "Open the player upgrades";
   return tutorial;
