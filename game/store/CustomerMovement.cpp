@@ -13,7 +13,8 @@
 
 namespace game {
 
-CustomerMovement::CustomerMovement() : isWalkingID(engine::Animator::StringToHash("isWalking")) {}
+CustomerMovement::CustomerMovement()
+    : isWalkingID(engine::Animator::StringToHash("isWalking")), isSittingID(engine::Animator::StringToHash("isSitting")) {}
 
 void CustomerMovement::ActivateCustomer(int32_t tipPercentage, int32_t tipValue) {
   _tipPercentage = tipPercentage;
@@ -57,6 +58,7 @@ engine::Routine CustomerMovement::WalkIn() {
   facing.y = 0.0f;
   if (facing.sqrMagnitude() > 1e-8f) transform().SetRotation(engine::Quaternion::LookRotation(facing));
   SetWalking(false);
+  SetSitting(true);
 }
 
 engine::Routine CustomerMovement::GoBackRoutine(int32_t paidAmount) {
@@ -69,6 +71,7 @@ engine::Routine CustomerMovement::GoBackRoutine(int32_t paidAmount) {
     }
   }
   ShowOrderIndicator(false);
+  SetSitting(false);
   co_await engine::Wait(0.5);
 
   SetWalking(true);
@@ -83,6 +86,11 @@ engine::Routine CustomerMovement::GoBackRoutine(int32_t paidAmount) {
 void CustomerMovement::SetWalking(bool walking) {
   for (engine::Animator* animator : animators)
     if (animator) animator->SetBool(isWalkingID, walking);
+}
+
+void CustomerMovement::SetSitting(bool sitting) {
+  for (engine::Animator* animator : animators)
+    if (animator) animator->SetBool(isSittingID, sitting);
 }
 
 void CustomerMovement::ShowOrderIndicator(bool shown) {
