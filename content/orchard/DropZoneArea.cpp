@@ -18,9 +18,9 @@ using engine::ShapeKind;
 using engine::Vector3;
 
 // In front of the store, left of the path to its door.
-constexpr Vector3 kZoneCentre{-5.2f, 0.0f, -2.4f};
+constexpr Vector3 kZoneCentre{-5.2f, 0.0f, -6.0f};
 constexpr Vector3 kZoneSize{5.0f, 2.0f, 3.6f};
-constexpr float kBasketZ = -4.8f;
+constexpr float kBasketZ = -8.4f;
 constexpr float kBasketX[3] = {-6.7f, -5.2f, -3.7f};
 constexpr float kDropDelay = 0.12f;
 constexpr float kLabelHeight = 1.9f;

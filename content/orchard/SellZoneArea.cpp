@@ -14,9 +14,9 @@ using engine::Color;
 using engine::ShapeKind;
 using engine::Vector3;
 
-constexpr Vector3 kZoneCentre{5.2f, 0.0f, -2.4f};
+constexpr Vector3 kZoneCentre{5.2f, 0.0f, -6.0f};
 constexpr Vector3 kZoneSize{4.0f, 2.0f, 3.6f};
-constexpr Vector3 kBoxAt{5.2f, 0.0f, -4.8f};
+constexpr Vector3 kBoxAt{5.2f, 0.0f, -8.4f};
 }  // namespace
 
 game::SellZone& BuildSellZoneArea(engine::World& world) {
