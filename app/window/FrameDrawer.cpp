@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/window/SoftDisc.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/services/Services.h"
@@ -19,6 +20,8 @@ using engine::Rect;
 using engine::Vector2;
 
 constexpr Color kBars = Color(0.06f, 0.07f, 0.09f, 1.0f);
+// The cursor image shown while the button is held.
+constexpr std::string_view kHoldCursor = "HandHold";
 
 const char* FormatName(engine::AdFormat format) {
   switch (format) {
@@ -41,14 +44,31 @@ std::vector<engine::RichTextRun> TextRun(std::string text) {
 void FrameDrawer::Draw(engine::World& world, SDL_Renderer* renderer, const Letterbox& area, int outputWidth,
                        int outputHeight, PauseOverlay pause) {
   SDL_RenderSetClipRect(renderer, nullptr);
-  const SDL_Color bars = ToSdlColor(kBars);
-  SDL_SetRenderDrawColor(renderer, bars.r, bars.g, bars.b, 255);
+  const bool hasArea = area.width > 0 && area.height > 0 && outputWidth > 0 && outputHeight > 0;
+  // The clear paints the scene's background; only the bars beside the game area need a fill of their own.
+  const SDL_Color background = ToSdlColor(hasArea ? WorldDrawer::Background(world) : kBars);
+  SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
   SDL_RenderClear(renderer);
-  if (area.width <= 0 || area.height <= 0 || outputWidth <= 0 || outputHeight <= 0) return;
+  if (!hasArea) return;
+  const SDL_Color bars = ToSdlColor(kBars);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, bars.r, bars.g, bars.b, 255);
+  const int right = area.x + area.width;
+  const int bottom = area.y + area.height;
+  const SDL_Rect barRects[] = {{0, 0, outputWidth, area.y},
+                               {0, bottom, outputWidth, outputHeight - bottom},
+                               {0, area.y, area.x, area.height},
+                               {right, area.y, outputWidth - right, area.height}};
+  for (const SDL_Rect& bar : barRects)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
   const SDL_Rect clip{area.x, area.y, area.width, area.height};
   SDL_RenderSetClipRect(renderer, &clip);
 
-  Painter painter(renderer, area, *_text);
+  if (_softDiscRenderer != renderer) {
+    _softDisc = SoftDisc::Make(renderer);
+    _softDiscRenderer = renderer;
+  }
+  Painter painter(renderer, area, *_text, _softDisc.get());
   _worldDrawer.Draw(world, painter);
   _interfaceDrawer.Draw(world, painter);
   DrawBanner(world, painter);
@@ -77,10 +97,21 @@ void FrameDrawer::DrawCursor(engine::World& world, Painter& painter) {
   const auto* cursor = world.findSystem<engine::CursorImage>();
   const auto* pointer = world.findSystem<engine::PointerInput>();
   if (!cursor || !pointer || !cursor->visible || cursor->imageName().empty() || !pointer->pointerPresent()) return;
-  const Vector2 at = pointer->mousePosition();
-  const float r = std::max(6.0f, static_cast<float>(painter.area().height) * 0.014f);
-  painter.FillDisc(at, r * 1.25f, Color(0.1f, 0.1f, 0.1f, 0.7f));
-  painter.FillDisc(at, r, Color(1.0f, 0.97f, 0.9f, 0.95f));
+  // The image's hotspot (from its top-left corner, y down) sits on the pointer; the
+  // image reaches right and down from its top-left corner.
+  const float size = std::max(14.0f, static_cast<float>(painter.area().height) * 0.035f);
+  const Vector2 corner = pointer->mousePosition() + Vector2{-cursor->hotspot().x, cursor->hotspot().y};
+  const bool holding = cursor->imageName() == kHoldCursor;
+  const float s = holding ? size * 0.85f : size;
+  const Vector2 arrow[] = {corner,
+                           {corner.x, corner.y - s},
+                           {corner.x + s * 0.28f, corner.y - s * 0.74f},
+                           {corner.x + s * 0.46f, corner.y - s * 1.08f},
+                           {corner.x + s * 0.6f, corner.y - s * 1.0f},
+                           {corner.x + s * 0.42f, corner.y - s * 0.68f},
+                           {corner.x + s * 0.74f, corner.y - s * 0.68f}};
+  painter.FillPolygon(arrow, holding ? Color(1.0f, 0.8f, 0.35f, 0.95f) : Color(1.0f, 0.97f, 0.9f, 0.95f));
+  painter.OutlinePolygon(arrow, Color(0.1f, 0.1f, 0.1f, 0.85f));
 }
 
 void FrameDrawer::DrawBanner(engine::World& world, Painter& painter) {

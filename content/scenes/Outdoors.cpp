@@ -11,6 +11,7 @@
 #include "game/economy/UpgradeManager.h"
 #include "game/player/Cursor.h"
 #include "game/player/JoystickInputManager.h"
+#include "game/player/JoystickPlayerMovementController.h"
 #include "game/player/PathScript.h"
 #include "game/player/SwerveInputManager.h"
 
@@ -36,8 +37,8 @@ void AddShore(engine::World& world) {
 }
 
 void AddPath(engine::World& world) {
-  engine::SceneObject& path = AddPart(world, "Path", engine::ShapeKind::Box, {0.0f, 0.022f, 1.0f},
-                                      {3.0f, 0.05f, 26.0f}, engine::Color::FromBytes(222, 196, 150));
+  engine::SceneObject& path = AddPart(world, "Path", engine::ShapeKind::Box, {0.0f, 0.022f, 1.0f}, {3.0f, 0.05f, 26.0f},
+                                      engine::Color::FromBytes(222, 196, 150));
   auto& trigger = path.AddComponent<engine::BoxCollider>();
   trigger.isTrigger = true;
   trigger.size = {3.0f, 2.0f, 26.0f};  // taller than the painted path, so a walker is inside it
@@ -57,7 +58,7 @@ Outdoors BuildOutdoors(engine::World& world, const GameContent& content) {
   AddPath(world);
   const OutdoorPlayer player = BuildOutdoorPlayer(world, settings);
   BuildOrchard(world, content);
-  const CameraRig rig = BuildCameraRig(world, settings);
+  const CameraRig rig = BuildCameraRig(world, settings, player.movement->transform());
 
   engine::SceneObject& upgradesObject = world.CreateObject("UpgradeManager");
   auto& upgrades = upgradesObject.AddComponent<game::UpgradeManager>();

@@ -193,6 +193,8 @@ void SessionManager::OnApplicationFocus(bool hasFocus) {
   if (!hasFocus) _root->GetSaveSystem().Sync();
 }
 
+void SessionManager::OnApplicationQuit() { OnApplicationFocus(false); }
+
 void SessionManager::HandleLevelCompleted() {
   if (!_root) return;
   StartRoutine(LevelCompletedRoutine());

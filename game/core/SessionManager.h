@@ -46,6 +46,8 @@ class SessionManager : public engine::Component {
   void OnDisable() override;
   void Start() override;
   void OnApplicationFocus(bool hasFocus) override;
+  // Quitting writes the play time as losing focus does.
+  void OnApplicationQuit() override;
 
   void InitializeSession();
   void ZoneUnlocked(const std::array<bool, kSavedZoneCount>& zoneOpenData);

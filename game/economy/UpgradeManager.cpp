@@ -20,7 +20,6 @@ int32_t Count(size_t n) { return static_cast<int32_t>(n); }
 // A level that indexes a table of n rows: 0 .. n-1.
 int32_t ClampLevel(int32_t level, size_t rows) { return std::clamp(level, 0, std::max(0, Count(rows) - 1)); }
 
-
 template <class Row>
 const Row* RowAt(const std::vector<Row>& table, int32_t level) {
   return table.empty() ? nullptr : &table[static_cast<size_t>(ClampLevel(level, table.size()))];
@@ -71,10 +70,11 @@ void UpgradeManager::SetUpgradeData(int32_t coin, int32_t strawberryLevel, int32
   // Element [slots - 1] is the price of the next slot, element [workers] that of the next worker.
   Flags(customerSlots, Count(s.customerSlotUpgradeCosts.size()), coin,
         CostAt(s.customerSlotUpgradeCosts, customerSlots - 1), customerSlotsMax, customerSlotsEnabled);
-  Flags(workerCount, Top(s.workerUpgradeCosts.size()), coin, CostAt(s.workerUpgradeCosts, workerCount),
-        workerCountMax, workerCountEnabled);
-  TableFlags(s.characterSpeedUpgrade, characterSpeedLevel, coin, &GameSettings::CharacterSpeed::characterSpeedUpgradeCosts,
-             characterSpeedLevelMax, characterSpeedLevelEnabled);
+  Flags(workerCount, Top(s.workerUpgradeCosts.size()), coin, CostAt(s.workerUpgradeCosts, workerCount), workerCountMax,
+        workerCountEnabled);
+  TableFlags(s.characterSpeedUpgrade, characterSpeedLevel, coin,
+             &GameSettings::CharacterSpeed::characterSpeedUpgradeCosts, characterSpeedLevelMax,
+             characterSpeedLevelEnabled);
   TableFlags(s.stackUpgrade, stackLimitLevel, coin, &GameSettings::StackUpgrade::stackUpgradeCosts, stackLimitLevelMax,
              stackLimitLevelEnabled);
   ApplyLevels();
@@ -95,7 +95,8 @@ void UpgradeManager::ApplyLevels() {
     }
   }
   if (_fruitCollectionController) {
-    if (const auto* row = RowAt(s.stackUpgrade, stackLimitLevel)) _fruitCollectionController->SetStackLimit(row->stackLimit);
+    if (const auto* row = RowAt(s.stackUpgrade, stackLimitLevel))
+      _fruitCollectionController->SetStackLimit(row->stackLimit);
   }
 }
 

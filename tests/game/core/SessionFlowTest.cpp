@@ -71,6 +71,55 @@ TEST_F(SessionFlowTest, LosingAndRegainingFocusBothWritePlayTime) {
   EXPECT_NEAR(ReadSave().playTime, lost + 0.5f, 0.05f);
 }
 
+TEST_F(SessionFlowTest, QuittingWritesThePlayTimeAsLosingFocusDoes) {
+  game::SaveData start;
+  start.playTime = 100.0f;
+  WriteSave(start);
+  BootIntoLevel();
+  StepSeconds(1.0);
+  world->SendApplicationQuit();
+  EXPECT_NEAR(ReadSave().playTime, 100.0f + world->time().realtimeSinceStartup(), 1e-3);
+  EXPECT_GT(ReadSave().playTime, 101.0f);
+}
+
+TEST_F(SessionFlowTest, ASaveDamagedMidGameIsKeptAsideAndTheSessionCarriesOnFromItsLastRecord) {
+  game::SaveData start;
+  start.coin = 50;
+  start.levelNumber = 3;
+  WriteSave(start);
+  BootIntoLevel();
+  FileSystem::WriteAllText(savePath(), R"({"coin":50,"lev)");
+  events().OnCoinCollected(5);
+  EXPECT_EQ(ReadSave().coin, 55);
+  EXPECT_EQ(ReadSave().levelNumber, 3);
+  EXPECT_EQ(LabelText("CoinAmount"), "55");
+  EXPECT_EQ(FileSystem::ReadAllText(savePath() + ".corrupt"), R"({"coin":50,"lev)");
+  EXPECT_EQ(session()->GetCurrentLevel(), 3);
+}
+
+TEST_F(SessionFlowTest, WhileSavesFailANoticeSaysSoAndPlayGoesOn) {
+  BootIntoLevel();
+  SceneObject* canvas = world->Find("SaveNotice");
+  ASSERT_NE(canvas, nullptr);
+  Transform* bar = canvas->transform().Find("SaveNoticeBar");
+  ASSERT_NE(bar, nullptr);
+  SceneObject* notice = &bar->sceneObject();
+  EXPECT_FALSE(notice->activeInHierarchy());
+  std::filesystem::remove_all(dataFolder.path + "/Saves");
+  FileSystem::WriteAllText(dataFolder.path + "/Saves", "a file where the save folder belongs");
+  events().OnCoinCollected(5);
+  Step();
+  EXPECT_TRUE(notice->activeInHierarchy());
+  EXPECT_EQ(LabelText("SaveNoticeText"), "Progress is not being saved");
+  EXPECT_EQ(LabelText("CoinAmount"), "5") << "the game plays on";
+
+  std::filesystem::remove(dataFolder.path + "/Saves");
+  events().OnCoinCollected(5);
+  Step();
+  EXPECT_FALSE(notice->activeInHierarchy()) << "gone once a save succeeds";
+  EXPECT_EQ(ReadSave().coin, 10) << "the coins collected while saves failed are kept";
+}
+
 TEST_F(SessionFlowTest, TheExitMovesOnOnceAndTheOpeningStateIsClearedForGood) {
   BootIntoLevel();
   int raised = 0;

@@ -118,7 +118,7 @@ TEST_F(SessionRecordTest, LosingFocusPausingAndQuittingSyncTheSaveFile) {
     FileSystem::WriteAllText(dataFolder.path + "/Saves", "in the way");
     world->log().Clear();
     c.send(*world);
-    EXPECT_EQ(world->log().Contains("Cannot sync"), c.syncs) << c.name;
+    EXPECT_EQ(world->log().Contains("cannot sync"), c.syncs) << c.name;
   }
 }
 
