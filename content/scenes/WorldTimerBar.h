@@ -16,8 +16,8 @@ class TimerBar;
 
 namespace content {
 
-// The bar at a local position under owner, `width` world units wide.
+// The bar at a local position under owner, `width` world units wide (a station's by default).
 game::TimerBar& AddWorldTimerBar(engine::World& world, engine::Transform& owner, engine::Vector3 localPosition,
-                                 float width);
+                                 float width = 1.3f);
 
 }  // namespace content

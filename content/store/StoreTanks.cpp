@@ -97,7 +97,7 @@ game::Tank& BuildModel(engine::World& world, engine::Transform& parent, game::Ta
     mark.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     auto& station = spot.AddComponent<game::Station>();
     station.tankManagement = &tank;
-    station.timerBar = &AddWorldTimerBar(world, spot.transform(), {0.0f, 2.4f, 0.0f}, 1.3f);
+    station.timerBar = &AddWorldTimerBar(world, spot.transform(), {0.0f, 2.4f, 0.0f});
     model.prepareStations.push_back(&station);
   }
   return model;
