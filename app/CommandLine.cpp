@@ -1,6 +1,11 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/Version.h"
@@ -9,12 +14,50 @@ namespace app {
 
 namespace {
 
+// Numbers are checked as written, before they are converted, so that nothing is
+// clamped, wrapped or rounded to zero on the way: a value is taken exactly or refused.
+CLI::Validator WholeNumber(uint64_t min, uint64_t max) {
+  return CLI::Validator(
+      [min, max](std::string& value) {
+        uint64_t n = 0;
+        const char* end = value.data() + value.size();
+        const auto [ptr, ec] = std::from_chars(value.data(), end, n);
+        if (value.empty() || ptr != end || ec != std::errc() || n < min || n > max)
+          return "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+        return std::string();
+      },
+      "");
+}
+
+// A finite decimal number above `above` and at most `atMost`.
+CLI::Validator Decimal(double above, double atMost, const std::string& range) {
+  return CLI::Validator(
+      [above, atMost, range](std::string& value) {
+        char* end = nullptr;
+        const double d = value.empty() || std::isspace(static_cast<unsigned char>(value[0]))
+                             ? std::nan("")
+                             : std::strtod(value.c_str(), &end);
+        if (end != value.c_str() + value.size() || !std::isfinite(d) || d <= above || d > atMost)
+          return "must be a number " + range;
+        return std::string();
+      },
+      "");
+}
+
+const CLI::Validator kNotEmpty(
+    [](std::string& value) { return value.empty() ? std::string("must not be empty") : std::string(); }, "");
+
 void AddCommonOptions(CLI::App& app, Options& o) {
-  app.add_option("--data-dir", o.dataDir, "Folder for the save file and service logs")->type_name("DIR");
-  app.add_option("--assets", o.assetsDir, "Folder of the settings and data files (default: assets/ of the checkout)")
+  app.add_option("--data-dir", o.dataDir, "Folder for the save file and service logs")
+      ->check(kNotEmpty)
       ->type_name("DIR");
-  app.add_option("--log", o.logFile, "Also append the debug log to this file")->type_name("FILE");
-  app.add_option("--remote-config", o.remoteConfigFile, "Remote configuration values (JSON object)")->type_name("FILE");
+  app.add_option("--assets", o.assetsDir, "Folder of the settings and data files (default: assets/ of the checkout)")
+      ->check(kNotEmpty)
+      ->type_name("DIR");
+  app.add_option("--log", o.logFile, "Also append the debug log to this file")->check(kNotEmpty)->type_name("FILE");
+  app.add_option("--remote-config", o.remoteConfigFile, "Remote configuration values (JSON object)")
+      ->check(kNotEmpty)
+      ->type_name("FILE");
   app.add_option_function<std::string>(
          "--ads", [&o](const std::string& fill) { o.adsAvailable = fill == "available"; },
          "Whether ads are available to show (default: available)")
@@ -23,6 +66,11 @@ void AddCommonOptions(CLI::App& app, Options& o) {
 }
 
 }  // namespace
+
+int64_t FramesForSeconds(double seconds, double dt) {
+  const double frames = std::ceil(seconds / dt - 1e-9);
+  return frames > static_cast<double>(kMaxFrames) ? kMaxFrames + 1 : static_cast<int64_t>(frames);
+}
 
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
   ParseResult result;
@@ -34,54 +82,54 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   AddCommonOptions(cli, o);
 
   CLI::App* run = cli.add_subcommand("run", "Run the game headless for a number of frames or seconds");
-  const CLI::Validator notNegative(
-      [](std::string& value) {
-        return !value.empty() && value[0] == '-' ? std::string("must not be negative") : std::string();
-      },
-      "");
-  auto* frames = run->add_option("--frames", o.frames, "Frames to run")->check(notNegative)->type_name("N");
-  auto* seconds = run->add_option("--seconds", o.seconds, "Game seconds to run")->check(notNegative)->type_name("S");
+  const CLI::Validator frameCount = WholeNumber(1, kMaxFrames);
+  const CLI::Validator seed = WholeNumber(0, UINT64_MAX);
+  auto* frames = run->add_option("--frames", o.frames, "Frames to run")->check(frameCount)->type_name("N");
+  auto* seconds = run->add_option("--seconds", o.seconds, "Game seconds to run")
+                      ->check(Decimal(0.0, 1e15, "above 0"))
+                      ->type_name("S");
   frames->excludes(seconds);
+  // A frame time must stay a positive number when it becomes the float the world steps with.
   const CLI::Validator frameTime(
       [](std::string& value) {
-        try {
-          const double v = std::stod(value);
-          return v > 0.0 && v <= 1.0 ? std::string() : std::string("must be above 0 and at most 1 second");
-        } catch (const std::exception&) {
-          return std::string("is not a number");
-        }
+        std::string range = Decimal(0.0, 1.0, "above 0 and at most 1 second")(value);
+        if (range.empty() && static_cast<float>(std::strtod(value.c_str(), nullptr)) < FLT_MIN)
+          range = "is too small to be a frame time";
+        return range;
       },
       "");
   run->add_option("--dt", o.dt, "Frame time in seconds (default 1/60)")->check(frameTime)->type_name("SECONDS");
-  run->add_option("--seed", o.seed, "Seed of the random source")->type_name("N");
+  run->add_option("--seed", o.seed, "Seed of the random source")->check(seed)->type_name("N");
   run->add_flag("--quiet", o.quiet, "Print nothing but errors");
+  run->add_flag("--autopilot", o.autopilot, "Let the autopilot play");
   AddCommonOptions(*run, o);
 
   CLI::App* play = cli.add_subcommand("play", "Play in a window, or write a screenshot with --screenshot");
   play->add_option("--frames", o.frames, "Frames to run, then quit (screenshots: frames of 1/60 s, default 60)")
-      ->check(CLI::Range(int64_t{1}, int64_t{1} << 40))
+      ->check(frameCount)
       ->type_name("N");
   play->add_option("--screenshot", o.screenshotFile, "Draw offscreen and write the last frame as PNG")
       ->check([](const std::string& path) { return path.empty() ? std::string("needs a file name") : std::string(); })
       ->type_name("FILE.png");
   play->add_option("--width", o.width, "Window or picture width in pixels (window 1280, picture 720)")
-      ->check(CLI::Range(64, 8192))
+      ->check(WholeNumber(64, 8192))
       ->type_name("PIXELS");
   play->add_option("--height", o.height, "Window or picture height in pixels (window 720, picture 1280)")
-      ->check(CLI::Range(64, 8192))
+      ->check(WholeNumber(64, 8192))
       ->type_name("PIXELS");
-  play->add_option("--seed", o.seed, "Seed of the random source")->type_name("N");
+  play->add_option("--seed", o.seed, "Seed of the random source")->check(seed)->type_name("N");
   play->add_flag("--quiet", o.quiet, "Print nothing but errors");
   play->add_flag("--autopilot", o.autopilot, "Let the autopilot play");
   AddCommonOptions(*play, o);
 
   CLI::App* autoplay = cli.add_subcommand("autoplay", "Let the autopilot play headless, as fast as it can");
   autoplay->add_option("--minutes", o.minutes, "Game minutes to play (default 5 unless --levels)")
-      ->check(CLI::PositiveNumber)
+      ->check(Decimal(0.0, 1e9, "above 0"))
       ->type_name("M");
-  autoplay->add_option("--levels", o.levels, "Levels to finish, then stop")->check(CLI::Range(1, 1000))->type_name("N");
-  autoplay->add_option("--seed", o.seed, "Seed of the random source")->type_name("N");
+  autoplay->add_option("--levels", o.levels, "Levels to finish, then stop")->check(WholeNumber(1, 1000))->type_name("N");
+  autoplay->add_option("--seed", o.seed, "Seed of the random source")->check(seed)->type_name("N");
   autoplay->add_option("--report", o.reportFile, "Write the summary as a JSON object to this file")
+      ->check(kNotEmpty)
       ->type_name("FILE.json");
   autoplay->add_flag("--quiet", o.quiet, "Print nothing but errors");
   AddCommonOptions(*autoplay, o);
@@ -90,11 +138,12 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
       cli.add_subcommand("generate-level-sequence", "Write the level sequence for a number of unique level scenes");
   generate->add_option("--unique-levels", o.uniqueLevels, "Number of unique level scenes")
       ->required()
-      ->check(CLI::Range(1, 1000))
+      ->check(WholeNumber(1, 1000))
       ->type_name("N");
   generate->add_option("--out", o.outFile, "Where to write it (default: <assets>/Saves//level_sequence.txt)")
+      ->check(kNotEmpty)
       ->type_name("FILE");
-  generate->add_option("--seed", o.seed, "Seed of the random source")->type_name("N");
+  generate->add_option("--seed", o.seed, "Seed of the random source")->check(seed)->type_name("N");
   AddCommonOptions(*generate, o);
 
   try {
@@ -127,6 +176,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     o.command = Command::Run;
     if (!o.frames && !o.seconds) {
       std::cerr << "juicestand: run needs --frames N or --seconds S\n";
+      result.outcome = ParseOutcome::Exit;
+      result.exitCode = 2;
+    } else if (o.seconds && FramesForSeconds(*o.seconds, o.dt) > kMaxFrames) {
+      std::cerr << "juicestand: --seconds " << *o.seconds << " at --dt " << o.dt << " is more than " << kMaxFrames
+                << " frames\n";
       result.outcome = ParseOutcome::Exit;
       result.exitCode = 2;
     }

@@ -11,6 +11,9 @@ namespace app {
 
 enum class Command { None, Run, Play, GenerateLevelSequence, Autoplay };
 
+// The most frames a run or a play session may be asked for.
+inline constexpr int64_t kMaxFrames = int64_t{1} << 40;
+
 struct Options {
   Command command = Command::None;
   // run
@@ -23,7 +26,7 @@ struct Options {
   std::string screenshotFile;    // empty: the window
   std::optional<int32_t> width;  // window or picture size; each mode has its default
   std::optional<int32_t> height;
-  bool autopilot = false;  // play: the autopilot plays in the window
+  bool autopilot = false;  // run and play: the autopilot plays
   // autoplay (--seed and --quiet too)
   std::optional<double> minutes;
   std::optional<int32_t> levels;
@@ -50,5 +53,8 @@ struct ParseResult {
 // Help and version are printed to standard output and end with exit code 0; a
 // usage error prints "juicestand: <reason>" to standard error and ends with 2.
 ParseResult ParseCommandLine(int argc, const char* const* argv);
+
+// Whole frames of dt that cover `seconds` of game time (kMaxFrames + 1 for anything beyond kMaxFrames).
+int64_t FramesForSeconds(double seconds, double dt);
 
 }  // namespace app

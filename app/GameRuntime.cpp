@@ -2,11 +2,14 @@
 
 #include "app/DataPaths.h"
 #include "engine/core/FileSystem.h"
+#include "engine/core/FolderLock.h"
 #include "engine/services/Services.h"
 #include "engine/services/ads/SimulatedAdNetwork.h"
 #include "engine/services/analytics/LocalAnalytics.h"
 #include "engine/services/attribution/LocalInstallAttribution.h"
 #include "engine/services/attribution/LocalRevenueAttribution.h"
+#include "game/core/PersistentManagerRoot.h"
+#include "game/core/SaveSystem.h"
 
 namespace app {
 
@@ -24,12 +27,30 @@ std::unique_ptr<GameRuntime> GameRuntime::Boot(const Options& options, std::stri
     error = achievements.error;
     return nullptr;
   }
+  std::string remoteConfigText;
+  if (!options.remoteConfigFile.empty()) {
+    auto file = engine::FileSystem::ReadFile(options.remoteConfigFile);
+    if (file.status != engine::FileSystem::ReadStatus::Read) {
+      error = "cannot read the remote configuration file " + options.remoteConfigFile + ": " + file.error;
+      return nullptr;
+    }
+    remoteConfigText = std::move(file.text);
+  }
+  // A save that cannot be read at all must stop the game before anything is written.
+  if (auto unreadable = game::SaveSystem::CheckReadable(dataDir)) {
+    error = *unreadable;
+    return nullptr;
+  }
   if (!engine::FileSystem::CreateDirectories(dataDir)) {
     error = "cannot create the data folder " + dataDir;
     return nullptr;
   }
+  engine::FolderLock::Outcome locked{};
+  std::unique_ptr<engine::FolderLock> lock = engine::FolderLock::Acquire(dataDir, locked, error);
+  if (!lock) return nullptr;
 
   auto runtime = std::make_unique<GameRuntime>();
+  runtime->_lock = std::move(lock);
   runtime->_dataDir = dataDir;
   runtime->_content = std::make_unique<content::GameContent>(content::GameAssets{
       std::move(settings.settings), std::move(achievements.settings), assetsDir + "/level_sequence.json"});
@@ -51,17 +72,18 @@ std::unique_ptr<GameRuntime> GameRuntime::Boot(const Options& options, std::stri
   services.InstallAds(std::make_unique<engine::SimulatedAdNetwork>(world, std::move(ads)));
   services.InstallInstallAttribution(std::make_unique<engine::LocalInstallAttribution>(world, dataDir));
   services.InstallRevenueAttribution(std::make_unique<engine::LocalRevenueAttribution>(world, dataDir));
-  if (!options.remoteConfigFile.empty()) {
-    if (!engine::FileSystem::Exists(options.remoteConfigFile)) {
-      error = "remote configuration file not found: " + options.remoteConfigFile;
-      return nullptr;
-    }
-    services.remoteConfig().Load(options.remoteConfigFile);
-  }
+  // A file that is not a configuration gives a warning and the defaults.
+  if (!options.remoteConfigFile.empty()) services.remoteConfig().LoadText(remoteConfigText, options.remoteConfigFile);
 
   world.scenes().SetBuildList(runtime->_content->BuildList());
   world.scenes().LoadSceneAsync(0);
   return runtime;
+}
+
+std::optional<std::string> GameRuntime::saveFailure() {
+  auto* root = _world ? _world->FindObjectOfType<game::PersistentManagerRoot>() : nullptr;
+  if (!root || root->GetSaveSystem().firstFailure().empty()) return std::nullopt;
+  return root->GetSaveSystem().firstFailure();
 }
 
 void GameRuntime::Quit() {

@@ -10,13 +10,16 @@
 
 #include "app/CommandLine.h"
 #include "content/GameContent.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/World.h"
 
 namespace app {
 
 class GameRuntime {
  public:
-  // Nothing (and a reason in `error`) when the settings cannot be loaded or the data folder made.
+  // Nothing (and a reason in `error`) when the settings cannot be loaded, the data
+  // folder cannot be made or is in use by another game, the save file cannot be read
+  // at all, or the remote configuration file cannot be read.
   static std::unique_ptr<GameRuntime> Boot(const Options& options, std::string& error);
   GameRuntime() = default;  // empty until Boot fills it
   ~GameRuntime();
@@ -31,8 +34,11 @@ class GameRuntime {
   }
   // Tells the components the application is quitting.
   void Quit();
+  // Why progress was not kept at some point of this run; nothing when every save succeeded.
+  std::optional<std::string> saveFailure();
 
  private:
+  std::unique_ptr<engine::FolderLock> _lock;       // the data folder is this game's while it runs
   std::unique_ptr<content::GameContent> _content;  // outlives the world: scenes point into it
   std::unique_ptr<engine::World> _world;
   std::string _dataDir;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/GameRuntime.h"
+#include "app/autopilot/Autopilot.h"
 
 namespace app {
 
@@ -16,10 +17,17 @@ int RunHeadless(const Options& options) {
   }
   engine::World& world = runtime->world();
   const float dt = static_cast<float>(options.dt);
-  const int64_t frames =
-      options.frames ? *options.frames : static_cast<int64_t>(std::ceil(*options.seconds / options.dt - 1e-9));
-  for (int64_t i = 0; i < frames; ++i) world.Frame(dt);
+  const int64_t frames = options.frames ? *options.frames : FramesForSeconds(*options.seconds, options.dt);
+  std::unique_ptr<Autopilot> pilot = options.autopilot ? std::make_unique<Autopilot>(world) : nullptr;
+  for (int64_t i = 0; i < frames; ++i) {
+    if (pilot) pilot->BeforeFrame();
+    world.Frame(dt);
+  }
   runtime->Quit();
+  if (const auto failure = runtime->saveFailure()) {
+    std::fprintf(stderr, "juicestand: progress was not saved: %s\n", failure->c_str());
+    return 1;
+  }
 
   if (!options.quiet)
     std::printf("ran %lld frames, %.3f game seconds, scene %s, data in %s\n", static_cast<long long>(frames),

@@ -1,10 +1,13 @@
 // The juicestand command: parses the command line and hands over to the runner.
+// The window commands continue in the window program (see WindowLauncher.h).
+
+#include <cstdio>
 
 #include "app/CommandLine.h"
 #include "app/autopilot/AutoplayCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/LevelSequenceWriter.h"
-#include "app/window/PlayCommand.h"
+#include "app/WindowLauncher.h"
 
 int main(int argc, char** argv) {
   const app::ParseResult parsed = app::ParseCommandLine(argc, argv);
@@ -12,14 +15,21 @@ int main(int argc, char** argv) {
   switch (parsed.options.command) {
     case app::Command::Run:
       return app::RunHeadless(parsed.options);
-    case app::Command::Play:
-      return app::RunPlay(parsed.options);
+    case app::Command::Play: {
+      const std::string error = app::StartWindowProgram(argc, argv);
+      std::fprintf(stderr, "juicestand: %s\n", error.c_str());
+      return 1;
+    }
     case app::Command::Autoplay:
       return app::RunAutoplay(parsed.options);
     case app::Command::GenerateLevelSequence:
       return app::WriteLevelSequence(parsed.options);
     case app::Command::None:
-      return app::RunDefault(parsed.options);
+      if (app::DisplayNamed()) {
+        const std::string error = app::StartWindowProgram(argc, argv);
+        std::fprintf(stderr, "juicestand: %s\n", error.c_str());
+      }
+      return app::RunHeadlessDemo(parsed.options);
   }
   return 0;
 }

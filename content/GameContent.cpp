@@ -2,6 +2,7 @@
 
 #include "content/scenes/BootScene.h"
 #include "content/scenes/LevelScene.h"
+#include "content/scenes/SaveNotice.h"
 #include "content/store/StoreTanks.h"
 #include "content/templates/FruitTemplates.h"
 #include "engine/core/World.h"
@@ -21,6 +22,7 @@ GameContent::GameContent(GameAssets assets) : _assets(std::move(assets)) {
         loader.numberOfNoneLevelScene = kNonLevelScenes;
         loader.levelSequenceFile = sequencePath;
         boot.levelLoader = &loader;
+        BuildSaveNotice(root.world(), root.transform(), boot);
       });
   _eventSystem = engine::Template::Make<engine::InputDispatcher>(
       "EventSystem", [](engine::SceneObject&, engine::InputDispatcher&) {});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/window/SoftDisc.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/services/Services.h"
@@ -43,14 +44,31 @@ std::vector<engine::RichTextRun> TextRun(std::string text) {
 void FrameDrawer::Draw(engine::World& world, SDL_Renderer* renderer, const Letterbox& area, int outputWidth,
                        int outputHeight, PauseOverlay pause) {
   SDL_RenderSetClipRect(renderer, nullptr);
-  const SDL_Color bars = ToSdlColor(kBars);
-  SDL_SetRenderDrawColor(renderer, bars.r, bars.g, bars.b, 255);
+  const bool hasArea = area.width > 0 && area.height > 0 && outputWidth > 0 && outputHeight > 0;
+  // The clear paints the scene's background; only the bars beside the game area need a fill of their own.
+  const SDL_Color background = ToSdlColor(hasArea ? WorldDrawer::Background(world) : kBars);
+  SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
   SDL_RenderClear(renderer);
-  if (area.width <= 0 || area.height <= 0 || outputWidth <= 0 || outputHeight <= 0) return;
+  if (!hasArea) return;
+  const SDL_Color bars = ToSdlColor(kBars);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, bars.r, bars.g, bars.b, 255);
+  const int right = area.x + area.width;
+  const int bottom = area.y + area.height;
+  const SDL_Rect barRects[] = {{0, 0, outputWidth, area.y},
+                               {0, bottom, outputWidth, outputHeight - bottom},
+                               {0, area.y, area.x, area.height},
+                               {right, area.y, outputWidth - right, area.height}};
+  for (const SDL_Rect& bar : barRects)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
   const SDL_Rect clip{area.x, area.y, area.width, area.height};
   SDL_RenderSetClipRect(renderer, &clip);
 
-  Painter painter(renderer, area, *_text);
+  if (_softDiscRenderer != renderer) {
+    _softDisc = SoftDisc::Make(renderer);
+    _softDiscRenderer = renderer;
+  }
+  Painter painter(renderer, area, *_text, _softDisc.get());
   _worldDrawer.Draw(world, painter);
   _interfaceDrawer.Draw(world, painter);
   DrawBanner(world, painter);

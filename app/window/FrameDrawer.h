@@ -10,6 +10,7 @@
 
 #include "app/window/InterfaceDrawer.h"
 #include "app/window/Letterbox.h"
+#include "app/window/SdlHandles.h"
 #include "app/window/TextCache.h"
 #include "app/window/WorldDrawer.h"
 
@@ -39,6 +40,8 @@ class FrameDrawer {
   void DrawPaused(Painter& painter);
 
   std::unique_ptr<TextCache> _text;
+  TextureHandle _softDisc;  // made for the renderer it was first drawn with
+  SDL_Renderer* _softDiscRenderer = nullptr;
   WorldDrawer _worldDrawer;
   InterfaceDrawer _interfaceDrawer;
 };

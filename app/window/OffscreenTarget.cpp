@@ -5,7 +5,7 @@
 namespace app {
 
 std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height, std::string& error) {
-  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
   if (!surface) {
     error = std::string("cannot make a ") + std::to_string(width) + "x" + std::to_string(height) +
             " picture: " + SDL_GetError();

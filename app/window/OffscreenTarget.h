@@ -1,6 +1,7 @@
 #pragma once
 // A picture to draw frames into without any display: a software renderer on an
-// RGBA surface, which gives the same pixels as a window's software renderer.
+// opaque 32-bit RGB surface, the format of a desktop window's own surface, so it
+// gives the same pixels as a window's software renderer and takes its fast blits.
 
 #include <SDL.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/GameRuntime.h"
-#include "app/HeadlessRunner.h"
+#include "app/WindowLauncher.h"
 #include "app/autopilot/Autopilot.h"
 #include "app/window/GameWindow.h"
 #include "app/window/Screenshot.h"
@@ -49,7 +49,7 @@ int TakeScreenshot(const Options& options) {
   // A picture needs no display; with one, the frames are shown as they are made.
   std::string error;
   std::unique_ptr<SdlSession> sdl;
-  if (SdlSession::DisplayNamed()) sdl = SdlSession::Start(VideoNeed::Display, error);
+  if (DisplayNamed()) sdl = SdlSession::Start(VideoNeed::Display, error);
   std::unique_ptr<GameWindow> preview;
   if (sdl) {
     preview = GameWindow::Open(PreviewSize(settings), error);
@@ -73,7 +73,7 @@ int TakeScreenshot(const Options& options) {
 
 int RunPlay(const Options& options) {
   if (!options.screenshotFile.empty()) return TakeScreenshot(options);
-  if (!SdlSession::DisplayNamed())
+  if (!DisplayNamed())
     return Fail(
         "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
         "try 'play --screenshot FILE.png' or 'run'");
@@ -97,18 +97,11 @@ int RunPlay(const Options& options) {
 
 int RunDefault(const Options& options) {
   bool display = false;
-  if (SdlSession::DisplayNamed()) {
+  if (DisplayNamed()) {
     std::string error;
     display = SdlSession::Start(VideoNeed::Display, error) != nullptr;
   }
-  if (display) return RunPlay(options);
-  std::printf("juicestand: no display; running a %.0f-second headless demo instead of the window\n",
-              kHeadlessDemoSeconds);
-  Options demo = options;
-  demo.command = Command::Run;
-  demo.seconds = kHeadlessDemoSeconds;
-  demo.frames.reset();
-  return RunHeadless(demo);
+  return display ? RunPlay(options) : RunHeadlessDemo(options);
 }
 
 }  // namespace app

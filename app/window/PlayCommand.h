@@ -1,6 +1,6 @@
 #pragma once
 // The window's commands: `juicestand play` (a window, or a screenshot with
-// --screenshot), and bare `juicestand`, which opens the window when there is a
+// --screenshot), and bare `juicestand`, which opens the window when SDL finds the
 // display and otherwise runs a short headless demo.
 
 #include "app/CommandLine.h"
@@ -10,7 +10,5 @@ namespace app {
 // Exit code: 0 when played or written, 1 on a runtime failure (reported in one line).
 int RunPlay(const Options& options);
 int RunDefault(const Options& options);
-
-inline constexpr double kHeadlessDemoSeconds = 10.0;
 
 }  // namespace app

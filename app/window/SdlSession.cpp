@@ -4,18 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <cstdlib>
-
 namespace app {
-
-namespace {
-bool Set(const char* name) {
-  const char* v = std::getenv(name);
-  return v && *v;
-}
-}  // namespace
-
-bool SdlSession::DisplayNamed() { return Set("DISPLAY") || Set("WAYLAND_DISPLAY"); }
 
 std::unique_ptr<SdlSession> SdlSession::Start(VideoNeed video, std::string& error) {
   auto session = std::make_unique<SdlSession>(Started{});

@@ -18,9 +18,6 @@ class SdlSession {
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
 
-  // Whether the environment names a display (X11 or Wayland) at all.
-  static bool DisplayNamed();
-
   struct Started {};  // only Start makes one
   explicit SdlSession(Started) {}
 

@@ -62,15 +62,14 @@ bool WorldDrawer::FacesCamera(Vector3 normal, Vector3 pointOnFace, const engine:
   return Vector3::Dot(normal, view) < -1e-4f;
 }
 
+engine::Color WorldDrawer::Background(engine::World& world) {
+  const engine::Camera* camera = engine::Camera::main(world);
+  return camera ? camera->backgroundColor.WithAlpha(1.0f) : engine::Color::FromBytes(20, 24, 32);
+}
+
 void WorldDrawer::Draw(engine::World& world, Painter& painter) {
-  const Letterbox& area = painter.area();
-  const engine::Rect whole{0.0f, 0.0f, static_cast<float>(area.width), static_cast<float>(area.height)};
   engine::Camera* camera = engine::Camera::main(world);
-  if (!camera) {
-    painter.FillRect(whole, engine::Color::FromBytes(20, 24, 32));
-    return;
-  }
-  painter.FillRect(whole, camera->backgroundColor.WithAlpha(1.0f));
+  if (!camera) return;
 
   if (const engine::Light* light = engine::Light::main(world)) {
     const Vector3 d = light->direction();
@@ -233,16 +232,11 @@ void WorldDrawer::DrawShadow(const engine::Shape& shape, const engine::Camera& c
   const float alpha = 0.34f / (1.0f + 0.3f * height);
   const float spread = 1.12f + 0.05f * height;
   const float shadowY = 0.01f;
-  const Vector2 centre = Project(camera, {f.centre.x, shadowY, f.centre.z});
-  constexpr int kSegments = 24;
-  Vector2 rim[kSegments];
-  for (int i = 0; i < kSegments; ++i) {
-    const float a = kTau * static_cast<float>(i) / kSegments;
-    rim[i] = Project(
-        camera, {f.centre.x + reach.x * spread * std::cos(a), shadowY, f.centre.z + reach.z * spread * std::sin(a)});
-  }
-  painter.FillFan(centre, rim, engine::Color(0.0f, 0.0f, 0.0f, alpha * shape.displayColor().a),
-                  engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+  const Vector3 onGround{f.centre.x, shadowY, f.centre.z};
+  const Vector2 centre = Project(camera, onGround);
+  const Vector2 u = Project(camera, onGround + Vector3(reach.x * spread, 0.0f, 0.0f)) - centre;
+  const Vector2 v = Project(camera, onGround + Vector3(0.0f, 0.0f, reach.z * spread)) - centre;
+  painter.FillSoftShadow(centre, u, v, alpha * shape.displayColor().a);
 }
 
 void WorldDrawer::DrawParticles(engine::World& world, const engine::Camera& camera, Painter& painter) {

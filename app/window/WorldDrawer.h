@@ -19,9 +19,10 @@ namespace app {
 
 class WorldDrawer {
  public:
-  // Clears the game area to the camera's background and draws the scene; without a
-  // main camera there is only the clear colour.
+  // Draws the scene over the game area, which the caller has cleared to Background.
   void Draw(engine::World& world, Painter& painter);
+  // The main camera's background colour, opaque; a dark slate without a camera.
+  static engine::Color Background(engine::World& world);
 
  private:
   struct Item {

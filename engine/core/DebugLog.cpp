@@ -12,21 +12,31 @@ const char* Prefix(LogLevel level) {
 }
 }  // namespace
 
+std::string BoundedText(std::string_view text, size_t maxBytes) {
+  if (text.size() <= maxBytes) return std::string(text);
+  size_t cut = maxBytes;
+  // Back off continuation bytes so that a UTF-8 character is never split.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 DebugLog::DebugLog() = default;
 
 DebugLog::~DebugLog() {
   if (_file) std::fclose(_file);
 }
 
-void DebugLog::Write(LogLevel level, std::string_view text) {
-  _lines.push_back({level, std::string(text)});
-  // Keep memory bounded in long runs; tests read far fewer lines than this.
-  if (_lines.size() > 20000) _lines.erase(_lines.begin(), _lines.begin() + 10000);
-  if (_echo) std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+void DebugLog::Write(LogLevel level, std::string_view whole) {
+  std::string text = BoundedText(whole, kMaxLineBytes);
+  const int length = static_cast<int>(text.size());
+  if (_echo) std::fprintf(stderr, "%s%.*s\n", Prefix(level), length, text.data());
   if (_file) {
-    std::fprintf(_file, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
+    std::fprintf(_file, "%s%.*s\n", Prefix(level), length, text.data());
     std::fflush(_file);
   }
+  _lines.push_back({level, std::move(text)});
+  // Keep memory bounded in long runs; tests read far fewer lines than this.
+  if (_lines.size() > 20000) _lines.erase(_lines.begin(), _lines.begin() + 10000);
 }
 
 bool DebugLog::OpenFile(const std::string& path) {

@@ -12,6 +12,9 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
+// text, or its first maxBytes (cut at a character boundary) followed by "... (N bytes)".
+std::string BoundedText(std::string_view text, size_t maxBytes);
+
 struct LogLine {
   LogLevel level;
   std::string text;
@@ -19,6 +22,9 @@ struct LogLine {
 
 class DebugLog {
  public:
+  // Longer lines are cut (BoundedText): a line may quote what a damaged file holds.
+  static constexpr size_t kMaxLineBytes = 2000;
+
   DebugLog();
   ~DebugLog();
   DebugLog(const DebugLog&) = delete;

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/JsonValues.h"
+
 namespace game {
 
 namespace {
@@ -78,26 +80,20 @@ class CompactObjectWriter {
   std::string _out = "{";
 };
 
-bool FitsInt32(const json& v) {
-  if (!v.is_number_integer()) return false;
-  if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
-  const int64_t n = v.get<int64_t>();
-  return n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max();
-}
-
 // Takes each key of the file into the record, leaving the fresh value wherever
-// the file's value cannot be used, and notes why.
+// the file's value cannot be used, and notes why (a bounded number of notes, each
+// short, whatever the file holds).
 class RecordReader {
  public:
-  RecordReader(const json& object, std::vector<std::string>& repairs) : _o(object), _repairs(repairs) {}
+  RecordReader(const json& object, SaveTextReading& reading) : _o(object), _reading(reading) {}
 
   void Int(const char* key, int32_t& out) {
     const json* v = Find(key);
     if (!v) return;
-    if (FitsInt32(*v))
-      out = v->get<int32_t>();
+    if (const auto n = engine::ToInt32(*v))
+      out = *n;
     else
-      Note(std::string("\"") + key + "\" is not a 32-bit whole number: took " + std::to_string(out));
+      Replaced(std::string("\"") + key + "\" is not a 32-bit whole number: took " + std::to_string(out));
   }
   void Float(const char* key, float& out) {
     const json* v = Find(key);
@@ -106,7 +102,7 @@ class RecordReader {
     if (std::isfinite(d) && std::abs(d) <= std::numeric_limits<float>::max())
       out = static_cast<float>(d);
     else
-      Note(std::string("\"") + key + "\" is not a number: took the fresh value");
+      Replaced(std::string("\"") + key + "\" is not a number: took the fresh value");
   }
   void Bool(const char* key, bool& out) {
     const json* v = Find(key);
@@ -114,74 +110,92 @@ class RecordReader {
     if (v->is_boolean())
       out = v->get<bool>();
     else
-      Note(std::string("\"") + key + "\" is not true or false: took " + (out ? "true" : "false"));
+      Replaced(std::string("\"") + key + "\" is not true or false: took " + (out ? "true" : "false"));
   }
   template <class T, size_t N>
   void Array(const char* key, std::array<T, N>& out) {
     const json* v = Find(key);
     if (!v) return;
     if (!v->is_array()) {
-      Note(std::string("\"") + key + "\" is not an array: took the fresh value");
+      Replaced(std::string("\"") + key + "\" is not an array: took the fresh value");
       return;
     }
     if (v->size() > N)
-      Note(std::string("\"") + key + "\" held " + std::to_string(v->size()) + " elements: kept the first " +
-           std::to_string(N));
+      Replaced(std::string("\"") + key + "\" held " + std::to_string(v->size()) + " elements: kept the first " +
+               std::to_string(N));
     else if (v->size() < N)
-      Note(std::string("\"") + key + "\" held " + std::to_string(v->size()) + " elements: padded to " +
-           std::to_string(N));
+      Filled(std::string("\"") + key + "\" held " + std::to_string(v->size()) + " elements: padded to " +
+             std::to_string(N));
     for (size_t i = 0; i < N && i < v->size(); ++i) {
       const json& e = (*v)[i];
       bool usable = false;
       if constexpr (std::is_same_v<T, bool>) {
         usable = e.is_boolean();
         if (usable) out[i] = e.get<bool>();
-      } else {
-        usable = FitsInt32(e);
-        if (usable) out[i] = e.get<int32_t>();
+      } else if (const auto n = engine::ToInt32(e)) {
+        usable = true;
+        out[i] = *n;
       }
-      if (!usable) Note(std::string("\"") + key + "[" + std::to_string(i) + "]\" is unusable: took the fresh value");
+      if (!usable)
+        Replaced(std::string("\"") + key + "[" + std::to_string(i) + "]\" is unusable: took the fresh value");
     }
   }
   void Furniture(const char* key, std::vector<FurnitureType>& out) {
     const json* v = Find(key);
     if (!v) return;
     if (!v->is_array()) {
-      Note(std::string("\"") + key + "\" is not an array: took the empty list");
+      Replaced(std::string("\"") + key + "\" is not an array: took the empty list");
       return;
     }
     for (const json& e : *v) {
-      if (FitsInt32(e)) {
-        const int32_t n = e.get<int32_t>();
-        if (n >= 0 && n < kFurnitureTypeCount) {
-          out.push_back(static_cast<FurnitureType>(n));
-          continue;
-        }
+      if (const auto n = engine::ToInt32(e); n && *n >= 0 && *n < kFurnitureTypeCount) {
+        out.push_back(static_cast<FurnitureType>(*n));
+        continue;
       }
-      Note(std::string("\"") + key + "\" dropped " + e.dump() + ": not a furniture piece");
+      Replaced(std::string("\"") + key + "\" dropped " + engine::DescribeJson(e) + ": not a furniture piece");
     }
   }
 
   // Level numbers start at 1: a lower one would map to a scene that is not a level.
   void LevelNumber(const char* key, int32_t& value) {
     if (value >= 1) return;
-    Note(std::string("\"") + key + "\" was " + std::to_string(value) + ": levels start at 1, took 1");
+    Replaced(std::string("\"") + key + "\" was " + std::to_string(value) + ": levels start at 1, took 1");
     value = 1;
   }
 
+  // Closes the notes: how many were left out, if any.
+  void Finish() {
+    if (_unnoted > 0) _reading.repairs.push_back("and " + std::to_string(_unnoted) + " more faults");
+  }
+
  private:
+  static constexpr size_t kMaxNotes = 20;
+
   const json* Find(const char* key) {
     const auto it = _o.find(key);
     if (it == _o.end()) {
-      Note(std::string("\"") + key + "\" missing: took the fresh value");
+      Filled(std::string("\"") + key + "\" missing: took the fresh value");
       return nullptr;
     }
     return &*it;
   }
-  void Note(std::string text) { _repairs.push_back(std::move(text)); }
+  // A value that the file held is replaced or dropped.
+  void Replaced(std::string text) {
+    _reading.replacedValues = true;
+    Note(std::move(text));
+  }
+  // Something the file lacks is filled in; nothing it held is lost.
+  void Filled(std::string text) { Note(std::move(text)); }
+  void Note(std::string text) {
+    if (_reading.repairs.size() < kMaxNotes)
+      _reading.repairs.push_back(std::move(text));
+    else
+      ++_unnoted;
+  }
 
   const json& _o;
-  std::vector<std::string>& _repairs;
+  SaveTextReading& _reading;
+  size_t _unnoted = 0;
 };
 
 }  // namespace
@@ -226,10 +240,11 @@ std::string SaveData::ToJson() const {
 
 SaveTextReading SaveData::FromJson(std::string_view text) {
   SaveTextReading reading;
-  const json o = json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!o.is_object()) return reading;
+  const engine::JsonParse parsed = engine::ParseJson(text);
+  const json& o = parsed.value;
+  if (!parsed.ok || !o.is_object()) return reading;
   SaveData& d = reading.data;
-  RecordReader r(o, reading.repairs);
+  RecordReader r(o, reading);
   r.Int("coin", d.coin);
   r.Int("levelNumber", d.levelNumber);
   r.Int("lastPlayedUniqueLevel", d.lastPlayedUniqueLevel);
@@ -255,6 +270,7 @@ SaveTextReading SaveData::FromJson(std::string_view text) {
   r.Int("tutorialStage", d.tutorialStage);
   r.Furniture("furniturePurchased", d.furniturePurchased);
   r.Bool("comingFromOldStage", d.comingFromOldStage);
+  r.Finish();
   reading.outcome = reading.repairs.empty() ? SaveTextOutcome::Intact : SaveTextOutcome::Repaired;
   return reading;
 }

@@ -59,7 +59,8 @@ struct SaveData {
   std::string ToJson() const;
   // A readable object gives a record even with faults: a missing or mistyped key
   // takes its fresh value, arrays are cut or padded to their length, and furniture
-  // values outside the six pieces are dropped.
+  // values outside the six pieces are dropped. A whole number may be written as
+  // 7.0. Never recursive over the text's depth.
   static SaveTextReading FromJson(std::string_view text);
 
   bool operator==(const SaveData&) const = default;
@@ -68,7 +69,9 @@ struct SaveData {
 struct SaveTextReading {
   SaveTextOutcome outcome = SaveTextOutcome::Unreadable;
   SaveData data;
-  std::vector<std::string> repairs;  // one line per fault, naming the key
+  std::vector<std::string> repairs;  // one short line per fault, naming the key (the first few)
+  // A value that the file held was replaced or dropped (not only missing keys filled in).
+  bool replacedValues = false;
 };
 
 }  // namespace game

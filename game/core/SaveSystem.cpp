@@ -8,40 +8,37 @@
 #include <filesystem>
 
 #include "engine/core/DebugLog.h"
-#include "engine/core/FileSystem.h"
 
 namespace game {
 
 namespace fs = std::filesystem;
+using engine::FileSystem::FileStamp;
 
 namespace {
 
-std::string ErrnoText() { return std::strerror(errno); }
+constexpr const char* kSaveFolder = "/Saves/";
+constexpr const char* kSaveFile = "/app_data.dat";
 
-// Writes all of text to a new file at path; the file is removed again on failure.
-bool WriteNewFile(const std::string& path, const std::string& text, std::string& why) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    why = "cannot create " + path + ": " + ErrnoText();
-    return false;
-  }
+std::string ErrnoText(int error) { return std::strerror(error); }
+
+// Writes all of text to the open file and takes its stamp; false (with the cause) on failure.
+bool WriteAndStamp(int fd, const std::string& text, FileStamp& stamp, std::string& why) {
   size_t written = 0;
   while (written < text.size()) {
     const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      why = "cannot write " + path + ": " + ErrnoText();
-      ::close(fd);
-      ::unlink(path.c_str());
+      why = n < 0 ? ErrnoText(errno) : "nothing written";
       return false;
     }
     written += static_cast<size_t>(n);
   }
-  if (::close(fd) != 0) {
-    why = "cannot write " + path + ": " + ErrnoText();
-    ::unlink(path.c_str());
+  const auto taken = engine::FileSystem::StampOfOpenFile(fd);
+  if (!taken) {
+    why = ErrnoText(errno);
     return false;
   }
+  stamp = *taken;
   return true;
 }
 
@@ -55,66 +52,190 @@ bool SyncPath(const std::string& path, int flags) {
 }  // namespace
 
 SaveSystem::SaveSystem(const std::string& persistentDataPath, engine::DebugLog& log)
-    : SAVE_FOLDER(persistentDataPath + "/Saves/"), SAVE_FILE("/app_data.dat"), _log(log) {
-  if (!engine::FileSystem::CreateDirectories(SAVE_FOLDER))
-    _log.LogError("Cannot create the save folder " + SAVE_FOLDER + "; progress will not be kept");
-  _data = LoadOrCreateSaveData();
+    : SAVE_FOLDER(persistentDataPath + kSaveFolder), SAVE_FILE(kSaveFile), _log(log), _pid(::getpid()) {
+  if (!engine::FileSystem::CreateDirectories(SAVE_FOLDER)) Failed("cannot create the save folder " + SAVE_FOLDER);
+  RemoveStaleTemporaries();
+  std::string why;
+  switch (ReadRecord(_data, why)) {
+    case FileState::Record:
+      break;
+    case FileState::CannotRead:
+      _blocked = true;
+      Failed("the save file " + savePath() + " cannot be read (" + why + "); it is left as it is");
+      break;
+    case FileState::Absent:
+    case FileState::SetAside:
+      _data = SaveData();
+      SaveTheData(_data);
+      break;
+  }
+}
+
+std::optional<std::string> SaveSystem::CheckReadable(const std::string& persistentDataPath) {
+  const std::string path = persistentDataPath + kSaveFolder + kSaveFile;
+  const auto file = engine::FileSystem::ReadFile(path, kMaxSaveBytes);
+  if (file.status != engine::FileSystem::ReadStatus::Failed) return std::nullopt;
+  return "cannot read the save file " + path + ": " + file.error;
+}
+
+SaveSystem::FileState SaveSystem::ReadRecord(SaveData& out, std::string& why) {
+  const std::string path = savePath();
+  if (_last && _known) {
+    // The file this save system last read or wrote, untouched since: no need to parse it again.
+    if (const auto now = engine::FileSystem::StampOf(path); now && *now == *_known) {
+      out = *_last;
+      return FileState::Record;
+    }
+  }
+  _known.reset();
+  engine::FileSystem::FileReading file = engine::FileSystem::ReadFile(path, kMaxSaveBytes);
+  switch (file.status) {
+    case engine::FileSystem::ReadStatus::Missing:
+      return FileState::Absent;
+    case engine::FileSystem::ReadStatus::Failed:
+      why = file.error;
+      _log.LogError("Save file " + path + " cannot be read: " + why);
+      return FileState::CannotRead;
+    case engine::FileSystem::ReadStatus::TooLarge:
+      SetAside(file.error + ", too large for a save record");
+      return FileState::SetAside;
+    case engine::FileSystem::ReadStatus::Read:
+      break;
+  }
+  SaveTextReading reading = SaveData::FromJson(file.text);
+  if (reading.outcome == SaveTextOutcome::Unreadable) {
+    SetAside("is not a save record");
+    return FileState::SetAside;
+  }
+  out = std::move(reading.data);
+  if (reading.outcome == SaveTextOutcome::Intact) {
+    _last = out;
+    _known = file.stamp;
+    return FileState::Record;
+  }
+  std::string line = "Save file " + path + " repaired:";
+  for (const std::string& repair : reading.repairs) line += " " + repair + ";";
+  _log.LogWarning(line);
+  // Written back once, so that the repair is not made (and reported) again on every
+  // re-read; a value that the file held is first kept aside with the original.
+  _last = out;
+  if (!reading.replacedValues || KeepCopyAside(file.text)) SaveTheData(out);
+  return FileState::Record;
 }
 
 std::optional<SaveData> SaveSystem::LoadSaveData() {
-  const std::string path = savePath();
-  std::error_code ec;
-  if (!fs::exists(path, ec)) return std::nullopt;
-  const auto text = engine::FileSystem::ReadAllText(path);
-  if (!text) {
-    SetAside("cannot be read");
-    return std::nullopt;
-  }
-  SaveTextReading reading = SaveData::FromJson(*text);
-  if (reading.outcome == SaveTextOutcome::Unreadable) {
-    SetAside("is not a save record");
-    return std::nullopt;
-  }
-  if (reading.outcome == SaveTextOutcome::Repaired) {
-    std::string line = "Save file " + path + " repaired:";
-    for (const std::string& repair : reading.repairs) line += " " + repair + ";";
-    _log.LogWarning(line);
-  }
-  return std::move(reading.data);
+  SaveData data;
+  std::string why;
+  if (ReadRecord(data, why) != FileState::Record) return std::nullopt;
+  return data;
 }
 
 SaveData SaveSystem::LoadOrCreateSaveData() {
-  if (auto data = LoadSaveData()) return std::move(*data);
-  SaveData fresh;
-  SaveTheData(fresh);
-  return fresh;
+  SaveData data;
+  std::string why;
+  const FileState state = ReadRecord(data, why);
+  if (state == FileState::Record) return data;
+  SaveData record = _last ? *_last : SaveData();
+  // A file that cannot be read now is left alone; the caller's next write replaces it.
+  if (state != FileState::CannotRead) SaveTheData(record);
+  return record;
 }
 
 SaveResult SaveSystem::SaveTheData(const SaveData& dataToSaveData) {
-  // The folder may have been removed under a running game; a write recreates it.
-  if (!engine::FileSystem::CreateDirectories(SAVE_FOLDER)) {
-    _log.LogError("Save failed: cannot create " + SAVE_FOLDER);
+  if (_blocked) {
+    Failed("the save file " + savePath() + " could not be read at start; it is not written over");
     return SaveResult::Failed;
   }
   std::string why;
-  if (!WriteNewFile(temporaryPath(), dataToSaveData.ToJson(), why)) {
-    _log.LogError("Save failed: " + why);
+  FileStamp stamp;
+  if (!WriteReplacing(savePath(), dataToSaveData.ToJson(), why, &stamp)) {
+    // The file is as it was, and this record is newer: a re-read of the unchanged
+    // file gives this record, so progress made while writes fail is not undone.
+    _last = dataToSaveData;
+    Failed(why);
     return SaveResult::Failed;
   }
-  if (::rename(temporaryPath().c_str(), savePath().c_str()) != 0) {
-    _log.LogError("Save failed: cannot replace " + savePath() + ": " + ErrnoText());
-    ::unlink(temporaryPath().c_str());
-    return SaveResult::Failed;
-  }
+  _last = dataToSaveData;
+  _known = stamp;
+  if (!_currentFailure.empty()) _log.Log("Saving works again: " + savePath());
+  _currentFailure.clear();
   return SaveResult::Saved;
 }
 
+bool SaveSystem::WriteReplacing(const std::string& path, const std::string& text, std::string& why, FileStamp* stamp) {
+  // A temporary file of this process's own, made exclusively, so that no other
+  // writer's file is truncated or removed. The name is the same for every write of
+  // this process (a disk's directory handles that far better than a new name each
+  // time); a name that is taken moves on to the next. The folder is made again only
+  // when it has gone.
+  std::string temporary;
+  int fd = -1;
+  bool folderMade = false;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temporary = temporaryPrefix() + "." + std::to_string(_pid) + "." + std::to_string(attempt);
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) break;
+    if (errno == EEXIST) continue;
+    if (errno == ENOENT && !folderMade) {
+      folderMade = true;
+      if (engine::FileSystem::CreateDirectories(SAVE_FOLDER)) continue;
+      why = "cannot create " + SAVE_FOLDER;
+      return false;
+    }
+    why = "cannot create a temporary file beside " + path + ": " + ErrnoText(errno);
+    return false;
+  }
+  if (fd < 0) {
+    why = "cannot find a free temporary name beside " + path;
+    return false;
+  }
+  FileStamp written;
+  std::string writeWhy;
+  const bool ok = WriteAndStamp(fd, text, written, writeWhy);
+  const int closed = ::close(fd);
+  if (!ok || closed != 0) {
+    why = "cannot write a temporary file beside " + path + ": " + (ok ? ErrnoText(errno) : writeWhy);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    why = "cannot replace " + path + ": " + ErrnoText(errno);
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  if (stamp) *stamp = written;
+  return true;
+}
+
 SyncResult SaveSystem::Sync() {
+  if (_blocked) return SyncResult::Failed;
   const bool file = SyncPath(savePath(), O_RDONLY);
   const bool folder = SyncPath(SAVE_FOLDER, O_RDONLY | O_DIRECTORY);
   if (file && folder) return SyncResult::Synced;
-  _log.LogError("Cannot sync the save file " + savePath() + ": " + ErrnoText());
+  Failed("cannot sync the save file " + savePath() + ": " + ErrnoText(errno));
   return SyncResult::Failed;
+}
+
+void SaveSystem::Failed(const std::string& cause) {
+  // Reported once while it lasts: a failing disk must not fill the log with one line per write.
+  if (cause != _currentFailure) _log.LogError("Save failed: " + cause + "; progress is not being kept");
+  _currentFailure = cause;
+  if (_firstFailure.empty()) _firstFailure = cause;
+}
+
+void SaveSystem::RemoveStaleTemporaries() {
+  const std::string prefix = fs::path(temporaryPrefix()).filename().string();
+  std::error_code ec;
+  for (fs::directory_iterator it(SAVE_FOLDER, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    std::error_code removeError;
+    fs::remove(it->path(), removeError);
+    if (removeError)
+      _log.LogWarning("Cannot remove " + it->path().string() + " left by an earlier game: " + removeError.message());
+    else
+      _log.Log("Removed " + it->path().string() + ", left by a game that ended while saving");
+  }
 }
 
 std::string SaveSystem::nextCorruptPath() const {
@@ -137,6 +258,18 @@ void SaveSystem::SetAside(const std::string& why) {
     return;
   }
   _log.LogWarning("Save file " + savePath() + " " + why + "; kept it as " + aside + " and started a fresh record");
+}
+
+bool SaveSystem::KeepCopyAside(const std::string& text) {
+  const std::string aside = nextCorruptPath();
+  std::string why;
+  if (!WriteReplacing(aside, text, why, nullptr)) {
+    _log.LogError("Save file " + savePath() + " cannot be kept aside before its repair (" + why +
+                  "); it is left as it is");
+    return false;
+  }
+  _log.LogWarning("Kept the save file as it was in " + aside + " before repairing it");
+  return true;
 }
 
 std::optional<LevelSequenceData> SaveSystem::LoadLevelSequence(const std::string& levelSequenceFile) {

@@ -3,9 +3,11 @@
 // on request and rewrites it whole on every change. A plain object owned by the
 // boot object; the folder and the debug log are handed in.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
+#include "engine/core/FileSystem.h"
 #include "game/core/LevelSequenceData.h"
 #include "game/core/SaveData.h"
 
@@ -20,8 +22,13 @@ enum class SyncResult { Synced, Failed };
 
 class SaveSystem {
  public:
-  // Creates "persistentDataPath/Saves/" when missing, then reads the record or, when
-  // there is none, writes a fresh one.
+  // A real save is well under a kilobyte; anything above this is not one.
+  static constexpr size_t kMaxSaveBytes = size_t{1} << 20;
+
+  // Creates "persistentDataPath/Saves/" when missing, removes temporary files that an
+  // earlier game left behind, then reads the record or, when there is none (or what
+  // is there is no record), writes a fresh one. A file that cannot be read at all is
+  // left alone, and the save system writes nothing for the rest of its life.
   SaveSystem(const std::string& persistentDataPath, engine::DebugLog& log);
   SaveSystem(const SaveSystem&) = delete;
   SaveSystem& operator=(const SaveSystem&) = delete;
@@ -34,14 +41,20 @@ class SaveSystem {
   // The record read or created at construction, shared by reference.
   SaveData& Data() { return _data; }
 
-  // A new record parsed from the file each call; nothing when there is no file. A
-  // file that is not a record is moved aside (see nextCorruptPath) and counts as absent,
-  // so a later write cannot destroy what it held.
+  // A new record parsed from the file each call (or, when the file is unchanged since
+  // this save system last read or wrote it, a copy of that record); nothing when there
+  // is no file.
+  // A file that is not a record, or is larger than kMaxSaveBytes, is moved aside (see
+  // nextCorruptPath) and counts as absent. A record that needed repairs is written
+  // back repaired, once; when a repair replaced a value that the file held, the
+  // original is first kept aside as well.
   std::optional<SaveData> LoadSaveData();
-  // The record in the file, or a fresh one written at once when there is none.
+  // The record in the file; when there is none, the last record this save system read
+  // or wrote (a fresh one at first), written at once, so progress made in this run is
+  // never replaced by a fresh record.
   SaveData LoadOrCreateSaveData();
-  // Replaces the file whole: the text goes to a temporary file beside it, which is
-  // then renamed over it, so a game killed mid-write leaves the previous save.
+  // Replaces the file whole: the text goes to a temporary file of its own beside it,
+  // which is then renamed over it, so a game killed mid-write leaves the previous save.
   SaveResult SaveTheData(const SaveData& dataToSaveData);
   // Makes the last write durable (the file and its folder). Costly: for losing
   // focus, pausing and quitting, not for every write.
@@ -52,15 +65,44 @@ class SaveSystem {
   // a sequence of at least two level numbers from 1 up.
   std::optional<LevelSequenceData> LoadLevelSequence(const std::string& levelSequenceFile);
 
-  std::string temporaryPath() const { return savePath() + ".tmp"; }
+  // Why the save file under this data folder cannot be read at all (so that a game
+  // must not start on it); nothing when it is absent or can be read. Touches nothing.
+  static std::optional<std::string> CheckReadable(const std::string& persistentDataPath);
+
+  // False from a failed write or sync (or a file that could not be read at boot)
+  // until a later write succeeds: progress is not being kept.
+  bool isKeepingProgress() const { return _currentFailure.empty(); }
+  // The cause of the first failure of this run; empty when every write succeeded.
+  const std::string& firstFailure() const { return _firstFailure; }
+
+  // Temporary files are this followed by a name of their own.
+  std::string temporaryPrefix() const { return savePath() + ".tmp"; }
   // The first of "app_data.dat.corrupt", ".corrupt.1", ".corrupt.2" ... not yet taken.
   std::string nextCorruptPath() const;
 
  private:
+  enum class FileState { Absent, Record, SetAside, CannotRead };
+  // Reads the file into out (a record, possibly repaired); `why` says why it cannot be read.
+  FileState ReadRecord(SaveData& out, std::string& why);
   void SetAside(const std::string& why);
+  bool KeepCopyAside(const std::string& text);
+  // Writes text to a temporary file of its own and renames it over path.
+  bool WriteReplacing(const std::string& path, const std::string& text, std::string& why,
+                      engine::FileSystem::FileStamp* stamp);
+  void RemoveStaleTemporaries();
+  void Failed(const std::string& cause);
 
   engine::DebugLog& _log;
   SaveData _data;
+  // The record last read from the file or handed to SaveTheData, and the file's stamp
+  // as this save system last read or wrote it (so a re-read of an unchanged file
+  // needs no parse, and gives the newer record when its write failed).
+  std::optional<SaveData> _last;
+  std::optional<engine::FileSystem::FileStamp> _known;
+  bool _blocked = false;  // the file could not be read at boot: never write over it
+  int _pid;               // names this process's temporary files
+  std::string _currentFailure;
+  std::string _firstFailure;
 };
 
 }  // namespace game

@@ -3,17 +3,31 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/DebugLog.h"
+#include "engine/core/JsonValues.h"
 #include "engine/tween/Ease.h"
 
 namespace game {
 
+namespace {
+
+// A key path quoted in an error; an unknown key may be any text the file holds.
+constexpr size_t kMaxKeyPathBytes = 120;
+
+}  // namespace
+
 const nlohmann::json* SettingsReader::Open(std::string_view text) {
-  try {
-    _root = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    FailWhole(SettingsLoadOutcome::NotJson, std::string("not valid JSON (") + e.what() + ")");
+  engine::JsonParse parsed = engine::ParseJson(text);
+  if (!parsed.ok) {
+    // A number too large for a double fails the parse too: name the key it stood at.
+    if (parsed.keyPath.empty())
+      FailWhole(SettingsLoadOutcome::NotJson, "not valid JSON (" + parsed.error + ")");
+    else
+      FailWhole(SettingsLoadOutcome::NotJson,
+                "key \"" + parsed.keyPath + "\" cannot be read, not valid JSON (" + parsed.error + ")");
     return nullptr;
   }
+  _root = std::move(parsed.value);
   if (!_root.is_object()) {
     FailWhole(SettingsLoadOutcome::NotJson, "must hold one JSON object");
     return nullptr;
@@ -24,7 +38,7 @@ const nlohmann::json* SettingsReader::Open(std::string_view text) {
 void SettingsReader::Fail(const std::string& keyPath, std::string_view problem) {
   if (!ok()) return;
   _outcome = SettingsLoadOutcome::BadValue;
-  _error = _fileName + ": key \"" + keyPath + "\" " + std::string(problem);
+  _error = _fileName + ": key \"" + engine::BoundedText(keyPath, kMaxKeyPathBytes) + "\" " + std::string(problem);
 }
 
 void SettingsReader::FailWhole(SettingsLoadOutcome outcome, std::string_view problem) {
@@ -61,15 +75,13 @@ void SettingsReader::Read(const nlohmann::json& object, const std::string& path,
 }
 
 void SettingsReader::TakeInt(const nlohmann::json& value, const std::string& keyPath, int32_t& out, ValueRange range) {
-  if (!value.is_number_integer()) return Fail(keyPath, "must be a whole number");
-  const bool fits = value.is_number_unsigned()
-                        ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())
-                        : value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-                              value.get<int64_t>() <= std::numeric_limits<int32_t>::max();
-  if (!fits) return Fail(keyPath, "is out of range");
-  const auto n = static_cast<int32_t>(value.get<int64_t>());
-  if (range == ValueRange::NotNegative && n < 0) return Fail(keyPath, "must not be negative");
-  out = n;
+  const bool whole =
+      value.is_number_integer() || (value.is_number_float() && value.get<double>() == std::trunc(value.get<double>()));
+  if (!whole) return Fail(keyPath, "must be a whole number");
+  const std::optional<int32_t> n = engine::ToInt32(value);  // 7.0 is the whole number 7
+  if (!n) return Fail(keyPath, "is out of range");
+  if (range == ValueRange::NotNegative && *n < 0) return Fail(keyPath, "must not be negative");
+  out = *n;
 }
 
 void SettingsReader::ReadEase(const nlohmann::json& object, const std::string& path, const char* key,

@@ -64,7 +64,7 @@ void SellZone::AddToText(float newAddedAmount) {
   if (_addedAmount == 0.0f && saleLabel) saleLabel->sceneObject().SetActive(true);
   _addedAmount += newAddedAmount;
   // Halves go to the even neighbour (the default rounding mode).
-  if (saleLabel) saleLabel->text = GainText(static_cast<int64_t>(std::nearbyint(_addedAmount)));
+  if (saleLabel) saleLabel->text = MoneyText::Gain(static_cast<int64_t>(std::nearbyint(_addedAmount)));
   textOnScreenTime = 0.0f;
 }
 

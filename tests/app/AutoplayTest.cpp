@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ShippedGameOptions.h"
 #include "app/autopilot/AutoplayCommand.h"
 #include "engine/core/FileSystem.h"
 #include "game/core/SaveData.h"
-#include "ShippedGameOptions.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -53,12 +56,53 @@ TEST(CommandLine, BadUsageExitsWithTwo) {
       {"play", "--screenshot"},
       {"play", "--screenshot", ""},
       {"play", "--seconds", "3"},
+      // Numbers that are not finite, out of range, or not what the game would step with.
+      {"run", "--seconds", "nan"},
+      {"run", "--seconds", "inf"},
+      {"run", "--seconds", "1e20"},
+      {"run", "--seconds", "0"},
+      {"run", "--seconds", "1", "--dt", "1e-300"},
+      {"run", "--seconds", "100000000", "--dt", "0.00001"},
+      {"run", "--seconds", " 1"},
+      {"run", "--frames", "99999999999999999999"},
+      {"run", "--frames", "0"},
+      {"run", "--frames", "1099511627777"},
+      {"run", "--frames", "1.5"},
+      {"run", "--frames", "2", "--seed", "-1"},
+      {"run", "--frames", "2", "--seed", "18446744073709551616"},
+      {"run", "--frames", "2", "--dt", "nan"},
+      {"play", "--frames", "99999999999999999999"},
+      {"play", "--width", "4294967360"},
+      {"generate-level-sequence", "--unique-levels", "4294967297"},
+      // Empty folder and file names would quietly mean somewhere else.
+      {"run", "--frames", "2", "--data-dir", ""},
+      {"--data-dir", ""},
+      {"play", "--assets", ""},
+      {"run", "--frames", "2", "--remote-config", ""},
+      {"run", "--frames", "2", "--log", ""},
   };
   for (const auto& args : bad) {
+    std::string line;
+    for (const char* a : args) line += std::string(a) + " ";
+    testing::internal::CaptureStderr();
     const auto r = Parse(args);
-    EXPECT_EQ(r.outcome, app::ParseOutcome::Exit) << args[0];
-    EXPECT_EQ(r.exitCode, 2) << args[0];
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.outcome, app::ParseOutcome::Exit) << line;
+    EXPECT_EQ(r.exitCode, 2) << line;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << line << ": " << err;
   }
+}
+
+TEST(CommandLine, NumbersAtTheEdgesOfTheirRangesAreTakenExactly) {
+  const auto r = Parse({"run", "--frames", "1099511627776", "--seed", "18446744073709551615", "--dt", "1"});
+  ASSERT_EQ(r.outcome, app::ParseOutcome::Proceed);
+  EXPECT_EQ(*r.options.frames, int64_t{1} << 40);
+  EXPECT_EQ(r.options.seed, UINT64_MAX);
+  EXPECT_EQ(r.options.dt, 1.0);
+  EXPECT_EQ(Parse({"run", "--frames", "2", "--dt", "1e-30"}).outcome, app::ParseOutcome::Proceed)
+      << "a tiny frame time that a float still holds";
+  EXPECT_EQ(app::FramesForSeconds(1e15, 1e-30), app::kMaxFrames + 1) << "too many frames is flagged, never wrapped";
+  EXPECT_EQ(app::FramesForSeconds(1.0, 1.0 / 64), 64);
 }
 
 TEST(CommandLine, HelpAndVersionExitWithZero) {

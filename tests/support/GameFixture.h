@@ -61,8 +61,11 @@ class GameFixture : public ::testing::Test {
     if (!text) return {};
     return game::SaveData::FromJson(*text).data;
   }
+  // As another writer would: a new file renamed into place (an edit in place within
+  // the same clock tick could look like the file the game itself last wrote).
   void WriteSave(const game::SaveData& data) const {
-    engine::FileSystem::WriteAllText(savePath(), data.ToJson());
+    engine::FileSystem::WriteAllText(savePath() + ".other", data.ToJson());
+    std::filesystem::rename(savePath() + ".other", savePath());
   }
   std::string AnalyticsLines() const {
     return engine::FileSystem::ReadAllText(dataFolder.path + "/services/analytics.jsonl").value_or("");

@@ -2,6 +2,7 @@
 
 #include "engine/core/DebugLog.h"
 #include "engine/core/FileSystem.h"
+#include "engine/core/JsonValues.h"
 
 namespace engine {
 
@@ -49,13 +50,14 @@ bool RemoteConfig::HasKey(std::string_view key) const { return _values.contains(
 
 bool RemoteConfig::Parse(const std::string& text, const std::string& sourceName,
                          std::map<std::string, std::string, std::less<>>& into) {
-  nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    _log.LogWarning("remote config: " + sourceName + " is not valid JSON (" + e.what() + "); defaults in force");
+  const JsonParse parsed = ParseJson(text);
+  if (!parsed.ok) {
+    const std::string where = parsed.keyPath.empty() ? "" : " at key \"" + parsed.keyPath + "\"";
+    _log.LogWarning("remote config: " + sourceName + " is not valid JSON" + where + " (" + parsed.error +
+                    "); defaults in force");
     return false;
   }
+  const nlohmann::json& j = parsed.value;
   if (!j.is_object()) {
     _log.LogWarning("remote config: " + sourceName + " must hold one JSON object of keys to values; defaults in force");
     return false;

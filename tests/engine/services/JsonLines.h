@@ -1,5 +1,5 @@
 #pragma once
-// Reads a JSON-lines file back for the service tests; a line that is not a JSON
+// Reads a JSON-lines file back for the service tests; a whole line that is not a JSON
 // object fails the test that reads it.
 
 #include <gtest/gtest.h>
@@ -9,18 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/JsonLinesFile.h"
+
 namespace services_test {
 
 inline std::vector<nlohmann::json> ReadJsonLines(const std::string& path) {
-  std::vector<nlohmann::json> lines;
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
-    nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
-    EXPECT_TRUE(!j.is_discarded() && j.is_object()) << "not a JSON object: " << line;
-    lines.push_back(std::move(j));
-  }
-  return lines;
+  engine::JsonLines lines = engine::JsonLinesFile::Read(path);
+  EXPECT_EQ(lines.unreadable, 0u) << "lines that are not JSON objects in " << path;
+  return std::move(lines.objects);
 }
 
 inline std::string ReadText(const std::string& path) {

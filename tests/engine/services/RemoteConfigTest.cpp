@@ -52,7 +52,8 @@ TEST_F(RemoteConfigTest, AMalformedFileWarnsAndDropsWhatWasReadBefore) {
     const char* warning;
   };
   for (const Case& c :
-       {Case{"{\"target_framerate\": ", "is not valid JSON"}, Case{"[1, 2]", "must hold one JSON object"}}) {
+       {Case{"{\"target_framerate\": ", "is not valid JSON"}, Case{"[1, 2]", "must hold one JSON object"},
+        Case{"{\"investor_mult\": 1e400}", "is not valid JSON at key \"investor_mult\""}}) {
     world.log().Clear();
     ASSERT_EQ(config.Load(Write("bad.json", c.text)), RemoteConfigRead::Malformed) << c.text;
     EXPECT_TRUE(config.IsReady());

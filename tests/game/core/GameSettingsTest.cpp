@@ -152,10 +152,51 @@ TEST(GameSettings, MissingOrBrokenFilesStopWithTheFileNamed) {
   text.resize(text.size() / 2);  // cut off mid-file
   const auto cut = GameSettings::Parse(text, "assets/game_settings.json");
   EXPECT_EQ(cut.outcome, SettingsLoadOutcome::NotJson);
-  EXPECT_EQ(cut.error.rfind("assets/game_settings.json: not valid JSON", 0), 0u) << cut.error;
+  EXPECT_EQ(cut.error.rfind("assets/game_settings.json: key \"", 0), 0u) << "where it broke: " << cut.error;
+  EXPECT_NE(cut.error.find("not valid JSON"), std::string::npos) << cut.error;
+  EXPECT_EQ(GameSettings::Parse("nonsense", "g.json").error.rfind("g.json: not valid JSON", 0), 0u);
 
   const auto missingAchievements = AchievementSettings::Load("/nonexistent/achievement_settings.json");
   EXPECT_EQ(missingAchievements.outcome, SettingsLoadOutcome::FileUnreadable);
+}
+
+// A value put in as text, so that what no JSON library would write can stand there.
+std::string WithRawValue(json j, const std::function<json&(json&)>& at, const std::string& raw) {
+  at(j) = "@raw@";
+  std::string text = j.dump();
+  text.replace(text.find("\"@raw@\""), 7, raw);
+  return text;
+}
+
+TEST(GameSettings, NumbersBeyondADoubleNameTheFileAndTheKey) {
+  const std::string text = WithRawValue(
+      ShippedJson(kGameSettingsFile), [](json& j) -> json& { return j["lemonadeLevels"][1]["price"]; }, "1e400");
+  const auto huge = GameSettings::Parse(text, "assets/game_settings.json");
+  EXPECT_EQ(huge.outcome, SettingsLoadOutcome::NotJson);
+  EXPECT_EQ(huge.error.rfind(R"(assets/game_settings.json: key "lemonadeLevels[1].price" cannot be read)", 0), 0u)
+      << huge.error;
+
+  const std::string achievements = WithRawValue(
+      ShippedJson(kAchievementSettingsFile), [](json& j) -> json& { return j["totalMoneyMadeTable"][0]["prize"]; },
+      "-1e400");
+  const auto negative = AchievementSettings::Parse(achievements, "a.json");
+  EXPECT_EQ(negative.error.rfind(R"(a.json: key "totalMoneyMadeTable[0].prize" cannot be read)", 0), 0u)
+      << negative.error;
+}
+
+TEST(GameSettings, ABrokenDeepFileGivesAShortErrorThatNamesTheFile) {
+  // Found by fuzzing: the key path of a parse error was as long as the nesting was deep.
+  const auto deep = GameSettings::Parse(R"({"zoneCosts": )" + std::string(100000, '[') + ":", "g.json");
+  EXPECT_EQ(deep.error.rfind(R"(g.json: key "zoneCosts[0][0])", 0), 0u) << deep.error.substr(0, 100);
+  EXPECT_LT(deep.error.size(), 600u);
+}
+
+TEST(GameSettings, AWholeNumberMayBeWrittenWithAFraction) {
+  json j = ShippedJson(kGameSettingsFile);
+  j["neededSwerveCount"] = 3.0;
+  const auto result = GameSettings::Parse(j.dump(), "g.json");
+  ASSERT_TRUE(result.loaded()) << result.error;
+  EXPECT_EQ(result.settings.neededSwerveCount, 3);
 }
 
 TEST(AchievementSettings, EmptyTablesLoadButMissingOrBadKeysNameTheKey) {

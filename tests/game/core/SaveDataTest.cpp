@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
 #include <string>
+#include <vector>
 
 #include "game/core/SaveData.h"
 
@@ -88,6 +88,7 @@ struct RepairCase {
   const char* name;
   std::string json;
   void (*expect)(SaveData&);
+  bool replacesValues;  // a value the file held is replaced or dropped, not only missing ones filled in
 };
 // Tests are named by their case, not by a dump of the struct's bytes.
 inline void PrintTo(const RepairCase& c, std::ostream* os) { *os << c.name; }
@@ -102,44 +103,79 @@ TEST_P(SaveDataRepair, TakesWhatIsUsableAndFreshValuesForTheRest) {
   EXPECT_EQ(reading.outcome, SaveTextOutcome::Repaired);
   EXPECT_FALSE(reading.repairs.empty());
   EXPECT_EQ(reading.data, expected) << reading.data.ToJson();
+  EXPECT_EQ(reading.replacedValues, c.replacesValues);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveDataRepair,
     ::testing::Values(
-        RepairCase{"EmptyObjectGivesTheFreshRecord", "{}", [](SaveData&) {}},
+        RepairCase{"EmptyObjectGivesTheFreshRecord", "{}", [](SaveData&) {}, false},
         RepairCase{"MissingKeysKeepFreshValues", R"({"coin":50,"levelNumber":4,"zonesOpened":[true]})",
                    [](SaveData& d) {
                      d.coin = 50;
                      d.levelNumber = 4;
                      d.zonesOpened[0] = true;
-                   }},
+                   },
+                   false},
         RepairCase{
             "LongArraysAreCut",
             R"({"totalFruitCollected":[1,2,3,4,5],"paidMoneyForZones":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18]})",
             [](SaveData& d) {
               d.totalFruitCollected = {1, 2, 3};
               for (int32_t i = 0; i < 16; ++i) d.paidMoneyForZones[static_cast<size_t>(i)] = i + 1;
-            }},
+            },
+            true},
         RepairCase{"ShortArraysArePadded",
                    R"({"totalFruitJuiceSold":[7],"zonesOpened":[false,true],"paidMoneyForZones":[]})",
                    [](SaveData& d) {
                      d.totalFruitJuiceSold = {7, 0, 0};
                      d.zonesOpened[1] = true;
-                   }},
+                   },
+                   false},
         RepairCase{"UnknownFurnitureIsDropped", R"({"furniturePurchased":[2,6,-1,5,"cat",1.5,0]})",
                    [](SaveData& d) {
                      d.furniturePurchased = {FurnitureType::Plant, FurnitureType::Table, FurnitureType::Blackboard};
-                   }},
+                   },
+                   true},
         RepairCase{"LevelNumbersBelowOneBecomeOne", R"({"levelNumber":0,"lastPlayedUniqueLevel":-3,"coin":9})",
-                   [](SaveData& d) { d.coin = 9; }},
+                   [](SaveData& d) { d.coin = 9; }, true},
         RepairCase{"WrongTypesTakeFreshValues",
                    R"({"coin":"lots","customerSlotsCount":2.5,"playTime":"long","comingFromOldStage":1,)"
                    R"("tutorialStage":4294967296,"workerCount":2,"zonesOpened":[1,true],"totalFruitCollected":{}})",
                    [](SaveData& d) {
                      d.workerCount = 2;
                      d.zonesOpened[1] = true;
-                   }}),
+                   },
+                   true},
+        RepairCase{"WholeNumbersMayBeWrittenWithAFraction",
+                   R"({"coin":5e3,"levelNumber":7.0,"workerCount":-2.0e0,"furniturePurchased":[3.0,4]})",
+                   [](SaveData& d) {
+                     d.coin = 5000;
+                     d.levelNumber = 7;
+                     d.workerCount = -2;
+                     d.furniturePurchased = {FurnitureType::Cat, FurnitureType::Mascot};
+                   },
+                   false}),
     [](const ::testing::TestParamInfo<RepairCase>& info) { return std::string(info.param.name); });
+
+TEST(SaveData, DeepOrHugeContentIsDroppedWithAFewShortNotes) {
+  // A piece of furniture that is an array nested 500,000 deep (a megabyte: deep enough
+  // to overflow the stack of anything that walks it recursively).
+  const std::string deep = std::string(500000, '[') + std::string(500000, ']');
+  const auto nested = SaveData::FromJson(R"({"furniturePurchased":[1,)" + deep + "]}");
+  EXPECT_EQ(nested.outcome, SaveTextOutcome::Repaired);
+  EXPECT_TRUE(nested.replacedValues);
+  EXPECT_EQ(nested.data.furniturePurchased, std::vector<FurnitureType>{FurnitureType::NeonSign});
+
+  std::string many = R"({"furniturePurchased":[)";
+  for (int i = 0; i < 100000; ++i) many += R"("a long name that is no furniture piece at all",)";
+  many += "0]}";
+  const auto huge = SaveData::FromJson(many);
+  EXPECT_EQ(huge.data.furniturePurchased, std::vector<FurnitureType>{FurnitureType::Blackboard});
+  EXPECT_LE(huge.repairs.size(), 21u);
+  EXPECT_NE(huge.repairs.back().find("more faults"), std::string::npos);
+  for (const auto* reading : {&nested, &huge})
+    for (const std::string& note : reading->repairs) EXPECT_LT(note.size(), 200u) << note.substr(0, 200);
+}
 
 }  // namespace

@@ -34,8 +34,9 @@ class DropAndSellLevelTest : public GameFixture {
   }
   void CarryLemons(int count) {
     for (int i = 0; i < count; ++i) {
-      SceneObject& o = world->Instantiate(content->fruitTemplates()[0], stack->transform().position() + Vector3{0.2f, 0.4f, 0.0f},
-                                          Quaternion::identity());
+      SceneObject& o =
+          world->Instantiate(content->fruitTemplates()[0], stack->transform().position() + Vector3{0.2f, 0.4f, 0.0f},
+                             Quaternion::identity());
       Step();
       o.GetComponent<game::Fruit>()->isCollectible = true;
       Step(2);
