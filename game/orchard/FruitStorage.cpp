@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/routines/Waits.h"
 #include "game/store/TankManagement.h"
-#include "game/ui/FruitAmountDisplayController.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -12,7 +12,10 @@ namespace {
 constexpr double kPollSeconds = 0.1;
 }  // namespace
 
-void FruitStorage::Awake() { fruitIndex = static_cast<int32_t>(targetBeverage); }
+void FruitStorage::Awake() {
+  fruitIndex = static_cast<int32_t>(targetBeverage);
+  _uiManager = world().FindObjectOfType<UIManager>();
+}
 
 void FruitStorage::Start() { StartRoutine(FruitToFruitJuice()); }
 
@@ -70,7 +73,7 @@ TankManagement* FruitStorage::TankOfMyKind() {
 }
 
 void FruitStorage::UpdateStorageUI() {
-  if (auto* displays = world().FindObjectOfType<FruitAmountDisplayController>()) displays->UpdateEmptinessUI();
+  if (_uiManager) _uiManager->UpdateStorageUI();
 }
 
 }  // namespace game
