@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/routines/Waits.h"
+#include "game/economy/AchievementManagerSingleton.h"
 #include "game/store/TankManagement.h"
 #include "game/ui/UIManager.h"
 
@@ -22,6 +23,7 @@ void FruitStorage::Start() { StartRoutine(FruitToFruitJuice()); }
 void FruitStorage::AddFruitsToStorage(engine::Transform& fruit) {
   fruitAmountInBasket.push_back(&fruit);
   ++_fruitReceived;
+  if (auto* achievements = AchievementManagerSingleton::Instance(world())) achievements->TotalFruitCollected(fruitIndex);
   UpdateStorageUI();
 }
 
