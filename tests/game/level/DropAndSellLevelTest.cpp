@@ -67,6 +67,7 @@ TEST_F(DropAndSellLevelTest, LemonsCarriedToTheDropZoneBecomeLemonade) {
   EXPECT_EQ(tank.juiceMade(), 3 * tank.fruitToJuiceRatio);
   EXPECT_FLOAT_EQ(tank.readyToMakeJuice, static_cast<float>(3 * tank.fruitToJuiceRatio));
   EXPECT_TRUE(dropZone->baskets[0]->fruitAmountInBasket.empty());
+  EXPECT_EQ(ReadSave().totalFruitCollected[0], 3) << "a lifetime count, saved as each fruit is thrown";
 }
 
 TEST_F(DropAndSellLevelTest, FruitSoldInTheSellZoneIsPaidIntoTheSaveAndTheCoinCounter) {
@@ -77,6 +78,7 @@ TEST_F(DropAndSellLevelTest, FruitSoldInTheSellZoneIsPaidIntoTheSaveAndTheCoinCo
   EXPECT_EQ(sellZone->fruitSold(), 2);
   const int32_t paid = 2 * sellZone->sellValue;
   EXPECT_EQ(ReadSave().coin, paid);
+  EXPECT_EQ(ReadSave().totalTrashedFruit, 2) << "sold fruit count as thrown away";
   SceneObject* counter = world->Find("CoinAmount");
   ASSERT_NE(counter, nullptr);
   EXPECT_EQ(counter->GetComponent<Label>()->text, std::to_string(paid));

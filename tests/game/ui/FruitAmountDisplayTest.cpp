@@ -85,12 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FruitAmountDisplayTest, AnEmptyBasketBreathesBackAndForthAlongTheGradient) {
-  ASSERT_TRUE(display.isBreathing()) << "the controller's first refresh, in the first frame, starts it";
+  EXPECT_FALSE(display.sceneObject().activeSelf()) << "hidden until the first refresh";
+  Fill(0);
   const RoutineHandle first = display.routine;
   Fill(0);
-  Fill(0);
   EXPECT_EQ(display.routine, first) << "refreshing an empty basket starts no second breathing";
-  StepSeconds(0.5 - dt);  // the first frame played the first step
+  StepSeconds(0.5);
   EXPECT_FLOAT_EQ(display.currentGradientValue, 1.0f);
   ExpectColor(labelColor(), kHalf);
   StepSeconds(0.5);
