@@ -75,8 +75,6 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   const StoreCounter counter = BuildStoreCounter(world, content.storeTemplates(), tanks);
   session.customerManager = counter.customerManager;
   session.workerManager = counter.workerManager;
-  BuildStoreInside(world, content.assets().settings, content.storeTemplates(), counter,
-                   {outdoors.coordinator, outdoors.upgrades});
 
   const Hud hud = BuildHud(world, outdoors.upgrades);
   outdoors.upgrades->sessionManager = &session;
@@ -84,6 +82,8 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   session.levelProgressUI = hud.levelProgress;
   session.currencyUI = hud.currency;
   session.uiManager = hud.uiManager;
+  BuildStoreInside(world, content.assets().settings, content.storeTemplates(), counter,
+                   {outdoors.coordinator, outdoors.upgrades, hud.inStoreButtons});
   session.confettiHandler = &BuildConfetti(world, camera.transform());
   BuildWelcomeBoard(world, camera.transform());
   BuildLevelCurtains(world);

@@ -6,6 +6,7 @@
 #include "engine/routines/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "engine/view/Animator.h"
+#include "game/economy/AchievementManagerSingleton.h"
 #include "game/store/CoinCollection.h"
 #include "game/store/Coin.h"
 #include "game/store/CustomerPooler.h"
@@ -49,6 +50,8 @@ engine::Routine CustomerMovement::WalkIn() {
   if (!candidate) co_return;
   candidate->isEmpty = false;
   _mySlot = candidate;
+  if (AchievementManagerSingleton* achievements = AchievementManagerSingleton::Instance(world()))
+    achievements->TotalCustomerCame();
   emptyWaypoint = &candidate->transform();
 
   co_await engine::Wait(MoveDuration(*emptyWaypoint, speed));
