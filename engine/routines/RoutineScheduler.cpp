@@ -5,6 +5,8 @@
 
 namespace engine {
 
+RoutineScheduler::RoutineScheduler(const Time& time, DebugLog& log) : _time(time), _log(log) { _running.reserve(16); }
+
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
 void RoutineScheduler::Clear() {
@@ -13,6 +15,7 @@ void RoutineScheduler::Clear() {
   for (RoutineState* s : _live) {
     if (s->status == RoutineStatus::Dead) continue;
     s->status = RoutineStatus::Dead;
+    _serials[s->slot] = 0;
     if (s->owner) --s->owner->_routineCount;
     s->owner = nullptr;
     s->root = Routine{};
@@ -22,84 +25,118 @@ void RoutineScheduler::Clear() {
   for (auto* q : {&_nextFrame, &_fixed, &_endOfFrame, &_until, &_signalled}) q->clear();
   _seconds.clear();
   _free.clear();
-  _pool.clear();
+  _serials.clear();
+  _blocks.clear();
+  _slotCount = 0;
   _clearing = false;
 }
 
 RoutineState& RoutineScheduler::Acquire() {
   if (!_free.empty()) {
-    RoutineState* s = _free.back();
+    const uint32_t slot = _free.back();
     _free.pop_back();
-    return *s;
+    return StateAt(slot);
   }
-  _pool.push_back(std::make_unique<RoutineState>());
-  return *_pool.back();
+  if (_slotCount % kBlock == 0) _blocks.push_back(std::make_unique<RoutineState[]>(kBlock));
+  const auto slot = static_cast<uint32_t>(_slotCount++);
+  _serials.push_back(0);
+  RoutineState& s = StateAt(slot);
+  s.slot = slot;
+  return s;
 }
 
 RoutineHandle RoutineScheduler::Start(RoutineOwner& owner, Routine routine) {
   if (!routine.valid() || routine.done()) return {};
   RoutineState& s = Acquire();
   s.id = _nextId++;
+  s.serial = _nextSerial++;
+  s.status = RoutineStatus::Live;
+  s.wait = WaitKind::None;
   s.owner = &owner;
   s.scheduler = this;
-  s.status = RoutineStatus::Suspended;
-  s.wait = WaitKind::None;
   s.predicate = nullptr;
   s.endWaiters.clear();
   s.root = std::move(routine);
-  s.root._handle.promise().state = &s;
   s.leaf = s.root._handle;
+  Routine::promise_type& p = s.root._handle.promise();
+  p.state = &s;
+  p.scheduler = this;
+  p.serial = s.serial;
+  p.slot = s.slot;
+  _serials[s.slot] = s.serial;
   _live.push_back(&s);
   ++owner._routineCount;
   const RoutineHandle handle{s.id};
-  Resume(s);
+  ++_resumeDepth;
+  Run(s.root._handle, s.slot);
+  --_resumeDepth;
+  EndPhase();
   return handle;
 }
 
 // --- Waiting ---------------------------------------------------------------------
 
-uint64_t RoutineScheduler::NextSerial(RoutineState& state, WaitKind kind) {
-  state.wait = kind;
-  state.serial = _nextSerial++;
-  return state.serial;
-}
-
-void RoutineScheduler::Register(RoutineState& state, WaitKind kind, double seconds) {
-  const uint64_t serial = NextSerial(state, kind);
+void RoutineScheduler::Register(std::coroutine_handle<> h, uint32_t slot, uint64_t serial, WaitKind kind,
+                                double seconds) {
+  Entry e;
+  e.leaf = h;
+  e.serial = serial;
+  e.slot = slot;
   switch (kind) {
     case WaitKind::Seconds:
-      _seconds.push_back({&state, serial, _time.frameCount(), _time.timeAsDouble() + seconds});
+      e.mark = _time.frameCount();
+      _seconds.push_back({e, _time.timeAsDouble() + seconds});
       std::push_heap(_seconds.begin(), _seconds.end(), Later);
       break;
-    case WaitKind::NextFrame: _nextFrame.push_back({&state, serial, _time.frameCount()}); break;
-    case WaitKind::FixedStep: _fixed.push_back({&state, serial, _time.fixedStepCount()}); break;
-    case WaitKind::EndOfFrame: _endOfFrame.push_back({&state, serial, _time.frameCount()}); break;
+    case WaitKind::NextFrame: RegisterNextFrame(h, slot, serial); break;
+    case WaitKind::FixedStep:
+      e.mark = _time.fixedStepCount();
+      _fixed.push_back(e);
+      break;
+    case WaitKind::EndOfFrame:
+      e.mark = _time.frameCount();
+      _endOfFrame.push_back(e);
+      break;
     default: break;
   }
 }
 
-void RoutineScheduler::RegisterUntil(RoutineState& state, std::function<bool()> predicate) {
-  const uint64_t serial = NextSerial(state, WaitKind::Until);
-  state.predicate = std::move(predicate);
-  _until.push_back({&state, serial, _time.frameCount()});
+void RoutineScheduler::RegisterUntil(std::coroutine_handle<> h, uint32_t slot, uint64_t serial,
+                                     std::function<bool()> predicate) {
+  RoutineState& s = StateAt(slot);
+  s.wait = WaitKind::Until;
+  s.predicate = std::move(predicate);
+  Entry& e = _until.emplace_back();
+  e.leaf = h;
+  e.serial = serial;
+  e.mark = _time.frameCount();
+  e.slot = slot;
 }
 
-RoutineWaker RoutineScheduler::RegisterSignal(RoutineState& state) {
-  return RoutineWaker{this, state.id, NextSerial(state, WaitKind::Signal)};
+RoutineWaker RoutineScheduler::RegisterSignal(std::coroutine_handle<> h, RoutineState& state) {
+  state.wait = WaitKind::Signal;
+  state.leaf = h;
+  return RoutineWaker{this, state.id, state.serial};
 }
 
-bool RoutineScheduler::WakeWhenEnded(RoutineState& waiter, RoutineHandle other) {
+bool RoutineScheduler::WakeWhenEnded(std::coroutine_handle<> h, RoutineState& waiter, RoutineHandle other) {
   RoutineState* target = FindState(other.id);
-  if (!target || target->status == RoutineStatus::StopRequested) return false;
-  target->endWaiters.push_back(RegisterSignal(waiter));
+  if (!target) return false;
+  if (const Running* r = RunningEntry(target->slot); r && r->stop) return false;
+  target->endWaiters.push_back(RegisterSignal(h, waiter));
   return true;
 }
 
 void RoutineScheduler::Signal(const RoutineWaker& waker) {
   if (_clearing) return;
   RoutineState* s = FindState(waker.routineId);
-  if (!s || s->wait != WaitKind::Signal || !Current(*s, waker.serial)) return;
-  _signalled.push_back({s, waker.serial, _time.frameCount()});
+  if (!s || s->wait != WaitKind::Signal || s->serial != waker.serial) return;
+  s->wait = WaitKind::None;  // taken: a second signal for the same wait does nothing
+  Entry& e = _signalled.emplace_back();
+  e.leaf = s->leaf;
+  e.serial = s->serial;
+  e.mark = _time.frameCount();
+  e.slot = s->slot;
 }
 
 void RoutineWaker::Signal() const {
@@ -108,15 +145,25 @@ void RoutineWaker::Signal() const {
 
 // --- Running and stopping ------------------------------------------------------------
 
-void RoutineScheduler::Resume(RoutineState& state) {
-  state.wait = WaitKind::None;
-  state.status = RoutineStatus::Running;
-  ++_resumeDepth;
-  state.leaf.resume();
-  --_resumeDepth;
-  const bool stop = state.status == RoutineStatus::StopRequested || state.root.done();
-  state.status = RoutineStatus::Suspended;
-  if (stop) Kill(state);
+RoutineScheduler::Running* RoutineScheduler::RunningEntry(uint32_t slot) {
+  for (auto it = _running.rbegin(); it != _running.rend(); ++it)
+    if (it->slot == slot) return &*it;
+  return nullptr;
+}
+
+const RoutineScheduler::Running* RoutineScheduler::RunningEntry(uint32_t slot) const {
+  for (auto it = _running.rbegin(); it != _running.rend(); ++it)
+    if (it->slot == slot) return &*it;
+  return nullptr;
+}
+
+void RoutineScheduler::Run(std::coroutine_handle<> leaf, uint32_t slot) {
+  // Callers hold _resumeDepth up, so nothing is compacted under a running routine.
+  _running.push_back({slot, false});
+  leaf.resume();
+  const bool stop = _running.back().stop;  // stopped, threw or ended
+  _running.pop_back();
+  if (stop) Kill(StateAt(slot));
 }
 
 void RoutineScheduler::Fail(RoutineState& state, std::exception_ptr error) {
@@ -129,22 +176,23 @@ void RoutineScheduler::Fail(RoutineState& state, std::exception_ptr error) {
   }
   const std::string owner = state.owner ? state.owner->routineOwnerName() : std::string("?");
   _log.LogError("A routine of '" + owner + "' threw and was stopped: " + what);
-  state.status = RoutineStatus::StopRequested;
+  if (Running* r = RunningEntry(state.slot)) r->stop = true;
 }
 
 void RoutineScheduler::Kill(RoutineState& state) {
   if (state.status == RoutineStatus::Dead) return;
-  if (state.status == RoutineStatus::Running || state.status == RoutineStatus::StopRequested) {
-    state.status = RoutineStatus::StopRequested;
+  if (Running* r = RunningEntry(state.slot)) {
+    r->stop = true;  // its frame goes once it suspends
     return;
   }
   state.status = RoutineStatus::Dead;
   state.wait = WaitKind::None;
+  _serials[state.slot] = 0;
   ++_deadInLive;
   if (state.owner) --state.owner->_routineCount;
   state.owner = nullptr;
   // Destroying the root frame destroys every nested frame it awaits, unresumed.
-  // The condition stays until the entry is reused: it may be the caller right now.
+  // The condition stays until the slot is reused: it may be the caller right now.
   Routine dying = std::move(state.root);
   dying = Routine{};
   std::vector<RoutineWaker> waiters;
@@ -173,12 +221,14 @@ void RoutineScheduler::StopAll(RoutineOwner& owner) {
     if (s.status != RoutineStatus::Dead && s.owner == &owner) Kill(s);
   }
   --_resumeDepth;
-  if (_resumeDepth == 0) Compact();
+  EndPhase();
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
   const RoutineState* s = FindState(handle.id);
-  return s && s->status != RoutineStatus::StopRequested;
+  if (!s) return false;
+  const Running* r = RunningEntry(s->slot);
+  return !(r && r->stop);
 }
 
 void RoutineScheduler::Compact() {
@@ -186,8 +236,7 @@ void RoutineScheduler::Compact() {
   std::erase_if(_live, [this](RoutineState* s) {
     if (s->status != RoutineStatus::Dead) return false;
     s->predicate = nullptr;
-    s->serial = 0;
-    _free.push_back(s);
+    _free.push_back(s->slot);
     return true;
   });
   _deadInLive = 0;
@@ -204,12 +253,12 @@ void RoutineScheduler::ResumeFixedStep() {
   ++_resumeDepth;
   _work.swap(_fixed);
   for (const Entry& e : _work) {
-    if (!Current(*e.state, e.serial)) continue;
+    if (!Current(e)) continue;
     if (e.mark >= step) {
       _fixed.push_back(e);  // asked for during this step: the next one
       continue;
     }
-    Resume(*e.state);
+    Run(e.leaf, e.slot);
   }
   _work.clear();
   --_resumeDepth;
@@ -223,12 +272,12 @@ void RoutineScheduler::ResumeUpdate() {
 
   _work.swap(_nextFrame);
   for (const Entry& e : _work) {
-    if (!Current(*e.state, e.serial)) continue;
+    if (!Current(e)) continue;
     if (e.mark >= frame) {
       _nextFrame.push_back(e);
       continue;
     }
-    Resume(*e.state);
+    Run(e.leaf, e.slot);
   }
   _work.clear();
 
@@ -236,12 +285,12 @@ void RoutineScheduler::ResumeUpdate() {
     std::pop_heap(_seconds.begin(), _seconds.end(), Later);
     const Timed t = _seconds.back();
     _seconds.pop_back();
-    if (!Current(*t.state, t.serial)) continue;
-    if (t.frame >= frame) {
+    if (!Current(t.entry)) continue;
+    if (t.entry.mark >= frame) {
       _later.push_back(t);  // a wait begun this frame never ends in it
       continue;
     }
-    Resume(*t.state);
+    Run(t.entry.leaf, t.entry.slot);
   }
   for (const Timed& t : _later) {
     _seconds.push_back(t);
@@ -251,13 +300,13 @@ void RoutineScheduler::ResumeUpdate() {
 
   _work.swap(_until);
   for (const Entry& e : _work) {
-    RoutineState& s = *e.state;
-    if (!Current(s, e.serial)) continue;
+    if (!Current(e)) continue;
     // The condition may stop this very routine; its storage outlives the call.
-    const bool due = e.mark < frame && s.predicate && s.predicate();
-    if (!Current(s, e.serial)) continue;
+    const std::function<bool()>& predicate = StateAt(e.slot).predicate;
+    const bool due = e.mark < frame && predicate && predicate();
+    if (!Current(e)) continue;
     if (due)
-      Resume(s);
+      Run(e.leaf, e.slot);
     else
       _until.push_back(e);
   }
@@ -273,7 +322,7 @@ void RoutineScheduler::ResumeSignalled() {
   while (!_signalled.empty()) {
     _work.swap(_signalled);
     for (const Entry& e : _work)
-      if (Current(*e.state, e.serial)) Resume(*e.state);
+      if (Current(e)) Run(e.leaf, e.slot);
     _work.clear();
   }
   --_resumeDepth;
@@ -285,7 +334,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
   // Asked for again during this pass: the next frame's end.
   _work.swap(_endOfFrame);
   for (const Entry& e : _work)
-    if (Current(*e.state, e.serial)) Resume(*e.state);
+    if (Current(e)) Run(e.leaf, e.slot);
   _work.clear();
   --_resumeDepth;
   EndPhase();
