@@ -5,7 +5,7 @@
 
 namespace engine {
 
-RoutineScheduler::RoutineScheduler(const Time& time, DebugLog& log) : _time(time), _log(log) { _running.reserve(16); }
+RoutineScheduler::RoutineScheduler(const Time& time, DebugLog& log) : _time(time), _log(log) { _running.resize(16); }
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
@@ -43,6 +43,39 @@ RoutineState& RoutineScheduler::Acquire() {
   RoutineState& s = StateAt(slot);
   s.slot = slot;
   return s;
+}
+
+RoutineScheduler::Running* RoutineScheduler::RunningEntry(uint32_t slot) {
+  for (size_t i = _runningCount; i-- > 0;)
+    if (_running[i].slot == slot) return &_running[i];
+  return nullptr;
+}
+
+const RoutineScheduler::Running* RoutineScheduler::RunningEntry(uint32_t slot) const {
+  for (size_t i = _runningCount; i-- > 0;)
+    if (_running[i].slot == slot) return &_running[i];
+  return nullptr;
+}
+
+void RoutineScheduler::RegisterNextFrameGrowing(std::coroutine_handle<> h, uint32_t slot, uint64_t serial) {
+  _nextFrame.reserve(_nextFrame.capacity() < 64 ? 64 : _nextFrame.capacity() * 2);
+  RegisterNextFrame(h, slot, serial);
+}
+
+void RoutineScheduler::GrowRunning() { _running.resize(_running.size() * 2); }
+
+void RoutineScheduler::KillSlot(uint32_t slot) { Kill(StateAt(slot)); }
+
+// Inlined into each phase's loop: the per-resume work is a push, the resume and a pop.
+inline __attribute__((always_inline)) void RoutineScheduler::Run(std::coroutine_handle<> leaf, uint32_t slot) {
+  // Callers hold _resumeDepth up, so nothing is compacted under a running routine.
+  if (_runningCount == _running.size()) [[unlikely]]
+    GrowRunning();
+  _running[_runningCount++] = {slot, false};
+  leaf.resume();
+  const bool stop = _running[--_runningCount].stop;  // stopped, threw or ended
+  if (stop) [[unlikely]]
+    KillSlot(slot);
 }
 
 RoutineHandle RoutineScheduler::Start(RoutineOwner& owner, Routine routine) {
@@ -144,27 +177,6 @@ void RoutineWaker::Signal() const {
 }
 
 // --- Running and stopping ------------------------------------------------------------
-
-RoutineScheduler::Running* RoutineScheduler::RunningEntry(uint32_t slot) {
-  for (auto it = _running.rbegin(); it != _running.rend(); ++it)
-    if (it->slot == slot) return &*it;
-  return nullptr;
-}
-
-const RoutineScheduler::Running* RoutineScheduler::RunningEntry(uint32_t slot) const {
-  for (auto it = _running.rbegin(); it != _running.rend(); ++it)
-    if (it->slot == slot) return &*it;
-  return nullptr;
-}
-
-void RoutineScheduler::Run(std::coroutine_handle<> leaf, uint32_t slot) {
-  // Callers hold _resumeDepth up, so nothing is compacted under a running routine.
-  _running.push_back({slot, false});
-  leaf.resume();
-  const bool stop = _running.back().stop;  // stopped, threw or ended
-  _running.pop_back();
-  if (stop) Kill(StateAt(slot));
-}
 
 void RoutineScheduler::Fail(RoutineState& state, std::exception_ptr error) {
   std::string what = "an exception that is not a std::exception";

@@ -50,6 +50,11 @@ class RoutineScheduler {
   void Register(std::coroutine_handle<> h, uint32_t slot, uint64_t serial, WaitKind kind, double seconds);
   // The commonest wait, kept inline: one entry onto the next frame's queue.
   void RegisterNextFrame(std::coroutine_handle<> h, uint32_t slot, uint64_t serial) {
+    // Growing is out of line, so the suspending routine saves no registers for it.
+    if (_nextFrame.size() == _nextFrame.capacity()) [[unlikely]] {
+      RegisterNextFrameGrowing(h, slot, serial);
+      return;
+    }
     // Field by field: a whole-entry copy through the stack stalls on store forwarding.
     Entry& e = _nextFrame.emplace_back();
     e.leaf = h;
@@ -64,8 +69,8 @@ class RoutineScheduler {
 
   // Called from inside the running routine: it threw, or its body ended.
   void Fail(RoutineState& state, std::exception_ptr error);
-  void StopCurrent() { _running.back().stop = true; }
-  bool CurrentStopRequested() const { return !_running.empty() && _running.back().stop; }
+  void StopCurrent() { _running[_runningCount - 1].stop = true; }
+  bool CurrentStopRequested() const { return _runningCount > 0 && _running[_runningCount - 1].stop; }
 
  private:
   struct Entry {
@@ -91,9 +96,12 @@ class RoutineScheduler {
   Running* RunningEntry(uint32_t slot);
   const Running* RunningEntry(uint32_t slot) const;
 
+  void RegisterNextFrameGrowing(std::coroutine_handle<> h, uint32_t slot, uint64_t serial);
   RoutineState& Acquire();
   void Run(std::coroutine_handle<> leaf, uint32_t slot);
   void Kill(RoutineState& state);
+  void KillSlot(uint32_t slot);
+  void GrowRunning();
   void EndPhase();
   void Compact();
   RoutineState* FindState(uint64_t id) const;
@@ -108,7 +116,8 @@ class RoutineScheduler {
   std::vector<uint32_t> _free;
   std::vector<RoutineState*> _live;  // in start order (so sorted by id); dead ones until Compact
   size_t _deadInLive = 0;
-  std::vector<Running> _running;  // the routines whose bodies are executing, innermost last
+  std::vector<Running> _running;  // the routines whose bodies are executing, innermost last (_runningCount of them)
+  size_t _runningCount = 0;
 
   std::vector<Entry> _nextFrame, _fixed, _endOfFrame, _until, _signalled;
   std::vector<Timed> _seconds;  // a min-heap by wake time
