@@ -31,7 +31,7 @@ class [[nodiscard]] Routine {
     // wait reaches its scheduler without a trip through the routine's record.
     RoutineState* state = nullptr;
     RoutineScheduler* scheduler = nullptr;
-    uint64_t serial = 0;
+    uint32_t serial = 0;
     uint32_t slot = 0;
     std::coroutine_handle<promise_type> continuation;  // the awaiting routine, when nested
     std::coroutine_handle<promise_type> awaiting;      // the nested routine this frame owns while it runs

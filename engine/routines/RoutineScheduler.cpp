@@ -22,7 +22,11 @@ void RoutineScheduler::Clear() {
   }
   _live.clear();
   _deadInLive = 0;
-  for (auto* q : {&_nextFrame, &_fixed, &_endOfFrame, &_until, &_signalled}) q->clear();
+  for (auto* q : {&_endOfFrame, &_signalled}) q->clear();
+  _nextFrameCount = 0;
+  _fixed.clear();
+  _until.clear();
+  _nextFrameSplit = 0;
   _seconds.clear();
   _free.clear();
   _serials.clear();
@@ -57,8 +61,8 @@ const RoutineScheduler::Running* RoutineScheduler::RunningEntry(uint32_t slot) c
   return nullptr;
 }
 
-void RoutineScheduler::RegisterNextFrameGrowing(std::coroutine_handle<> h, uint32_t slot, uint64_t serial) {
-  _nextFrame.reserve(_nextFrame.capacity() < 64 ? 64 : _nextFrame.capacity() * 2);
+void RoutineScheduler::RegisterNextFrameGrowing(std::coroutine_handle<> h, uint32_t slot, uint32_t serial) {
+  _nextFrame.resize(_nextFrame.size() < 64 ? 64 : _nextFrame.size() * 2);
   RegisterNextFrame(h, slot, serial);
 }
 
@@ -83,6 +87,7 @@ RoutineHandle RoutineScheduler::Start(RoutineOwner& owner, Routine routine) {
   RoutineState& s = Acquire();
   s.id = _nextId++;
   s.serial = _nextSerial++;
+  if (_nextSerial == 0) _nextSerial = 1;  // 0 marks an empty slot
   s.status = RoutineStatus::Live;
   s.wait = WaitKind::None;
   s.owner = &owner;
@@ -109,7 +114,7 @@ RoutineHandle RoutineScheduler::Start(RoutineOwner& owner, Routine routine) {
 
 // --- Waiting ---------------------------------------------------------------------
 
-void RoutineScheduler::Register(std::coroutine_handle<> h, uint32_t slot, uint64_t serial, WaitKind kind,
+void RoutineScheduler::Register(std::coroutine_handle<> h, uint32_t slot, uint32_t serial, WaitKind kind,
                                 double seconds) {
   Entry e;
   e.leaf = h;
@@ -117,33 +122,26 @@ void RoutineScheduler::Register(std::coroutine_handle<> h, uint32_t slot, uint64
   e.slot = slot;
   switch (kind) {
     case WaitKind::Seconds:
-      e.mark = _time.frameCount();
-      _seconds.push_back({e, _time.timeAsDouble() + seconds});
+      _seconds.push_back({e, _time.frameCount(), _time.timeAsDouble() + seconds});
       std::push_heap(_seconds.begin(), _seconds.end(), Later);
       break;
     case WaitKind::NextFrame: RegisterNextFrame(h, slot, serial); break;
-    case WaitKind::FixedStep:
-      e.mark = _time.fixedStepCount();
-      _fixed.push_back(e);
-      break;
-    case WaitKind::EndOfFrame:
-      e.mark = _time.frameCount();
-      _endOfFrame.push_back(e);
-      break;
+    case WaitKind::FixedStep: _fixed.push_back({e, _time.fixedStepCount()}); break;
+    case WaitKind::EndOfFrame: _endOfFrame.push_back(e); break;
     default: break;
   }
 }
 
-void RoutineScheduler::RegisterUntil(std::coroutine_handle<> h, uint32_t slot, uint64_t serial,
+void RoutineScheduler::RegisterUntil(std::coroutine_handle<> h, uint32_t slot, uint32_t serial,
                                      std::function<bool()> predicate) {
   RoutineState& s = StateAt(slot);
   s.wait = WaitKind::Until;
   s.predicate = std::move(predicate);
-  Entry& e = _until.emplace_back();
-  e.leaf = h;
-  e.serial = serial;
-  e.mark = _time.frameCount();
-  e.slot = slot;
+  Marked& m = _until.emplace_back();
+  m.entry.leaf = h;
+  m.entry.serial = serial;
+  m.entry.slot = slot;
+  m.mark = _time.frameCount();
 }
 
 RoutineWaker RoutineScheduler::RegisterSignal(std::coroutine_handle<> h, RoutineState& state) {
@@ -168,7 +166,6 @@ void RoutineScheduler::Signal(const RoutineWaker& waker) {
   Entry& e = _signalled.emplace_back();
   e.leaf = s->leaf;
   e.serial = s->serial;
-  e.mark = _time.frameCount();
   e.slot = s->slot;
 }
 
@@ -263,16 +260,16 @@ void RoutineScheduler::EndPhase() {
 void RoutineScheduler::ResumeFixedStep() {
   const uint64_t step = _time.fixedStepCount();
   ++_resumeDepth;
-  _work.swap(_fixed);
-  for (const Entry& e : _work) {
-    if (!Current(e)) continue;
-    if (e.mark >= step) {
-      _fixed.push_back(e);  // asked for during this step: the next one
+  _markedWork.swap(_fixed);
+  for (const Marked& m : _markedWork) {
+    if (!Current(m.entry)) continue;
+    if (m.mark >= step) {
+      _fixed.push_back(m);  // asked for during this step: the next one
       continue;
     }
-    Run(e.leaf, e.slot);
+    Run(m.entry.leaf, m.entry.slot);
   }
-  _work.clear();
+  _markedWork.clear();
   --_resumeDepth;
   EndPhase();
 }
@@ -282,23 +279,28 @@ void RoutineScheduler::ResumeUpdate() {
   const double now = _time.timeAsDouble();
   ++_resumeDepth;
 
-  _work.swap(_nextFrame);
-  for (const Entry& e : _work) {
-    if (!Current(e)) continue;
-    if (e.mark >= frame) {
-      _nextFrame.push_back(e);
-      continue;
-    }
-    Run(e.leaf, e.slot);
+  // Entries asked for in this frame (its tail) wait for the next one, ahead of those
+  // that the routines resumed now will add.
+  const size_t count = _nextFrameCount;
+  const size_t due = _nextFrameSplitFrame == frame ? _nextFrameSplit : count;
+  _nextFrameWork.swap(_nextFrame);
+  if (_nextFrame.size() < _nextFrameWork.size()) _nextFrame.resize(_nextFrameWork.size());
+  std::copy(_nextFrameWork.begin() + static_cast<std::ptrdiff_t>(due),
+            _nextFrameWork.begin() + static_cast<std::ptrdiff_t>(count), _nextFrame.begin());
+  _nextFrameCount = count - due;
+  _nextFrameSplitFrame = frame;
+  _nextFrameSplit = 0;
+  for (size_t i = 0; i < due; ++i) {
+    const Entry& e = _nextFrameWork[i];
+    if (Current(e)) Run(e.leaf, e.slot);
   }
-  _work.clear();
 
   while (!_seconds.empty() && _seconds.front().at <= now + kTimeTolerance) {
     std::pop_heap(_seconds.begin(), _seconds.end(), Later);
     const Timed t = _seconds.back();
     _seconds.pop_back();
     if (!Current(t.entry)) continue;
-    if (t.entry.mark >= frame) {
+    if (t.mark >= frame) {
       _later.push_back(t);  // a wait begun this frame never ends in it
       continue;
     }
@@ -310,19 +312,20 @@ void RoutineScheduler::ResumeUpdate() {
   }
   _later.clear();
 
-  _work.swap(_until);
-  for (const Entry& e : _work) {
+  _markedWork.swap(_until);
+  for (const Marked& m : _markedWork) {
+    const Entry& e = m.entry;
     if (!Current(e)) continue;
     // The condition may stop this very routine; its storage outlives the call.
     const std::function<bool()>& predicate = StateAt(e.slot).predicate;
-    const bool due = e.mark < frame && predicate && predicate();
+    const bool ready = m.mark < frame && predicate && predicate();
     if (!Current(e)) continue;
-    if (due)
+    if (ready)
       Run(e.leaf, e.slot);
     else
-      _until.push_back(e);
+      _until.push_back(m);
   }
-  _work.clear();
+  _markedWork.clear();
 
   --_resumeDepth;
   ResumeSignalled();

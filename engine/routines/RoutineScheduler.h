@@ -47,22 +47,26 @@ class RoutineScheduler {
   void ResumeEndOfFrame();
 
   // Called by the waits of Waits.h, with the suspending frame and its routine's slot and serial.
-  void Register(std::coroutine_handle<> h, uint32_t slot, uint64_t serial, WaitKind kind, double seconds);
+  void Register(std::coroutine_handle<> h, uint32_t slot, uint32_t serial, WaitKind kind, double seconds);
   // The commonest wait, kept inline: one entry onto the next frame's queue.
-  void RegisterNextFrame(std::coroutine_handle<> h, uint32_t slot, uint64_t serial) {
+  void RegisterNextFrame(std::coroutine_handle<> h, uint32_t slot, uint32_t serial) {
     // Growing is out of line, so the suspending routine saves no registers for it.
-    if (_nextFrame.size() == _nextFrame.capacity()) [[unlikely]] {
+    if (_nextFrameCount == _nextFrame.size()) [[unlikely]] {
       RegisterNextFrameGrowing(h, slot, serial);
       return;
     }
+    // Entries of the frame in progress form the queue's tail: note where it begins.
+    if (const uint64_t frame = _time.frameCount(); frame != _nextFrameSplitFrame) [[unlikely]] {
+      _nextFrameSplitFrame = frame;
+      _nextFrameSplit = _nextFrameCount;
+    }
     // Field by field: a whole-entry copy through the stack stalls on store forwarding.
-    Entry& e = _nextFrame.emplace_back();
+    Entry& e = _nextFrame[_nextFrameCount++];
     e.leaf = h;
     e.serial = serial;
-    e.mark = _time.frameCount();
     e.slot = slot;
   }
-  void RegisterUntil(std::coroutine_handle<> h, uint32_t slot, uint64_t serial, std::function<bool()> predicate);
+  void RegisterUntil(std::coroutine_handle<> h, uint32_t slot, uint32_t serial, std::function<bool()> predicate);
   RoutineWaker RegisterSignal(std::coroutine_handle<> h, RoutineState& state);
   bool WakeWhenEnded(std::coroutine_handle<> h, RoutineState& waiter, RoutineHandle other);
   void Signal(const RoutineWaker& waker);
@@ -75,12 +79,16 @@ class RoutineScheduler {
  private:
   struct Entry {
     std::coroutine_handle<> leaf;
-    uint64_t serial = 0;
-    uint64_t mark = 0;  // the frame (or fixed step) it was registered in
+    uint32_t serial = 0;
     uint32_t slot = 0;
+  };
+  struct Marked {
+    Entry entry;
+    uint64_t mark = 0;  // the frame (or fixed step) it was registered in
   };
   struct Timed {
     Entry entry;
+    uint64_t mark = 0;
     double at = 0.0;
   };
   struct Running {
@@ -96,7 +104,7 @@ class RoutineScheduler {
   Running* RunningEntry(uint32_t slot);
   const Running* RunningEntry(uint32_t slot) const;
 
-  void RegisterNextFrameGrowing(std::coroutine_handle<> h, uint32_t slot, uint64_t serial);
+  void RegisterNextFrameGrowing(std::coroutine_handle<> h, uint32_t slot, uint32_t serial);
   RoutineState& Acquire();
   void Run(std::coroutine_handle<> leaf, uint32_t slot);
   void Kill(RoutineState& state);
@@ -112,16 +120,24 @@ class RoutineScheduler {
   static constexpr size_t kBlock = 256;
   std::vector<std::unique_ptr<RoutineState[]>> _blocks;
   size_t _slotCount = 0;
-  std::vector<uint64_t> _serials;  // by slot: the serial of the routine living there, 0 when none
+  std::vector<uint32_t> _serials;  // by slot: the serial of the routine living there, 0 when none
   std::vector<uint32_t> _free;
   std::vector<RoutineState*> _live;  // in start order (so sorted by id); dead ones until Compact
   size_t _deadInLive = 0;
   std::vector<Running> _running;  // the routines whose bodies are executing, innermost last (_runningCount of them)
   size_t _runningCount = 0;
 
-  std::vector<Entry> _nextFrame, _fixed, _endOfFrame, _until, _signalled;
-  std::vector<Timed> _seconds;  // a min-heap by wake time
-  std::vector<Entry> _work;     // the queue being walked
+  std::vector<Entry> _endOfFrame, _signalled;
+  // The next-frame queue is the hot one: its storage stays at full size and the
+  // first _nextFrameCount entries are in use, so adding one is a bounds test and a write.
+  std::vector<Entry> _nextFrame, _nextFrameWork;
+  size_t _nextFrameCount = 0;
+  size_t _nextFrameSplit = 0;         // where the entries asked for in _nextFrameSplitFrame begin
+  uint64_t _nextFrameSplitFrame = 0;
+  std::vector<Marked> _fixed, _until;
+  std::vector<Timed> _seconds;     // a min-heap by wake time
+  std::vector<Entry> _work;        // the queue being walked
+  std::vector<Marked> _markedWork;
   std::vector<Timed> _later;    // due seconds that were registered this frame
 
   uint64_t _nextId = 1;

@@ -25,7 +25,7 @@ enum class RoutineStatus {
 
 struct RoutineState {
   uint64_t id = 0;
-  uint64_t serial = 0;  // this start of the slot: queue entries of an earlier routine here do not match
+  uint32_t serial = 0;  // this start of the slot: queue entries of an earlier routine here do not match
   uint32_t slot = 0;
   RoutineStatus status = RoutineStatus::Dead;
   WaitKind wait = WaitKind::None;  // only the waits that need it (condition, signal) record it

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "engine/routines/Waits.h"
 #include "support/TestWorld.h"
@@ -231,6 +232,37 @@ TEST_F(RoutineTimingTest, AOneSecondWaitLoopTicksEverySecondAtCommonFrameTimes) 
     ASSERT_EQ(m.tickFrames.size(), 5u) << "a frame short of each second must not push the tick a frame late";
     for (size_t k = 0; k < 5; ++k) EXPECT_EQ(m.tickFrames[k], start + (k + 1) * static_cast<uint64_t>(perSecond));
   }
+}
+
+}  // namespace
+
+namespace {
+
+class FrameNoter : public Component {
+ public:
+  std::vector<uint64_t> frames;
+  bool startInUpdate = false;
+  Routine EveryFrame() {
+    for (;;) {
+      co_await NextFrame();
+      frames.push_back(world().time().frameCount());
+    }
+  }
+  void Update() override {
+    if (std::exchange(startInUpdate, false)) StartRoutine(EveryFrame());
+  }
+};
+
+TEST_F(RoutineTimingTest, ANextFrameWaitResumesOnceInEachLaterFrameWhereverItWasAskedFor) {
+  auto& between = Make("between").AddComponent<FrameNoter>();
+  auto& inUpdate = Make("in update").AddComponent<FrameNoter>();
+  Step();
+  const uint64_t f = world.time().frameCount();
+  between.StartRoutine(between.EveryFrame());  // between frames
+  inUpdate.startInUpdate = true;               // during the next frame's Update, before the routines run
+  Step(3);
+  EXPECT_EQ(between.frames, (std::vector<uint64_t>{f + 1, f + 2, f + 3}));
+  EXPECT_EQ(inUpdate.frames, (std::vector<uint64_t>{f + 2, f + 3})) << "never in the frame it was asked for";
 }
 
 }  // namespace
