@@ -1,8 +1,9 @@
 #include <cmath>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
+#include "LiveCounter.h"
 #include "engine/routines/Waits.h"
 #include "support/TestWorld.h"
 
@@ -11,14 +12,7 @@ using testing_support::TestWorld;
 
 namespace {
 
-// Counts how many of its instances are alive, to see that a routine's frame was freed.
-struct LiveCounter {
-  explicit LiveCounter(int* count) : _count(count) { ++*_count; }
-  ~LiveCounter() { --*_count; }
-  LiveCounter(const LiveCounter&) = delete;
-  LiveCounter& operator=(const LiveCounter&) = delete;
-  int* _count;
-};
+using testing_support::LiveCounter;
 
 class Runner : public Component {
  public:
