@@ -24,6 +24,7 @@ void RoutineScheduler::Clear() {
   _deadInLive = 0;
   for (auto* q : {&_endOfFrame, &_signalled}) q->clear();
   _nextFrameCount = 0;
+  _nextFrameCapacity = _nextFrame.size();
   _fixed.clear();
   _until.clear();
   _nextFrameSplit = 0;
@@ -63,6 +64,7 @@ const RoutineScheduler::Running* RoutineScheduler::RunningEntry(uint32_t slot) c
 
 void RoutineScheduler::RegisterNextFrameGrowing(std::coroutine_handle<> h, uint32_t slot, uint32_t serial) {
   _nextFrame.resize(_nextFrame.size() < 64 ? 64 : _nextFrame.size() * 2);
+  _nextFrameCapacity = _nextFrame.size();
   RegisterNextFrame(h, slot, serial);
 }
 
@@ -282,13 +284,13 @@ void RoutineScheduler::ResumeUpdate() {
   // Entries asked for in this frame (its tail) wait for the next one, ahead of those
   // that the routines resumed now will add.
   const size_t count = _nextFrameCount;
-  const size_t due = _nextFrameSplitFrame == frame ? _nextFrameSplit : count;
+  const size_t due = _nextFrameSplit;
   _nextFrameWork.swap(_nextFrame);
   if (_nextFrame.size() < _nextFrameWork.size()) _nextFrame.resize(_nextFrameWork.size());
+  _nextFrameCapacity = _nextFrame.size();
   std::copy(_nextFrameWork.begin() + static_cast<std::ptrdiff_t>(due),
             _nextFrameWork.begin() + static_cast<std::ptrdiff_t>(count), _nextFrame.begin());
   _nextFrameCount = count - due;
-  _nextFrameSplitFrame = frame;
   _nextFrameSplit = 0;
   for (size_t i = 0; i < due; ++i) {
     const Entry& e = _nextFrameWork[i];

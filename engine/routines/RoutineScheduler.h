@@ -38,7 +38,9 @@ class RoutineScheduler {
   // Destroys every frame, unresumed (the World does this before its objects go).
   void Clear();
 
-  // Frame phases, called by the World.
+  // Frame phases, called by the World. BeginFrame comes first: next-frame waits
+  // asked for from then on wait for the frame after.
+  void BeginFrame() { _nextFrameSplit = _nextFrameCount; }
   void ResumeFixedStep();
   // Next-frame waits, due seconds, conditions, then signalled routines.
   void ResumeUpdate();
@@ -51,14 +53,9 @@ class RoutineScheduler {
   // The commonest wait, kept inline: one entry onto the next frame's queue.
   void RegisterNextFrame(std::coroutine_handle<> h, uint32_t slot, uint32_t serial) {
     // Growing is out of line, so the suspending routine saves no registers for it.
-    if (_nextFrameCount == _nextFrame.size()) [[unlikely]] {
+    if (_nextFrameCount == _nextFrameCapacity) [[unlikely]] {
       RegisterNextFrameGrowing(h, slot, serial);
       return;
-    }
-    // Entries of the frame in progress form the queue's tail: note where it begins.
-    if (const uint64_t frame = _time.frameCount(); frame != _nextFrameSplitFrame) [[unlikely]] {
-      _nextFrameSplitFrame = frame;
-      _nextFrameSplit = _nextFrameCount;
     }
     // Field by field: a whole-entry copy through the stack stalls on store forwarding.
     Entry& e = _nextFrame[_nextFrameCount++];
@@ -132,8 +129,8 @@ class RoutineScheduler {
   // first _nextFrameCount entries are in use, so adding one is a bounds test and a write.
   std::vector<Entry> _nextFrame, _nextFrameWork;
   size_t _nextFrameCount = 0;
-  size_t _nextFrameSplit = 0;         // where the entries asked for in _nextFrameSplitFrame begin
-  uint64_t _nextFrameSplitFrame = 0;
+  size_t _nextFrameCapacity = 0;
+  size_t _nextFrameSplit = 0;  // entries before it were asked for before this frame began
   std::vector<Marked> _fixed, _until;
   std::vector<Timed> _seconds;     // a min-heap by wake time
   std::vector<Entry> _work;        // the queue being walked
