@@ -68,27 +68,26 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   session.revolverCamera = outdoors.revolver;
   session.upgradeManager = outdoors.upgrades;
 
+  const StoreTanks tanks = BuildStoreTanks(world, content.cupTemplates());
+  const DropZoneArea drop = BuildDropZoneArea(world, content.assets().settings);
+  BuildSellZoneArea(world);
+  outdoors.upgrades->dropZone = drop.dropZone;
+  outdoors.upgrades->tankManagements = tanks.tanks;
+  const StoreCounter counter = BuildStoreCounter(world, content.storeTemplates(), tanks);
+  session.customerManager = counter.customerManager;
+  session.workerManager = counter.workerManager;
+
   const Hud hud = BuildHud(world, outdoors.upgrades);
   outdoors.upgrades->sessionManager = &session;
   outdoors.upgrades->uiManager = hud.uiManager;
   session.levelProgressUI = hud.levelProgress;
   session.currencyUI = hud.currency;
   session.uiManager = hud.uiManager;
+  BuildStoreInside(world, content.assets().settings, content.storeTemplates(), counter,
+                   {outdoors.coordinator, outdoors.upgrades, hud.inStoreButtons});
   session.confettiHandler = &BuildConfetti(world, camera.transform());
   BuildWelcomeBoard(world, camera.transform());
   BuildLevelCurtains(world);
-
-  const StoreTanks tanks = BuildStoreTanks(world, content.cupTemplates());
-  const DropZoneArea drop = BuildDropZoneArea(world, content.assets().settings);
-  BuildSellZoneArea(world);
-  if (outdoors.upgrades) {
-    outdoors.upgrades->dropZone = drop.dropZone;
-    outdoors.upgrades->tankManagements = tanks.tanks;
-  }
-  const StoreCounter counter = BuildStoreCounter(world, content.storeTemplates(), tanks);
-  session.customerManager = counter.customerManager;
-  session.workerManager = counter.workerManager;
-  BuildStoreInside(world, content.assets().settings, content.storeTemplates(), counter, {outdoors.coordinator, outdoors.upgrades, hud.inStoreButtons});
   session.tutorialManager = &BuildTutorial(world, hud, {&session, tanks.tanks[0], drop.dropZone});
 
   // The level's exit: the dock at the far end of the island. Crossing it finishes

@@ -21,7 +21,7 @@ void BuildStoreDoor(engine::World& world, game::PlayerMovementCoordinator& playe
   entrance.AddComponent<game::EntryZone>();
 
   engine::SceneObject& exitObject = world.CreateObject("ExitStoreButton", &inStoreButtons);
-  exitObject.layer = inStoreButtons.sceneObject().layer;
+  exitObject.tag = "Button";  // the store view does not scroll under it
   auto& rect = exitObject.AddComponent<engine::RectTransform>();
   rect.PinTo({0.5f, 0.0f});
   rect.pivot = {0.5f, 0.0f};
@@ -34,7 +34,6 @@ void BuildStoreDoor(engine::World& world, game::PlayerMovementCoordinator& playe
   button.onClick.AddListener([&player] { player.GetOutside(); });
 
   engine::SceneObject& textObject = world.CreateObject("Text", &exitObject.transform());
-  textObject.layer = exitObject.layer;
   textObject.AddComponent<engine::RectTransform>().Stretch();
   auto& text = textObject.AddComponent<engine::Label>();
   text.text = "Go outside";

@@ -4,7 +4,7 @@
 namespace engine {
 class Transform;
 class World;
-}
+}  // namespace engine
 
 namespace game {
 class PlayerMovementCoordinator;
@@ -12,7 +12,7 @@ class PlayerMovementCoordinator;
 
 namespace content {
 
-// The exit control goes into the HUD's in-store button set, shown with it.
+// The exit control goes into the HUD's in-store button set.
 void BuildStoreDoor(engine::World& world, game::PlayerMovementCoordinator& player, engine::Transform& inStoreButtons);
 
 }  // namespace content

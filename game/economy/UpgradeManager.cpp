@@ -88,9 +88,6 @@ void UpgradeManager::SetUpgradeData(int32_t coin, int32_t strawberryLevel, int32
   TableFlags(s.stackUpgrade, stackLimitLevel, coin, &GameSettings::StackUpgrade::stackUpgradeCosts, stackLimitLevelMax,
              stackLimitLevelEnabled);
   ApplyLevels();
-  // Basket sizes may have changed: the storage labels follow (the interface's own
-  // refresh of the upgrade display will take this over).
-  if (auto* labels = world().FindObjectOfType<FruitAmountDisplayController>()) labels->UpdateEmptinessUI();
   RefreshUpgradeUI();
 }
 
@@ -193,6 +190,9 @@ int32_t& UpgradeManager::LevelOf(Kind kind) {
 
 void UpgradeManager::Earn(Kind kind, int32_t cost) {
   ++LevelOf(kind);
+  // A bought slot opens with its puff and calls a customer; a bought worker comes in a crate.
+  if (kind == Kind::CustomerSlots && customerManager) customerManager->ActivateNewSlot(customerSlots);
+  if (kind == Kind::Workers && workerManager) workerManager->SpawnNewWorker();
   if (auto* achievements = AchievementManagerSingleton::Instance(world())) achievements->TotalMoneySpend(cost);
   world().system<EventManager>().OnUpgradePurchased(cost);
 }

@@ -28,8 +28,8 @@ class TutorialManager;
 
 class TankManagement : public engine::Component {
  public:
-  float readyToMakeJuice = 0.0f;           // visible level, in cups
-  int32_t effectiveReadyToMakeJuice = 0;   // committed level, in cups
+  float readyToMakeJuice = 0.0f;          // visible level, in cups
+  int32_t effectiveReadyToMakeJuice = 0;  // committed level, in cups
   float maxJuice = 0.0f;
   std::array<Tank*, 2> tanks{};  // [0] the basic model, [1] the upgraded one
   int32_t tankUpgradeStage = 0;

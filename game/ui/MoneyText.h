@@ -1,7 +1,7 @@
 #pragma once
 // The texts that show money in rich-text labels: a price is the coin sprite then
 // the amount, a step the balance does not cover is free through an ad, and a
-// kind at its last level shows MAX; a gain is a plus, the amount, then the coin.
+// kind at its last level shows MAX; a gain is a plus, the amount and the coin.
 
 #include <cstdint>
 #include <string>

@@ -16,6 +16,7 @@
 #include "game/ui/WelcomeCanvas.h"
 #include "game/ui/WinCanvasController.h"
 #include "engine/ui/InputDispatcher.h"
+#include "game/player/PlayerMovementCoordinator.h"
 #include "support/GameFixture.h"
 
 using namespace engine;
@@ -103,6 +104,8 @@ TEST_F(SessionFlowTest, TheStartShowsTheInStoreSetOnceTheTutorialHasBegunAndTheW
 
 TEST_F(SessionFlowTest, ATapOnTheInterfaceDoesNotTakeTheJoystick) {
   BootIntoLevel();
+  world->FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();  // the joystick is for outdoors
+  StepSeconds(1.0);
   auto& joystick = world->system<FloatingJoystick>();
   auto& pointer = world->system<PointerInput>();
   SceneObject* button = world->Find("PlayerUpgradeButton");
