@@ -3,6 +3,7 @@
 // and the scene build list. It must outlive the World whose scenes it builds,
 // since scene components keep references into it.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -36,11 +37,17 @@ class GameContent {
   const engine::Template& bootTemplate() const { return _boot; }
   // The interface input dispatcher.
   const engine::Template& eventSystemTemplate() const { return _eventSystem; }
+  // The cup of each beverage, by AvailableBeverages.
+  const std::array<engine::Template, 3>& cupTemplates() const { return _cups; }
+  // One fruit template per kind, by AvailableBeverages.
+  const std::array<engine::Template, 3>& fruitTemplates() const { return _fruit; }
 
  private:
   GameAssets _assets;
   engine::Template _boot;
   engine::Template _eventSystem;
+  std::array<engine::Template, 3> _cups;
+  std::array<engine::Template, 3> _fruit;
 };
 
 }  // namespace content
