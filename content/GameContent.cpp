@@ -28,6 +28,7 @@ GameContent::GameContent(GameAssets assets) : _assets(std::move(assets)) {
       "EventSystem", [](engine::SceneObject&, engine::InputDispatcher&) {});
   for (int32_t kind = 0; kind < 3; ++kind)
     _cups[static_cast<size_t>(kind)] = MakeCupTemplate(static_cast<game::AvailableBeverages>(kind));
+  _store = MakeStoreTemplates(_assets.settings);
   for (size_t kind = 0; kind < _fruit.size(); ++kind)
     _fruit[kind] = MakeFruitTemplate(static_cast<game::AvailableBeverages>(kind));
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/SceneManager.h"
+#include "content/store/StoreTemplates.h"
 #include "engine/core/Template.h"
 #include "game/core/AchievementSettings.h"
 #include "game/core/GameSettings.h"
@@ -39,6 +40,8 @@ class GameContent {
   const engine::Template& eventSystemTemplate() const { return _eventSystem; }
   // The cup of each beverage, by AvailableBeverages.
   const std::array<engine::Template, 3>& cupTemplates() const { return _cups; }
+  // Customers, tip coins, workers, worker crates and money bills.
+  const StoreTemplates& storeTemplates() const { return _store; }
   // One fruit template per kind, by AvailableBeverages.
   const std::array<engine::Template, 3>& fruitTemplates() const { return _fruit; }
 
@@ -47,6 +50,7 @@ class GameContent {
   engine::Template _boot;
   engine::Template _eventSystem;
   std::array<engine::Template, 3> _cups;
+  StoreTemplates _store;
   std::array<engine::Template, 3> _fruit;
 };
 

@@ -1,5 +1,6 @@
 #include "app/autopilot/Autopilot.h"
 
+#include "app/autopilot/DeliverGoal.h"
 #include "app/autopilot/HarvestGoal.h"
 #include "engine/core/World.h"
 #include "game/core/SessionManager.h"
@@ -11,6 +12,8 @@ namespace app {
 namespace {
 std::vector<std::unique_ptr<AutopilotGoal>> GameGoals() {
   std::vector<std::unique_ptr<AutopilotGoal>> goals;
+  // Delivering comes first: it only wants to act once the stack is full or the harvest is done.
+  goals.push_back(std::make_unique<DeliverGoal>());
   goals.push_back(std::make_unique<HarvestGoal>());
   return goals;
 }
@@ -19,10 +22,11 @@ std::vector<std::unique_ptr<AutopilotGoal>> GameGoals() {
 Autopilot::Autopilot(engine::World& world) : Autopilot(world, GameGoals()) {}
 
 Autopilot::Autopilot(engine::World& world, std::vector<std::unique_ptr<AutopilotGoal>> goals)
-    : _world(world), _view(world), _hands(world), _goals(std::move(goals)) {
+    : _world(world), _view(world), _hands(world), _goals(std::move(goals)), _tally(world) {
   // Every report names the counters of this goals, even at zero.
   _counters.Set("fruitHarvested", 0);
   _counters.Set("fruitCarriedMax", 0);
+  for (const char* name : {"fruitDropped", "fruitSold", "juiceMade", "coinsEarned"}) _counters.Set(name, 0);
 }
 
 void Autopilot::BeforeFrame() {
@@ -42,6 +46,7 @@ void Autopilot::BeforeFrame() {
 }
 
 void Autopilot::Observe() {
+  _tally.Observe(_view, _counters);
   const game::FruitCollectionController* stack = _view.stack();
   if (!stack) return;
   std::unordered_set<const void*> now;

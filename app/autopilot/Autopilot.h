@@ -10,6 +10,7 @@
 
 #include "app/autopilot/AutopilotCounters.h"
 #include "app/autopilot/AutopilotGoal.h"
+#include "app/autopilot/DeliveryTally.h"
 #include "app/autopilot/GameView.h"
 #include "app/autopilot/Hands.h"
 
@@ -44,6 +45,7 @@ class Autopilot {
   std::vector<std::unique_ptr<AutopilotGoal>> _goals;
   AutopilotGoal* _acting = nullptr;
   AutopilotCounters _counters;
+  DeliveryTally _tally;
   std::unordered_set<const void*> _carried;  // fruit on the stack at the last look
 };
 

@@ -7,8 +7,10 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/core/SessionManager.h"
+#include "game/orchard/DropZone.h"
 #include "game/orchard/Fruit.h"
 #include "game/orchard/FruitCollectionController.h"
+#include "game/orchard/SellZone.h"
 #include "game/orchard/TreeZone.h"
 #include "game/player/JoystickPlayerMovementController.h"
 
@@ -20,8 +22,8 @@ constexpr float kOnTheGround = 0.8f;
 // Looks again this often for things a level makes or activates during play.
 constexpr double kRebuildSeconds = 5.0;
 
-const engine::Collider* ZoneTrigger(const game::TreeZone& tree) {
-  for (const engine::Collider* c : tree.sceneObject().GetComponents<engine::Collider>())
+const engine::Collider* ZoneTrigger(const game::Zone& zone) {
+  for (const engine::Collider* c : zone.sceneObject().GetComponents<engine::Collider>())
     if (c->isTrigger) return c;
   return nullptr;
 }
@@ -53,6 +55,8 @@ void GameView::Rebuild() {
   _session = Remember(_world.FindObjectOfType<game::SessionManager>());
   _player = Remember(_world.FindObjectOfType<game::JoystickPlayerMovementController>(true));
   _stack = Remember(_world.FindObjectOfType<game::FruitCollectionController>(true));
+  _dropZone = Remember(_world.FindObjectOfType<game::DropZone>(true));
+  _sellZone = Remember(_world.FindObjectOfType<game::SellZone>(true));
   _trees.clear();
   for (game::TreeZone* tree : _world.FindObjectsOfType<game::TreeZone>(true)) _trees.push_back(Remember(tree));
   _fruit.clear();
@@ -63,6 +67,8 @@ double GameView::now() const { return _world.time().timeAsDouble(); }
 game::JoystickPlayerMovementController* GameView::player() const { return Live(_player); }
 game::FruitCollectionController* GameView::stack() const { return Live(_stack); }
 game::SessionManager* GameView::session() const { return Live(_session); }
+game::DropZone* GameView::dropZone() const { return Live(_dropZone); }
+game::SellZone* GameView::sellZone() const { return Live(_sellZone); }
 
 bool GameView::StackIsFull() const {
   const game::FruitCollectionController* s = stack();
@@ -77,15 +83,15 @@ game::TreeZone* GameView::ShakingTree() const {
   return nullptr;
 }
 
-engine::Vector3 GameView::ZoneSpot(const game::TreeZone& tree) {
-  const engine::Collider* trigger = ZoneTrigger(tree);
-  engine::Vector3 spot = trigger ? trigger->bounds().center : tree.transform().position();
+engine::Vector3 GameView::ZoneSpot(const game::Zone& zone) {
+  const engine::Collider* trigger = ZoneTrigger(zone);
+  engine::Vector3 spot = trigger ? trigger->bounds().center : zone.transform().position();
   spot.y = 0.0f;
   return spot;
 }
 
-bool GameView::IsInZone(const game::TreeZone& tree, engine::Vector3 point) {
-  const engine::Collider* trigger = ZoneTrigger(tree);
+bool GameView::IsInZone(const game::Zone& zone, engine::Vector3 point) {
+  const engine::Collider* trigger = ZoneTrigger(zone);
   if (!trigger) return false;
   // Well inside, so the whole body is in the trigger.
   const engine::Bounds b = trigger->bounds();

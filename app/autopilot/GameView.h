@@ -16,11 +16,14 @@ class World;
 }
 
 namespace game {
+class DropZone;
 class Fruit;
 class FruitCollectionController;
 class JoystickPlayerMovementController;
+class SellZone;
 class SessionManager;
 class TreeZone;
+class Zone;
 }  // namespace game
 
 namespace app {
@@ -37,6 +40,8 @@ class GameView {
   game::JoystickPlayerMovementController* player() const;
   game::FruitCollectionController* stack() const;
   game::SessionManager* session() const;
+  game::DropZone* dropZone() const;
+  game::SellZone* sellZone() const;
   bool StackIsFull() const;
   // A tree being shaken, if any.
   game::TreeZone* ShakingTree() const;
@@ -45,9 +50,9 @@ class GameView {
   // Collectible fruit on the ground nearest to `from`, leaving out those skipped.
   game::Fruit* NearestLooseFruit(engine::Vector3 from, const std::vector<const game::Fruit*>& skipped) const;
 
-  // The middle of a tree's zone at ground height, and whether a point is well inside it.
-  static engine::Vector3 ZoneSpot(const game::TreeZone& tree);
-  static bool IsInZone(const game::TreeZone& tree, engine::Vector3 point);
+  // The middle of a zone at ground height, and whether a point is well inside it.
+  static engine::Vector3 ZoneSpot(const game::Zone& zone);
+  static bool IsInZone(const game::Zone& zone, engine::Vector3 point);
   static float FlatDistance(engine::Vector3 a, engine::Vector3 b);
 
  private:
@@ -63,6 +68,8 @@ class GameView {
   Known<game::SessionManager> _session{0, nullptr};
   Known<game::JoystickPlayerMovementController> _player{0, nullptr};
   Known<game::FruitCollectionController> _stack{0, nullptr};
+  Known<game::DropZone> _dropZone{0, nullptr};
+  Known<game::SellZone> _sellZone{0, nullptr};
   std::vector<Known<game::TreeZone>> _trees;
   std::vector<Known<game::Fruit>> _fruit;
 };

@@ -19,13 +19,13 @@ constexpr float kOutdoorDistance = 40.0f;
 constexpr float kOutdoorLens = 13.0f;
 }  // namespace
 
-CameraRig BuildCameraRig(engine::World& world, const game::GameSettings& settings) {
+CameraRig BuildCameraRig(engine::World& world, const game::GameSettings& settings, engine::Transform& player) {
   auto& brain = world.system<engine::CameraBrain>();
   brain.SetDefaultBlendTime(0.8f);
 
-  // The track point starts on the player (see OutdoorPlayer) at ground height.
+  // The track point starts on the player at ground height.
   engine::SceneObject& trackObject = world.CreateObject("CameraTrackPoint");
-  trackObject.transform().SetPosition({0.0f, 0.0f, -8.5f});
+  trackObject.transform().SetPosition({player.position().x, 0.0f, player.position().z});
   auto& track = trackObject.AddComponent<game::CameraTrackPoint>();
   track.cameraSmoothTime = 0.35f;
   track.frontOffset = 3.0f;
@@ -42,22 +42,26 @@ CameraRig BuildCameraRig(engine::World& world, const game::GameSettings& setting
   movement.getCloserDuration = 0.5f;
   movement.getCloserResetDuration = 0.4f;
 
-  // The store view hangs on the revolver's pivot in front of the store.
+  // The store view and the level-end camera are one: it hangs behind the revolver's
+  // pivot, which looks into the store from the door side until the level ends; then
+  // the pivot rides on the player and, given the main camera's rotation, turning it
+  // circles the player.
   engine::SceneObject& pivot = world.CreateObject("CameraRevolver");
-  pivot.transform().SetPosition({0.0f, 0.0f, -9.0f});
-  engine::SceneObject& storeObject = world.CreateObject("StoreCamera", &pivot.transform());
-  storeObject.transform().SetLocalPosition({0.0f, 28.0f, 28.0f});
-  storeObject.transform().SetRotation(kViewRotation);
-  auto& store = storeObject.AddComponent<engine::VirtualCamera>();
-  store.orthographicSize = 14.0f;
+  pivot.transform().SetPosition({0.0f, 1.0f, -14.5f});
+  pivot.transform().SetRotation(kViewRotation);
+  engine::SceneObject& revolvingObject = world.CreateObject("StoreCamera", &pivot.transform());
+  revolvingObject.transform().SetLocalPosition({0.0f, 0.0f, -kOutdoorDistance});
+  auto& revolving = revolvingObject.AddComponent<engine::VirtualCamera>();
+  revolving.orthographicSize = kOutdoorLens;
   auto& revolver = pivot.AddComponent<game::CameraRevolver>();
   revolver.revolvingPeriod = 12.0f;
+  revolver.player = &player;
 
   engine::SceneObject& handlerObject = world.CreateObject("VirtualCameraHandler");
   auto& handler = handlerObject.AddComponent<game::VirtualCameraHandler>();
   handler.brain = &brain;
-  handler.virtualCameras = {&outdoor, &store};
-  handler.initialCamera = &outdoor;
+  handler.virtualCameras = {&outdoor, &revolving};
+  handler.initialCamera = &revolving;  // every level starts in the store
   handler.getInsideBlendTime = 0.8f;
   handler.getOutsideBlendTime = 0.8f;
   movement.cameraHandler = &handler;

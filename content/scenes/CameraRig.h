@@ -1,11 +1,12 @@
 #pragma once
 // The level's virtual cameras: the outdoor camera following a track point over the
-// player, the store view on the level-end revolver's pivot, and the handler that
-// makes one of them live.
+// player, the camera that circles the player at the level's end, and the handler
+// that makes one of them live.
 
 namespace engine {
+class Transform;
 class World;
-}
+}  // namespace engine
 
 namespace game {
 struct GameSettings;
@@ -20,6 +21,6 @@ struct CameraRig {
   game::CameraRevolver* revolver = nullptr;
 };
 
-CameraRig BuildCameraRig(engine::World& world, const game::GameSettings& settings);
+CameraRig BuildCameraRig(engine::World& world, const game::GameSettings& settings, engine::Transform& player);
 
 }  // namespace content

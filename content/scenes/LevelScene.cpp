@@ -7,6 +7,8 @@
 #include "content/scenes/Outdoors.h"
 #include "content/scenes/SceneBasics.h"
 #include "content/scenes/ShapeParts.h"
+#include "content/store/StoreCounter.h"
+#include "content/store/StoreInside.h"
 #include "content/store/StoreTanks.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -71,6 +73,10 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
     outdoors.upgrades->dropZone = drop.dropZone;
     outdoors.upgrades->tankManagements = tanks.tanks;
   }
+  const StoreCounter counter = BuildStoreCounter(world, content.storeTemplates(), tanks);
+  session.customerManager = counter.customerManager;
+  session.workerManager = counter.workerManager;
+  BuildStoreInside(world, content.assets().settings, content.storeTemplates(), counter, {outdoors.coordinator, outdoors.upgrades});
 
   // The level's exit: the dock at the far end of the island.
   engine::SceneObject& exit = AddBox(world, "LevelExit", {0.0f, -0.3f, 27.5f}, {5.0f, 0.6f, 4.0f},

@@ -40,8 +40,8 @@ engine::Transform& AddLimb(engine::World& world, const char* name, Vector3 joint
 OutdoorPlayer BuildOutdoorPlayer(engine::World& world, const game::GameSettings& settings) {
   engine::SceneObject& player = world.CreateObject("Player");
   player.tag = "Player";
-  // In front of the store's door, facing the orchard.
-  player.transform().SetPosition({0.0f, 0.0f, -8.5f});
+  // Every level starts in the store: just inside the door.
+  player.transform().SetPosition({0.0f, 0.0f, -12.0f});
   engine::Transform& root = player.transform();
 
   auto& body = player.AddComponent<engine::Rigidbody>();

@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/services/joystick/FloatingJoystick.h"
 #include "game/economy/UpgradeManager.h"
+#include "game/player/JoystickPlayerMovementController.h"
 #include "game/player/Cursor.h"
 #include "game/player/JoystickInputManager.h"
 #include "game/player/PathScript.h"
@@ -20,8 +21,11 @@ namespace {
 
 using engine::Vector3;
 
+constexpr int32_t kIgnoreRaycastLayer = 2;
+
 void AddWall(engine::World& world, const char* name, Vector3 centre, Vector3 size) {
   engine::SceneObject& wall = world.CreateObject(name);
+  wall.layer = kIgnoreRaycastLayer;  // taps go through the walls to what the player sees
   wall.transform().SetPosition(centre);
   wall.AddComponent<engine::BoxCollider>().size = size;
 }
@@ -32,7 +36,12 @@ void AddShore(engine::World& world) {
   AddWall(world, "ShoreEast", {11.5f, 1.0f, 0.0f}, {1.0f, 2.0f, 60.0f});
   AddWall(world, "ShoreSouth", {0.0f, 1.0f, -26.5f}, {24.0f, 2.0f, 1.0f});
   AddWall(world, "ShoreNorth", {0.0f, 1.0f, 31.0f}, {24.0f, 2.0f, 1.0f});  // beyond the dock
-  AddWall(world, "StoreWalls", {0.0f, 2.0f, -15.0f}, {14.0f, 4.0f, 8.0f});
+  // The store's shell, open at the door so the player can walk in and out.
+  AddWall(world, "StoreBack", {0.0f, 2.0f, -19.0f}, {14.0f, 4.0f, 0.4f});
+  AddWall(world, "StoreWest", {-7.0f, 2.0f, -15.0f}, {0.4f, 4.0f, 8.0f});
+  AddWall(world, "StoreEast", {7.0f, 2.0f, -15.0f}, {0.4f, 4.0f, 8.0f});
+  AddWall(world, "StoreFrontWest", {-4.2f, 2.0f, -11.0f}, {5.6f, 4.0f, 0.4f});
+  AddWall(world, "StoreFrontEast", {4.2f, 2.0f, -11.0f}, {5.6f, 4.0f, 0.4f});
 }
 
 void AddPath(engine::World& world) {
@@ -57,7 +66,7 @@ Outdoors BuildOutdoors(engine::World& world, const GameContent& content) {
   AddPath(world);
   const OutdoorPlayer player = BuildOutdoorPlayer(world, settings);
   BuildOrchard(world, content);
-  const CameraRig rig = BuildCameraRig(world, settings);
+  const CameraRig rig = BuildCameraRig(world, settings, player.movement->transform());
 
   engine::SceneObject& upgradesObject = world.CreateObject("UpgradeManager");
   auto& upgrades = upgradesObject.AddComponent<game::UpgradeManager>();

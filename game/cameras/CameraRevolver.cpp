@@ -10,6 +10,10 @@ namespace game {
 void CameraRevolver::Awake() { _mainCamera = engine::Camera::main(world()); }
 
 void CameraRevolver::StartRevolvingAroundPlayer() {
+  if (player && transform().parent() != player) {
+    transform().SetParent(player, false);
+    transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+  }
   if (_mainCamera) transform().SetRotation(_mainCamera->transform().rotation());
   if (cameraHandler) cameraHandler->ChangeCameraTo(1);
   _revolution.Kill();

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Camera;
-}
+class Transform;
+}  // namespace engine
 
 namespace game {
 
@@ -17,6 +18,9 @@ class CameraRevolver : public engine::Component {
  public:
   float revolvingPeriod = 12.0f;
   VirtualCameraHandler* cameraHandler = nullptr;
+  // When set, the pivot moves onto the player (1 unit up) as the revolution starts;
+  // until then it may serve another view, such as the store's.
+  engine::Transform* player = nullptr;
 
   void Awake() override;
 

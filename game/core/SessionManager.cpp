@@ -13,6 +13,8 @@
 #include "game/core/SaveSystem.h"
 #include "game/cameras/CameraRevolver.h"
 #include "game/economy/UpgradeManager.h"
+#include "game/store/CustomerManager.h"
+#include "game/store/WorkerManager.h"
 #include "game/player/JoystickPlayerMovementController.h"
 #include "game/player/PlayerMovementCoordinator.h"
 #include "game/ui/CurrencyUI.h"
@@ -99,6 +101,9 @@ void SessionManager::InitializeSession() {
     record.comingFromOldStage = false;
     Write();
   }
+  // Customers start walking in once the slot count is applied; then the hired workers come.
+  if (customerManager) customerManager->InitilizeCustomerSlots();
+  if (workerManager) workerManager->SpawnWorkers();
   _initialPlayTime = record.playTime;
   StartSession();
   world().system<engine::Services>().analytics().AddProgressionEvent(engine::ProgressionStatus::Start,

@@ -17,6 +17,8 @@ namespace game {
 
 class CameraRevolver;
 class CurrencyUI;
+class CustomerManager;
+class WorkerManager;
 class HighScoreManager;
 class JoystickPlayerMovementController;
 class PlayerMovementCoordinator;
@@ -38,6 +40,8 @@ class SessionManager : public engine::Component {
   PlayerMovementCoordinator* playerMovementCoordinator = nullptr;
   CameraRevolver* revolverCamera = nullptr;
   UpgradeManager* upgradeManager = nullptr;
+  CustomerManager* customerManager = nullptr;
+  WorkerManager* workerManager = nullptr;
 
   int32_t targetFramerate = 60;
 

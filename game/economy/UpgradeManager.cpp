@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/World.h"
 #include "game/core/GameSettings.h"
 #include "game/orchard/DropZone.h"
 #include "game/orchard/FruitCollectionController.h"
 #include "game/player/JoystickPlayerMovementController.h"
+#include "game/store/CustomerManager.h"
+#include "game/store/OrderManager.h"
 #include "game/store/TankManagement.h"
+#include "game/store/WorkerManager.h"
 #include "game/ui/FruitAmountDisplayController.h"
-#include "engine/core/World.h"
 
 namespace game {
 
@@ -97,6 +100,11 @@ void UpgradeManager::ApplyLevels() {
   if (_fruitCollectionController) {
     if (const auto* row = RowAt(s.stackUpgrade, stackLimitLevel)) _fruitCollectionController->SetStackLimit(row->stackLimit);
   }
+  if (customerManager) {
+    customerManager->currentSlotCount = customerSlots;
+    customerManager->RefreshSlots();
+  }
+  if (workerManager) workerManager->workerCount = workerCount;
 }
 
 // Price and preparation time for the order book, the basket's size, the tank's model.
@@ -104,6 +112,14 @@ void UpgradeManager::ApplyTankLevel(int32_t kind, const GameSettings::BeverageDa
   const auto index = static_cast<size_t>(kind);
   beverageBasePrices[index] = row.price;
   beveragePrepareTimes[index] = row.prepareTime;
+  if (orderManager) {
+    orderManager->SetBeveragePrice(kind, row.price);
+    switch (static_cast<AvailableBeverages>(kind)) {
+      case AvailableBeverages::Lemonade: orderManager->currentLemonadeTime = row.prepareTime; break;
+      case AvailableBeverages::Strawberry: orderManager->currentStrawberryTime = row.prepareTime; break;
+      case AvailableBeverages::OrangeJuice: orderManager->currentOrangeTime = row.prepareTime; break;
+    }
+  }
   if (dropZone) dropZone->SetBasketStorage(static_cast<AvailableBeverages>(kind), row.storageSize);
   if (TankManagement* tank = tankManagements[index]) tank->SetTankStage(level);
 }

@@ -7,13 +7,20 @@
 #include <array>
 #include <cstdint>
 
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "game/core/AvailableBeverages.h"
 #include "game/core/GameSettings.h"
 
 namespace game {
 
+class CustomerManager;
 class DropZone;
 class FruitCollectionController;
+class OrderManager;
+class TankManagement;
+class WorkerManager;
 class JoystickPlayerMovementController;
 class SessionManager;
 class TankManagement;
@@ -25,12 +32,14 @@ class UpgradeManager : public engine::Component {
   JoystickPlayerMovementController* outdoorPlayerMovementController = nullptr;
   FruitCollectionController* _fruitCollectionController = nullptr;
   SessionManager* sessionManager = nullptr;
+  OrderManager* orderManager = nullptr;
   DropZone* dropZone = nullptr;
-  // [0] Lemonade, [1] Strawberry, [2] OrangeJuice.
-  std::array<TankManagement*, 3> tankManagements{};
+  CustomerManager* customerManager = nullptr;
+  WorkerManager* workerManager = nullptr;
+  std::array<TankManagement*, 3> tankManagements{};  // by AvailableBeverages
 
   // What each tank level means for the order book: the base price of a cup and its
-  // preparation time, by AvailableBeverages; the order book reads them from here.
+  // preparation time, by AvailableBeverages; they are handed to the order book too.
   std::array<int32_t, 3> beverageBasePrices{};
   std::array<float, 3> beveragePrepareTimes{};
 

@@ -1,5 +1,7 @@
 #include "game/store/TankManagement.h"
 
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/routines/Waits.h"
@@ -15,6 +17,8 @@ namespace game {
 namespace {
 // Below this the tank shows as empty, above it as filled; at it nothing changes.
 constexpr float kEmptyThreshold = 0.1f;
+// Far above what float shares leave over a flow, far below a visible part of a cup.
+constexpr float kSettleTolerance = 1e-3f;
 }  // namespace
 
 void TankManagement::Awake() {
@@ -24,6 +28,19 @@ void TankManagement::Awake() {
 }
 
 void TankManagement::Update() { UpdateTankEmptiness(); }
+
+void TankManagement::OnDisable() {
+  // Hiding the tank ends its routines mid-flow; a load cut short must not block later loads.
+  _loading = false;
+  _flows = 0;
+}
+
+void TankManagement::EndFlow() {
+  if (--_flows > 0) return;
+  _flows = 0;
+  const float whole = std::round(readyToMakeJuice);
+  if (std::fabs(readyToMakeJuice - whole) < kSettleTolerance) readyToMakeJuice = whole;
+}
 
 void TankManagement::UpdateTankEmptiness() {
   ratio = maxJuice != 0.0f ? readyToMakeJuice / maxJuice : 0.0f;
@@ -50,6 +67,7 @@ void TankManagement::LoadTank(int32_t fruitCount, float loadTime) {
 
 engine::Routine TankManagement::LoadRoutine(float juice, float loadTime) {
   _loading = true;
+  ++_flows;
   float elapsed = 0.0f;
   float added = 0.0f;
   while (elapsed < loadTime) {
@@ -62,6 +80,7 @@ engine::Routine TankManagement::LoadRoutine(float juice, float loadTime) {
   }
   _loading = false;
   readyToMakeJuice += juice - added;
+  EndFlow();
 }
 
 bool TankManagement::CheckIsItAvailableToFulfill() const {
@@ -81,6 +100,7 @@ engine::SceneObject* TankManagement::TakeJuiceFromTank(float prepareTime, engine
 }
 
 engine::Routine TankManagement::TakeRoutine(float prepareTime, Station* targetStation) {
+  ++_flows;
   if (targetStation) targetStation->ShowTimer();
   float elapsed = 0.0f;
   float removed = 0.0f;
@@ -94,6 +114,7 @@ engine::Routine TankManagement::TakeRoutine(float prepareTime, Station* targetSt
     co_await engine::EndOfFrame();
   }
   readyToMakeJuice -= 1.0f - removed;
+  EndFlow();
   if (currentTank) currentTank->SetIceSpeed(1.0f);
   if (targetStation) targetStation->HideTimer();
 }

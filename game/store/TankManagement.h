@@ -45,6 +45,7 @@ class TankManagement : public engine::Component {
 
   void Awake() override;
   void Update() override;
+  void OnDisable() override;
 
   // Adds fruitCount fruit's worth of juice, flowing in over loadTime seconds.
   void LoadTank(int32_t fruitCount, float loadTime);
@@ -79,9 +80,13 @@ class TankManagement : public engine::Component {
   // The crate while its object lives (it destroys itself once opened).
   engine::SceneObject* LiveCrate() const;
   void PlayCrateJump();
+  // Once no load or take flows any more, the level is a whole number of cups: drop
+  // the rounding that frame times left in the shares.
+  void EndFlow();
 
   bool _loading = false;
   bool _crated = false;
+  int32_t _flows = 0;  // loads and takes running
   uint64_t _crateId = 0;
   int64_t _juiceMade = 0;
   BeveragePooler* _beveragePooler = nullptr;

@@ -38,6 +38,19 @@ TEST(Autoplay, AFewMinutesFromAFreshSaveHarvestAWholeTreeAndCarryItsFruit) {
     EXPECT_TRUE(run.report.contains(key)) << key;
 }
 
+TEST(Autoplay, TheHarvestIsDroppedIntoBasketsForJuiceAndTheSurplusSoldForCoins) {
+  testing_support::TempFolder folder;
+  const PlayedRun run = Autoplay(folder.path, 3.0, 5);
+  ASSERT_TRUE(run.report.is_object());
+  const auto count = [&](const char* key) { return run.report[key].get<int>(); };
+  EXPECT_GT(count("fruitDropped"), 0) << run.report.dump();
+  EXPECT_GT(count("juiceMade"), 0);
+  EXPECT_GT(count("fruitSold"), 0) << "the baskets fill up while no one serves the juice";
+  EXPECT_GT(count("coinsEarned"), 0);
+  EXPECT_EQ(count("coins"), count("coinsEarned")) << "every coin earned is in the balance";
+  EXPECT_LE(count("fruitDropped") + count("fruitSold"), count("fruitHarvested"));
+}
+
 TEST(Autoplay, TheSameSeedGivesTheSameReportAndSave) {
   testing_support::TempFolder first;
   testing_support::TempFolder second;

@@ -6,6 +6,7 @@
 #include "game/orchard/FruitStorage.h"
 #include "game/orchard/SellZone.h"
 #include "game/store/TankManagement.h"
+#include "game/player/PlayerMovementCoordinator.h"
 #include "support/GameFixture.h"
 
 using namespace engine;
@@ -23,6 +24,9 @@ class DropAndSellLevelTest : public GameFixture {
     GameFixture::SetUp();
     Launch();
     Step(4);
+    // Every level starts in the store: out through the exit control first.
+    world->FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();
+    StepSeconds(1.0);
     stack = world->FindObjectOfType<game::FruitCollectionController>();
     ASSERT_NE(stack, nullptr);
     body = stack->GetComponent<Rigidbody>();

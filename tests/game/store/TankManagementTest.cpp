@@ -15,7 +15,6 @@ class TankLevels : public TankFixture {};
 struct FrameTime {
   const char* name;
   float dt;
-  bool exact;
 };
 std::ostream& operator<<(std::ostream& os, const FrameTime& f) { return os << f.name; }
 
@@ -32,15 +31,30 @@ TEST_P(TankLoadAtFrameTime, OneFruitCommitsThreeCupsAtOnceAndTheyFlowInOverTheLo
   EXPECT_FALSE(tank.CheckIsItAvailableToFulfill()) << "no second load while one flows in";
   StepSeconds(1.0 + 2 * dt);
   EXPECT_FALSE(tank.isLoading());
-  if (GetParam().exact) EXPECT_EQ(tank.readyToMakeJuice, 3.0f);
-  else EXPECT_FLOAT_EQ(tank.readyToMakeJuice, 3.0f);
+  EXPECT_EQ(tank.readyToMakeJuice, 3.0f) << "exactly, so a load at the top still fits";
   EXPECT_EQ(tank.effectiveReadyToMakeJuice, 3);
 }
 
+TEST_P(TankLoadAtFrameTime, LoadAfterLoadFillsTheTankRightUpToTheTop) {
+  dt = GetParam().dt;
+  tank.maxJuice = 18.0f;
+  int loads = 0;
+  for (int guard = 0; guard < 64 * 30 && tank.readyToMakeJuice < 18.0f; ++guard) {
+    if (tank.CheckIsItAvailableToFulfill()) {
+      tank.LoadTank(1, 0.5f);
+      ++loads;
+    }
+    Step();
+  }
+  StepSeconds(0.6);
+  EXPECT_EQ(loads, 6) << "the last load fits at exactly one fruit's worth below the top";
+  EXPECT_EQ(tank.readyToMakeJuice, 18.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(FrameTimes, TankLoadAtFrameTime,
-                         ::testing::Values(FrameTime{"Sixtyfourth", 1.0f / 64.0f, true},
-                                           FrameTime{"Sixtieth", 1.0f / 60.0f, false},
-                                           FrameTime{"Slow", 0.07f, false}),
+                         ::testing::Values(FrameTime{"Sixtyfourth", 1.0f / 64.0f},
+                                           FrameTime{"Sixtieth", 1.0f / 60.0f},
+                                           FrameTime{"Slow", 0.07f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TankLevels, ACupTakenOverFourSecondsDrainsExactlyOneAndFillsTheStationTimer) {
