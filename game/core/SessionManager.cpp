@@ -1,5 +1,6 @@
 #include "game/core/SessionManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/World.h"
@@ -13,6 +14,7 @@
 #include "game/core/SaveSystem.h"
 #include "game/cameras/CameraRevolver.h"
 #include "game/economy/UpgradeManager.h"
+#include "game/orchard/ExplorationManager.h"
 #include "game/store/CustomerManager.h"
 #include "game/store/WorkerManager.h"
 #include "game/player/JoystickPlayerMovementController.h"
@@ -101,10 +103,12 @@ void SessionManager::InitializeSession() {
     record.comingFromOldStage = false;
     Write();
   }
+  if (explorationManager) explorationManager->Init(record.zonesOpened, record.paidMoneyForZones);
   // Customers start walking in once the slot count is applied; then the hired workers come.
   if (customerManager) customerManager->InitilizeCustomerSlots();
   if (workerManager) workerManager->SpawnWorkers();
   _initialPlayTime = record.playTime;
+  OpenDockIfNeeded();
   StartSession();
   world().system<engine::Services>().analytics().AddProgressionEvent(engine::ProgressionStatus::Start,
                                                                      std::to_string(record.levelNumber));
@@ -140,6 +144,7 @@ void SessionManager::HandleCoinCollected(int32_t coinAmount) {
   ShowCoins();
   Write();
   ApplyUpgradeData();
+  RefreshZones();
 }
 
 void SessionManager::HandleUpgradePurchased(int32_t cost) {
@@ -158,6 +163,8 @@ void SessionManager::HandleUpgradePurchased(int32_t cost) {
   ShowCoins();
   Write();
   ApplyUpgradeData();
+  RefreshZones();
+  OpenDockIfNeeded();
 }
 
 void SessionManager::HandleFurnitureActivated() {
@@ -169,6 +176,21 @@ void SessionManager::HandleFurnitureActivated() {
 void SessionManager::ZoneUnlocked(const std::array<bool, kSavedZoneCount>& zoneOpenData) {
   ReRead().zonesOpened = zoneOpenData;
   Write();
+  OpenDockIfNeeded();
+}
+
+void SessionManager::RefreshZones() {
+  if (explorationManager) explorationManager->RefreshZonePurchasable();
+}
+
+void SessionManager::OpenDockIfNeeded() {
+  if (!explorationManager || !upgradeManager) return;
+  // Every piece of furniture is owned once the record lists all six.
+  const std::vector<FurnitureType>& owned = _held->furniturePurchased;
+  bool allFurniture = true;
+  for (int32_t piece = 0; piece < kFurnitureTypeCount; ++piece)
+    allFurniture = allFurniture && std::find(owned.begin(), owned.end(), static_cast<FurnitureType>(piece)) != owned.end();
+  explorationManager->OpenDockIfNeeded(upgradeManager->AreAllUpgradesDone(), allFurniture);
 }
 
 void SessionManager::SavePaidMoneyForZone(int32_t zoneIndex, int32_t totalPaidMoney) {
