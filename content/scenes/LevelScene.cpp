@@ -2,6 +2,7 @@
 
 #include "content/GameContent.h"
 #include "content/scenes/Hud.h"
+#include "content/economy/Investor.h"
 #include "content/island/ExplorationArea.h"
 #include "content/island/IslandGround.h"
 #include "content/island/IslandLayout.h"
@@ -86,6 +87,7 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   // The zones to open, the bridges and the dock with the level's exit.
   session.explorationManager = &BuildExplorationArea(
       world, content, island, {drop.dropZone, &session, world.FindObjectOfType<game::VirtualCameraHandler>()});
+  BuildInvestor(world);
 }
 
 }  // namespace content
