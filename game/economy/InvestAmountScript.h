@@ -10,7 +10,6 @@ class SessionManager;
 
 class InvestAmountScript : public engine::Component {
  public:
-  static constexpr const char* kRemoteKey = "investor_mult";
 
   float moneyPerScreenSecond = 0.5f;
 

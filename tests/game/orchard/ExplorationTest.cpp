@@ -5,14 +5,14 @@
 #include "game/orchard/Flowers.h"
 #include "game/store/MoneyPooler.h"
 #include "game/store/OrderManager.h"
-#include "game/orchard/ExplorationLevel.h"
+#include "support/AdjustedLevel.h"
 
 using game::AvailableBeverages;
 using game::ExplorationManager;
 
 namespace {
 
-class ExplorationTest : public testing_support::ExplorationLevel {
+class ExplorationTest : public testing_support::AdjustedLevel {
  protected:
   const game::GameSettings& settings() const { return content->assets().settings; }
   bool blocked(size_t crossing) { return manager()->blockers.at(crossing)->activeSelf(); }
@@ -26,7 +26,7 @@ class ExplorationTest : public testing_support::ExplorationLevel {
 };
 
 TEST_F(ExplorationTest, TheThirdZoneOpenedInPlayOpensTheFirstBridgeAndCountsItAsAZone) {
-  adjust = [](ExplorationManager& m) { m.neededTreeZoneForBridge = {3, 7}; };
+  adjust = [](engine::World& w) { w.FindObjectOfType<ExplorationManager>()->neededTreeZoneForBridge = {3, 7}; };
   game::SaveData rich;
   rich.coin = 5000;
   BootWith(rich);

@@ -1,6 +1,6 @@
 #pragma once
-// The first level booted for exploration tests, with the island's thresholds set by
-// the test before the level starts, and helpers that pay for zones by resting on them.
+// The real first level, booted after the test has changed what it needs in the built
+// scene (before the level's session starts), with helpers for the island's zones.
 
 #include <functional>
 #include <vector>
@@ -13,10 +13,10 @@
 
 namespace testing_support {
 
-class ExplorationLevel : public GameFixture {
+class AdjustedLevel : public GameFixture {
  protected:
   // Runs on the built first level before its session starts.
-  std::function<void(game::ExplorationManager&)> adjust;
+  std::function<void(engine::World&)> adjust;
 
   void Boot() {
     Launch();
@@ -25,12 +25,11 @@ class ExplorationLevel : public GameFixture {
       if (scene.name != "Level1") continue;
       scene.build = [build = scene.build, this](engine::World& w) {
         build(w);
-        if (adjust) adjust(*w.FindObjectOfType<game::ExplorationManager>());
+        if (adjust) adjust(w);
       };
     }
     world->scenes().SetBuildList(std::move(list));
     Step(4);
-    ASSERT_NE(manager(), nullptr);
   }
   void BootWith(const game::SaveData& save) {
     WriteSave(save);
