@@ -2,6 +2,8 @@
 
 #include "app/autopilot/DeliverGoal.h"
 #include "app/autopilot/HarvestGoal.h"
+#include "app/autopilot/InvestorGoal.h"
+#include "app/autopilot/UnlockGoal.h"
 #include "engine/core/World.h"
 #include "game/core/SessionManager.h"
 #include "game/orchard/Fruit.h"
@@ -10,8 +12,11 @@
 namespace app {
 
 namespace {
-std::vector<std::unique_ptr<AutopilotGoal>> GameGoals() {
+std::vector<std::unique_ptr<AutopilotGoal>> GameGoals(engine::World& world) {
   std::vector<std::unique_ptr<AutopilotGoal>> goals;
+  // An open offer holds the player until it is answered; a zone the coins cover comes before more harvest.
+  goals.push_back(std::make_unique<InvestorGoal>());
+  goals.push_back(std::make_unique<UnlockGoal>(world));
   // Delivering comes first: it only wants to act once the stack is full or the harvest is done.
   goals.push_back(std::make_unique<DeliverGoal>());
   goals.push_back(std::make_unique<HarvestGoal>());
@@ -19,7 +24,7 @@ std::vector<std::unique_ptr<AutopilotGoal>> GameGoals() {
 }
 }  // namespace
 
-Autopilot::Autopilot(engine::World& world) : Autopilot(world, GameGoals()) {}
+Autopilot::Autopilot(engine::World& world) : Autopilot(world, GameGoals(world)) {}
 
 Autopilot::Autopilot(engine::World& world, std::vector<std::unique_ptr<AutopilotGoal>> goals)
     : _world(world), _view(world), _hands(world), _goals(std::move(goals)), _tally(world) {
@@ -27,6 +32,7 @@ Autopilot::Autopilot(engine::World& world, std::vector<std::unique_ptr<Autopilot
   _counters.Set("fruitHarvested", 0);
   _counters.Set("fruitCarriedMax", 0);
   for (const char* name : {"fruitDropped", "fruitSold", "juiceMade", "coinsEarned"}) _counters.Set(name, 0);
+  for (const char* name : {"zonesOpened", "investorVisits"}) _counters.Set(name, 0);
 }
 
 void Autopilot::BeforeFrame() {
@@ -47,6 +53,7 @@ void Autopilot::BeforeFrame() {
 
 void Autopilot::Observe() {
   _tally.Observe(_view, _counters);
+  _exploration.Observe(_view, _counters);
   const game::FruitCollectionController* stack = _view.stack();
   if (!stack) return;
   std::unordered_set<const void*> now;

@@ -11,6 +11,7 @@
 #include "app/autopilot/AutopilotCounters.h"
 #include "app/autopilot/AutopilotGoal.h"
 #include "app/autopilot/DeliveryTally.h"
+#include "app/autopilot/ExplorationTally.h"
 #include "app/autopilot/GameView.h"
 #include "app/autopilot/Hands.h"
 
@@ -46,6 +47,7 @@ class Autopilot {
   AutopilotGoal* _acting = nullptr;
   AutopilotCounters _counters;
   DeliveryTally _tally;
+  ExplorationTally _exploration;
   std::unordered_set<const void*> _carried;  // fruit on the stack at the last look
 };
 

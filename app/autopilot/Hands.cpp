@@ -63,6 +63,15 @@ void Hands::Swipe() {
   _world.system<engine::PointerInput>().TouchMove(kFinger, _at);
 }
 
+bool Hands::Tap(engine::Vector2 at) {
+  if (_mode == Mode::Tapping) {
+    Lift();
+    return true;
+  }
+  Begin(Mode::Tapping, at);
+  return false;
+}
+
 void Hands::Lift() {
   if (_mode == Mode::Up) return;
   _world.system<engine::PointerInput>().TouchUp(kFinger, _at);

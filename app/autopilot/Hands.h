@@ -25,12 +25,15 @@ class Hands {
   // Holds the finger down away from the joystick, moving it back and forth.
   void Swipe();
   void Lift();
+  // Touches a screen point and lets go the next frame: call each frame until it
+  // returns true, the frame the finger comes up (a button takes the click then).
+  bool Tap(engine::Vector2 at);
   bool isDown() const { return _mode != Mode::Up; }
 
   static constexpr float kSwipePixels = 40.0f;
 
  private:
-  enum class Mode { Up, Steering, Swiping };
+  enum class Mode { Up, Steering, Swiping, Tapping };
   // False while the finger has to come up first.
   bool Begin(Mode mode, engine::Vector2 at);
   std::optional<engine::Vector2> ScreenPoint(engine::Vector3 world);
