@@ -38,7 +38,7 @@ class GameRuntime {
   std::optional<std::string> saveFailure();
 
  private:
-  std::unique_ptr<engine::FolderLock> _lock;        // the data folder is this game's while it runs
+  std::unique_ptr<engine::FolderLock> _lock;       // the data folder is this game's while it runs
   std::unique_ptr<content::GameContent> _content;  // outlives the world: scenes point into it
   std::unique_ptr<engine::World> _world;
   std::string _dataDir;

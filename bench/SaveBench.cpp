@@ -125,9 +125,12 @@ int main(int argc, char** argv) {
   std::vector<std::string> folders;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--blocks" && i + 1 < argc) blocks = std::max(1, std::atoi(argv[++i]));
-    else if (arg == "--writes" && i + 1 < argc) writes = std::max(1, std::atoi(argv[++i]));
-    else folders.push_back(arg);
+    if (arg == "--blocks" && i + 1 < argc)
+      blocks = std::max(1, std::atoi(argv[++i]));
+    else if (arg == "--writes" && i + 1 < argc)
+      writes = std::max(1, std::atoi(argv[++i]));
+    else
+      folders.push_back(arg);
   }
   if (folders.empty()) folders = {"/dev/shm", fs::current_path().string()};
 

@@ -4,6 +4,8 @@
 #include "app/autopilot/HarvestGoal.h"
 #include "app/autopilot/InvestorGoal.h"
 #include "app/autopilot/UnlockGoal.h"
+#include "app/autopilot/ServeGoal.h"
+#include "app/autopilot/WaitGoal.h"
 #include "engine/core/World.h"
 #include "game/core/SessionManager.h"
 #include "game/orchard/Fruit.h"
@@ -14,12 +16,16 @@ namespace app {
 namespace {
 std::vector<std::unique_ptr<AutopilotGoal>> GameGoals(engine::World& world) {
   std::vector<std::unique_ptr<AutopilotGoal>> goals;
-  // An open offer holds the player until it is answered; a zone the coins cover comes before more harvest.
+  // An open offer holds the player until it is answered.
   goals.push_back(std::make_unique<InvestorGoal>());
+  // Each level starts in the store; serving also takes the player out and back in.
+  goals.push_back(std::make_unique<ServeGoal>(world));
+  // A zone the coins cover comes before more harvest.
   goals.push_back(std::make_unique<UnlockGoal>(world));
   // Delivering comes first: it only wants to act once the stack is full or the harvest is done.
   goals.push_back(std::make_unique<DeliverGoal>());
   goals.push_back(std::make_unique<HarvestGoal>());
+  goals.push_back(std::make_unique<WaitGoal>());  // last: it always has something to do
   return goals;
 }
 }  // namespace
@@ -27,12 +33,13 @@ std::vector<std::unique_ptr<AutopilotGoal>> GameGoals(engine::World& world) {
 Autopilot::Autopilot(engine::World& world) : Autopilot(world, GameGoals(world)) {}
 
 Autopilot::Autopilot(engine::World& world, std::vector<std::unique_ptr<AutopilotGoal>> goals)
-    : _world(world), _view(world), _hands(world), _goals(std::move(goals)), _tally(world) {
+    : _world(world), _view(world), _hands(world), _goals(std::move(goals)), _tally(world), _store(world) {
   // Every report names the counters of this goals, even at zero.
   _counters.Set("fruitHarvested", 0);
   _counters.Set("fruitCarriedMax", 0);
   for (const char* name : {"fruitDropped", "fruitSold", "juiceMade", "coinsEarned"}) _counters.Set(name, 0);
   for (const char* name : {"zonesOpened", "investorVisits"}) _counters.Set(name, 0);
+  for (const char* name : {"cupsServed", "customersServed", "tipsCollected"}) _counters.Set(name, 0);
 }
 
 void Autopilot::BeforeFrame() {
@@ -54,6 +61,8 @@ void Autopilot::BeforeFrame() {
 void Autopilot::Observe() {
   _tally.Observe(_view, _counters);
   _exploration.Observe(_view, _counters);
+  _store.Refresh();
+  _storeTally.Observe(_store, _counters);
   const game::FruitCollectionController* stack = _view.stack();
   if (!stack) return;
   std::unordered_set<const void*> now;

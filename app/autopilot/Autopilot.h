@@ -14,6 +14,8 @@
 #include "app/autopilot/ExplorationTally.h"
 #include "app/autopilot/GameView.h"
 #include "app/autopilot/Hands.h"
+#include "app/autopilot/StoreSight.h"
+#include "app/autopilot/StoreTally.h"
 
 namespace engine {
 class World;
@@ -48,6 +50,8 @@ class Autopilot {
   AutopilotCounters _counters;
   DeliveryTally _tally;
   ExplorationTally _exploration;
+  StoreSight _store;
+  StoreTally _storeTally;
   std::unordered_set<const void*> _carried;  // fruit on the stack at the last look
 };
 

@@ -72,6 +72,16 @@ bool Hands::Tap(engine::Vector2 at) {
   return false;
 }
 
+bool Hands::TapWorld(engine::Vector3 world) {
+  const auto at = ScreenPoint(world);
+  if (!at) return false;
+  const engine::Screen& screen = _world.screen();
+  if (at->x < 0.0f || at->y < 0.0f || at->x > static_cast<float>(screen.width) ||
+      at->y > static_cast<float>(screen.height))
+    return false;
+  return Tap(*at);
+}
+
 void Hands::Lift() {
   if (_mode == Mode::Up) return;
   _world.system<engine::PointerInput>().TouchUp(kFinger, _at);

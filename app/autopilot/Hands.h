@@ -25,9 +25,11 @@ class Hands {
   // Holds the finger down away from the joystick, moving it back and forth.
   void Swipe();
   void Lift();
-  // Touches a screen point and lets go the next frame: call each frame until it
-  // returns true, the frame the finger comes up (a button takes the click then).
+  // Taps a screen point: the finger goes down in one call and comes up in the next,
+  // which returns true.
   bool Tap(engine::Vector2 at);
+  // The same at a world point seen through the main camera; false while it is off screen.
+  bool TapWorld(engine::Vector3 world);
   bool isDown() const { return _mode != Mode::Up; }
 
   static constexpr float kSwipePixels = 40.0f;

@@ -13,7 +13,7 @@
 #include "engine/view/ParticleEffect.h"
 #include "engine/view/Shape.h"
 #include "game/cameras/VirtualCameraHandler.h"
-#include "game/core/NewLevel.h"
+#include "game/core/FinishLine.h"
 #include "game/orchard/ExplorationManager.h"
 #include "game/orchard/Flowers.h"
 #include "game/orchard/NewTree.h"
@@ -181,7 +181,7 @@ BuiltCrossing BuildCrossing(engine::World& world, const char* name, const Crossi
   return {&root, &blocker, &counter, &AddShine(world, crossing, root.transform()), d.centre()};
 }
 
-// The level's exit at the end of the pier, and the boat that waits there.
+// The level's finish line at the end of the pier, and the boat that waits there.
 void BuildDockExit(engine::World& world, const Crossing& dock, engine::Transform& pier) {
   const GroundRect& d = dock.deck;
   const bool alongZ = d.runsAlongZ();
@@ -200,7 +200,7 @@ void BuildDockExit(engine::World& world, const Crossing& dock, engine::Transform
   auto& trigger = exit.AddComponent<engine::BoxCollider>();
   trigger.isTrigger = true;
   trigger.size = alongZ ? Vector3{d.width(), 2.0f, 2.5f} : Vector3{2.5f, 2.0f, d.depth()};
-  exit.AddComponent<game::NewLevel>();
+  exit.AddComponent<game::FinishLine>();
 }
 
 void AddView(engine::World& world, game::VirtualCameraHandler& handler, Vector3 at) {

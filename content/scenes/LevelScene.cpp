@@ -10,16 +10,19 @@
 #include "content/orchard/SellZoneArea.h"
 #include "content/scenes/Outdoors.h"
 #include "content/scenes/SceneBasics.h"
+#include "content/scenes/ScreenEffects.h"
 #include "content/scenes/ShapeParts.h"
 #include "content/store/StoreCounter.h"
 #include "content/store/StoreInside.h"
 #include "content/store/StoreTanks.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/view/Camera.h"
 #include "engine/view/Shape.h"
 #include "game/core/HighScoreManager.h"
 #include "game/cameras/VirtualCameraHandler.h"
 #include "game/core/SessionManager.h"
+#include "game/economy/AchievementManagerSingleton.h"
 #include "game/economy/UpgradeManager.h"
 #include "game/orchard/WaterCaustic.h"
 
@@ -49,7 +52,7 @@ void AddScenery(engine::World& world, const IslandLayout& island) {
 }  // namespace
 
 void BuildLevelScene(engine::World& world, const GameContent& content, int32_t uniqueLevel) {
-  AddMainCamera(world);
+  engine::Camera& camera = AddMainCamera(world);
   AddMainLight(world);
 
   const IslandLayout& island = LayoutOfLevel(uniqueLevel);
@@ -58,13 +61,11 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   engine::SceneObject& sessionObject = world.CreateObject("SessionManager");
   auto& highScore = sessionObject.AddComponent<game::HighScoreManager>();
   auto& session = sessionObject.AddComponent<game::SessionManager>();
+  sessionObject.AddComponent<game::AchievementManagerSingleton>().achievementSettings = &content.assets().achievements;
   session.persistentManagerRootPrefab = &content.bootTemplate();
   session.eventSystemPrefab = &content.eventSystemTemplate();
   session.highScoreManager = &highScore;
   session.gameSettings = &content.assets().settings;
-  const Hud hud = BuildHud(world);
-  session.levelProgressUI = hud.levelProgress;
-  session.currencyUI = hud.currency;
 
   const Outdoors outdoors = BuildOutdoors(world, content, island);
   session.joystickPlayerMovementController = outdoors.movement;
@@ -75,14 +76,23 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   const StoreTanks tanks = BuildStoreTanks(world, content.cupTemplates());
   const DropZoneArea drop = BuildDropZoneArea(world, content.assets().settings);
   BuildSellZoneArea(world);
-  if (outdoors.upgrades) {
-    outdoors.upgrades->dropZone = drop.dropZone;
-    outdoors.upgrades->tankManagements = tanks.tanks;
-  }
+  outdoors.upgrades->dropZone = drop.dropZone;
+  outdoors.upgrades->tankManagements = tanks.tanks;
   const StoreCounter counter = BuildStoreCounter(world, content.storeTemplates(), tanks);
   session.customerManager = counter.customerManager;
   session.workerManager = counter.workerManager;
-  BuildStoreInside(world, content.assets().settings, content.storeTemplates(), counter, {outdoors.coordinator, outdoors.upgrades});
+
+  const Hud hud = BuildHud(world, outdoors.upgrades);
+  outdoors.upgrades->sessionManager = &session;
+  outdoors.upgrades->uiManager = hud.uiManager;
+  session.levelProgressUI = hud.levelProgress;
+  session.currencyUI = hud.currency;
+  session.uiManager = hud.uiManager;
+  BuildStoreInside(world, content.assets().settings, content.storeTemplates(), counter,
+                   {outdoors.coordinator, outdoors.upgrades, hud.inStoreButtons});
+  session.confettiHandler = &BuildConfetti(world, camera.transform());
+  BuildWelcomeBoard(world, camera.transform());
+  BuildLevelCurtains(world);
 
   // The zones to open, the bridges and the dock with the level's exit.
   session.explorationManager = &BuildExplorationArea(

@@ -1,7 +1,5 @@
 #include "game/core/SaveData.h"
 
-#include "engine/core/JsonValues.h"
-
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <type_traits>
 #include <utility>
+
+#include "engine/core/JsonValues.h"
 
 namespace game {
 
@@ -136,7 +136,8 @@ class RecordReader {
         usable = true;
         out[i] = *n;
       }
-      if (!usable) Replaced(std::string("\"") + key + "[" + std::to_string(i) + "]\" is unusable: took the fresh value");
+      if (!usable)
+        Replaced(std::string("\"") + key + "[" + std::to_string(i) + "]\" is unusable: took the fresh value");
     }
   }
   void Furniture(const char* key, std::vector<FurnitureType>& out) {

@@ -53,8 +53,7 @@ bool SyncPath(const std::string& path, int flags) {
 
 SaveSystem::SaveSystem(const std::string& persistentDataPath, engine::DebugLog& log)
     : SAVE_FOLDER(persistentDataPath + kSaveFolder), SAVE_FILE(kSaveFile), _log(log), _pid(::getpid()) {
-  if (!engine::FileSystem::CreateDirectories(SAVE_FOLDER))
-    Failed("cannot create the save folder " + SAVE_FOLDER);
+  if (!engine::FileSystem::CreateDirectories(SAVE_FOLDER)) Failed("cannot create the save folder " + SAVE_FOLDER);
   RemoveStaleTemporaries();
   std::string why;
   switch (ReadRecord(_data, why)) {
@@ -119,6 +118,7 @@ SaveSystem::FileState SaveSystem::ReadRecord(SaveData& out, std::string& why) {
   _log.LogWarning(line);
   // Written back once, so that the repair is not made (and reported) again on every
   // re-read; a value that the file held is first kept aside with the original.
+  _last = out;
   if (!reading.replacedValues || KeepCopyAside(file.text)) SaveTheData(out);
   return FileState::Record;
 }
@@ -162,8 +162,7 @@ SaveResult SaveSystem::SaveTheData(const SaveData& dataToSaveData) {
   return SaveResult::Saved;
 }
 
-bool SaveSystem::WriteReplacing(const std::string& path, const std::string& text, std::string& why,
-                                FileStamp* stamp) {
+bool SaveSystem::WriteReplacing(const std::string& path, const std::string& text, std::string& why, FileStamp* stamp) {
   // A temporary file of this process's own, made exclusively, so that no other
   // writer's file is truncated or removed. The name is the same for every write of
   // this process (a disk's directory handles that far better than a new name each

@@ -100,7 +100,7 @@ class SaveSystem {
   std::optional<SaveData> _last;
   std::optional<engine::FileSystem::FileStamp> _known;
   bool _blocked = false;  // the file could not be read at boot: never write over it
-  int _pid;  // names this process's temporary files
+  int _pid;               // names this process's temporary files
   std::string _currentFailure;
   std::string _firstFailure;
 };

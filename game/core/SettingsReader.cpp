@@ -75,8 +75,8 @@ void SettingsReader::Read(const nlohmann::json& object, const std::string& path,
 }
 
 void SettingsReader::TakeInt(const nlohmann::json& value, const std::string& keyPath, int32_t& out, ValueRange range) {
-  const bool whole = value.is_number_integer() ||
-                     (value.is_number_float() && value.get<double>() == std::trunc(value.get<double>()));
+  const bool whole =
+      value.is_number_integer() || (value.is_number_float() && value.get<double>() == std::trunc(value.get<double>()));
   if (!whole) return Fail(keyPath, "must be a whole number");
   const std::optional<int32_t> n = engine::ToInt32(value);  // 7.0 is the whole number 7
   if (!n) return Fail(keyPath, "is out of range");

@@ -34,7 +34,7 @@ void InvestorPopUpScript::OnEnable() {
   engine::Tweens::Scale(panel, 1.1f, zeroToPointOneDuration).SetTarget(sceneObject()).OnComplete([&panel, settle] {
     engine::Tweens::Scale(panel, 1.0f, settle).SetTarget(panel.sceneObject());
   });
-  if (rewardLabel) rewardLabel->text = kMoneySpriteTag + std::to_string(rewardAmount);
+  if (rewardLabel) rewardLabel->text = MoneyText::Price(rewardAmount);
 }
 
 void InvestorPopUpScript::OnDisable() {

@@ -13,7 +13,7 @@ namespace game {
 void Flowers::SetMoney(int32_t newMoney) {
   if (_opened) return;
   moneyToCollect = newMoney;
-  if (bonusLabel) bonusLabel->text = GainText(newMoney);
+  if (bonusLabel) bonusLabel->text = MoneyText::Gain(newMoney);
 }
 
 engine::Routine Flowers::MoneyTween() {

@@ -55,7 +55,7 @@ int32_t NewTree::Balance() const {
 }
 
 void NewTree::WriteLabel() {
-  if (priceLabel) priceLabel->text = kMoneySpriteTag + std::to_string(std::max(cost - paidMoney, 0));
+  if (priceLabel) priceLabel->text = MoneyText::Price(std::max(cost - paidMoney, 0));
 }
 
 void NewTree::CheckMoneyEnough() {

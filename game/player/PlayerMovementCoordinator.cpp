@@ -14,6 +14,7 @@
 #include "game/store/CustomerManager.h"
 #include "game/store/IndoorPlayerMovementController.h"
 #include "game/store/TankManagement.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void PlayerMovementCoordinator::Awake() {
   _customerManager = w.FindObjectOfType<CustomerManager>();
   _fruitCollectionController = w.FindObjectOfType<FruitCollectionController>();
   _joystickInputManager = w.FindObjectOfType<JoystickInputManager>();
+  _uiManager = w.FindObjectOfType<UIManager>();
   FindSwitchables();
 }
 
@@ -74,6 +76,7 @@ void PlayerMovementCoordinator::GetInside() {
   FindSwitchables();
   SetPlayerInside(true);
   isInEntryZone = true;
+  if (_uiManager) _uiManager->OpenInStoreButtons();
   if (_cameraHandler) _cameraHandler->GetInside();
   if (_storeCamera) _storeCamera->ResetPos();
   ShowItemsToClose(false);
@@ -84,6 +87,7 @@ void PlayerMovementCoordinator::GetOutside() {
   FindSwitchables();
   if (_fruitCollectionController) _fruitCollectionController->MakeFruitsCollectibleAgain();
   SetPlayerInside(false);
+  if (_uiManager) _uiManager->OpenOutStoreButtons();
   if (_cameraHandler) _cameraHandler->GetOutside();
   if (indoorPlayerMovementController) indoorPlayerMovementController->ComeBackFromRest();
   ShowItemsToClose(true);

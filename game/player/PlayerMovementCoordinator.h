@@ -21,6 +21,7 @@ class JoystickInputManager;
 class JoystickPlayerMovementController;
 class StoreCamera;
 class TankManagement;
+class UIManager;
 class VirtualCameraHandler;
 
 class PlayerMovementCoordinator : public engine::Component {
@@ -59,6 +60,7 @@ class PlayerMovementCoordinator : public engine::Component {
   CustomerManager* _customerManager = nullptr;
   FruitCollectionController* _fruitCollectionController = nullptr;
   JoystickInputManager* _joystickInputManager = nullptr;
+  UIManager* _uiManager = nullptr;
   std::vector<TankManagement*> _tanks;
   std::vector<BoxTrigger*> _crates;
   engine::RoutineHandle _enableOutdoor;

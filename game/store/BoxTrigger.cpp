@@ -16,7 +16,8 @@ void BoxTrigger::OnTap() {
     engine::SceneObject& made =
         world().Instantiate(*objectToSpawn, transform().position(), engine::Quaternion::identity(),
                             workerManager ? &workerManager->transform() : nullptr);
-    if (auto* controller = made.GetComponent<IndoorPlayerMovementController>()) controller->SetRestLocation(_restLocation);
+    if (auto* controller = made.GetComponent<IndoorPlayerMovementController>())
+      controller->SetRestLocation(_restLocation);
   }
   for (engine::Renderer* mesh : sceneObject().GetComponentsInChildren<engine::Renderer>()) mesh->visible = false;
   if (auto* box = GetComponent<engine::BoxCollider>()) box->SetEnabled(false);

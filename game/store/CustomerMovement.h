@@ -21,10 +21,10 @@ class CustomerSlot;
 
 class CustomerMovement : public engine::Component {
  public:
-  std::vector<engine::Animator*> animators;    // body parts; bool "isWalking"
+  std::vector<engine::Animator*> animators;       // body parts; bool "isWalking"
   engine::SceneObject* orderIndicator = nullptr;  // shown while an order is open
-  engine::Shape* orderCountText = nullptr;       // cups still to come
-  float speed = 2.0f;                            // units per second
+  engine::Shape* orderCountText = nullptr;        // cups still to come
+  float speed = 2.0f;                             // units per second
   int32_t percentageOfGivingTips = 50;
 
   // Given by the pool.
@@ -36,6 +36,7 @@ class CustomerMovement : public engine::Component {
   engine::Transform* emptyWaypoint = nullptr;
   float duration = 0.0f;
   int32_t isWalkingID = 0;
+  int32_t isSittingID = 0;  // "isSitting": true from sitting down until the customer gets up to leave
 
   CustomerMovement();
 
@@ -56,6 +57,7 @@ class CustomerMovement : public engine::Component {
  private:
   engine::Routine WalkIn();
   void SetWalking(bool walking);
+  void SetSitting(bool sitting);
   void ShowOrderIndicator(bool shown);
 
   CustomerSlot* _mySlot = nullptr;

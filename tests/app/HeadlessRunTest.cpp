@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "ShippedGameOptions.h"
 #include "app/HeadlessRunner.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/FolderLock.h"
-#include "ShippedGameOptions.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -28,6 +28,8 @@ TEST(HeadlessRun, AFreshDataFolderGetsTheFreshSaveAndTheLevelOneStart) {
   game::SaveData saved = game::SaveData::FromJson(*save).data;
   EXPECT_NEAR(saved.playTime, 5.0f, 0.05f) << "quitting writes the play time";
   saved.playTime = 0;
+  EXPECT_EQ(saved.totalCustomerCame, 1) << "the first customer has come in";
+  saved.totalCustomerCame = 0;
   EXPECT_EQ(saved, game::SaveData());
   const auto analytics = engine::FileSystem::ReadAllText(data + "/services/analytics.jsonl");
   ASSERT_TRUE(analytics);
@@ -77,13 +79,14 @@ TEST(HeadlessRun, StartUpStopsWithExitOneAndTouchesNothingWhenTheDataCannotBeUse
   };
   const Case cases[] = {
       {"a save that cannot be read",
-       [](const std::string& data, app::Options&) { std::filesystem::create_directories(data + "/Saves/app_data.dat"); },
+       [](const std::string& data, app::Options&) {
+         std::filesystem::create_directories(data + "/Saves/app_data.dat");
+       },
        "cannot read the save file"},
       {"a remote configuration that is a folder",
        [](const std::string& data, app::Options& o) { o.remoteConfigFile = data; }, "is a folder"},
       {"a remote configuration that is missing",
-       [](const std::string& data, app::Options& o) { o.remoteConfigFile = data + "/none.json"; },
-       "No such file"},
+       [](const std::string& data, app::Options& o) { o.remoteConfigFile = data + "/none.json"; }, "No such file"},
   };
   for (const Case& c : cases) {
     testing_support::TempFolder folder;

@@ -159,8 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RepairCase>& info) { return std::string(info.param.name); });
 
 TEST(SaveData, DeepOrHugeContentIsDroppedWithAFewShortNotes) {
-  // A piece of furniture that is an array nested 100,000 deep.
-  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  // A piece of furniture that is an array nested 500,000 deep (a megabyte: deep enough
+  // to overflow the stack of anything that walks it recursively).
+  const std::string deep = std::string(500000, '[') + std::string(500000, ']');
   const auto nested = SaveData::FromJson(R"({"furniturePurchased":[1,)" + deep + "]}");
   EXPECT_EQ(nested.outcome, SaveTextOutcome::Repaired);
   EXPECT_TRUE(nested.replacedValues);

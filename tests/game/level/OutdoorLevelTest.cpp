@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "content/island/IslandLayout.h"
-#include "engine/services/joystick/FloatingJoystick.h"
 #include "engine/services/cameras/CameraBrain.h"
 #include "engine/services/cameras/VirtualCamera.h"
+#include "engine/services/joystick/FloatingJoystick.h"
 #include "engine/view/Camera.h"
 #include "game/core/EventManager.h"
 #include "game/orchard/FruitCollectionController.h"
