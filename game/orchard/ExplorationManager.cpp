@@ -16,7 +16,7 @@
 #include "game/orchard/NewTree.h"
 #include "game/store/OrderManager.h"
 #include "game/store/TankManagement.h"
-#include "game/ui/FruitAmountDisplayController.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -30,6 +30,7 @@ constexpr float kShineEndLocalZ = -5.0f;
 void ExplorationManager::Awake() {
   engine::World& w = world();
   _orderManager = w.FindObjectOfType<OrderManager>();
+  _uiManager = w.FindObjectOfType<UIManager>();
   _storeCamera = w.FindObjectOfType<StoreCamera>(true);
   // The second and third tanks wait hidden for their bridges.
   _tanks = w.FindObjectsOfType<TankManagement>(true);
@@ -172,7 +173,7 @@ void ExplorationManager::SetBridgeLevel(int32_t level) {
 }
 
 void ExplorationManager::UpdateStorageUI() {
-  if (auto* displays = world().FindObjectOfType<FruitAmountDisplayController>()) displays->UpdateEmptinessUI();
+  if (_uiManager) _uiManager->UpdateStorageUI();
 }
 
 void ExplorationManager::RefreshZoneCosts() {

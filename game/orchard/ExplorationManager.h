@@ -28,6 +28,7 @@ class SessionManager;
 class StoreCamera;
 class TankManagement;
 class TreeZone;
+class UIManager;
 struct GameSettings;
 
 class ExplorationManager : public engine::Component {
@@ -102,6 +103,7 @@ class ExplorationManager : public engine::Component {
   int32_t _tutorialStage = std::numeric_limits<int32_t>::max();
   std::array<bool, kSavedZoneCount> _zoneOpenData{};
   OrderManager* _orderManager = nullptr;
+  UIManager* _uiManager = nullptr;
   StoreCamera* _storeCamera = nullptr;
   std::vector<TankManagement*> _tanks;
   std::vector<NewTree*> _startedZones;  // the unlock points active at start-up

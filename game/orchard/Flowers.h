@@ -1,6 +1,6 @@
 #pragma once
 // A flower patch that an unlock point opens: a treasure chest grows out of it,
-// opens and credits the bonus shown on its label.
+// opens, credits the bonus shown on its label and flies a few bills to the coin counter.
 
 #include <cstdint>
 
@@ -15,6 +15,9 @@ class Transform;
 }  // namespace engine
 
 namespace game {
+
+class MoneyPooler;
+class UIManager;
 
 class Flowers : public engine::Component {
  public:
@@ -32,6 +35,8 @@ class Flowers : public engine::Component {
   float tweenDuration = 0.6f;
   engine::Vector3 finalRotation{};
 
+  void Awake() override;
+
   // Ignored once the bonus was paid.
   void SetMoney(int32_t newMoney);
   engine::Routine MoneyTween();
@@ -40,6 +45,9 @@ class Flowers : public engine::Component {
 
  private:
   bool _opened = false;
+  MoneyPooler* _money = nullptr;
+  UIManager* _uiManager = nullptr;
+  engine::Transform* _moneyIndicator = nullptr;  // the coin counter
 };
 
 }  // namespace game
