@@ -46,9 +46,9 @@ IslandLayout WestAndEast() {
   l.dock = {{-2.5f, 2.5f, 26.0f, 36.0f}, true};
   l.sand = Color(0.97f, 0.82f, 0.64f);
   l.grass = Color::FromBytes(132, 190, 110);
-  l.startTrees = {{-5.5f, 0.0f, 4.0f}, {5.5f, 0.0f, 4.0f}};
-  l.zones = {Tree(-5.5f, 12.0f, kLemon),      Tree(5.5f, 12.0f, kLemon),      Tree(-5.5f, 20.0f, kLemon),
-             Tree(5.5f, 20.0f, kLemon),       Patch(0.0f, 21.0f),             Tree(-40.0f, -1.0f, kStrawberry),
+  l.startTrees = {{-6.5f, 0.0f, 2.5f}, {6.5f, 0.0f, 2.5f}};
+  l.zones = {Tree(-7.5f, 11.0f, kLemon),      Tree(7.5f, 11.0f, kLemon),      Tree(-3.5f, 19.0f, kLemon),
+             Tree(3.5f, 19.0f, kLemon),       Patch(0.0f, 23.0f),             Tree(-40.0f, -1.0f, kStrawberry),
              Tree(-33.0f, -1.0f, kStrawberry), Tree(-40.0f, 8.0f, kStrawberry), Tree(-33.0f, 8.0f, kStrawberry),
              Tree(-40.0f, 15.0f, kStrawberry), Patch(-27.0f, 14.0f),           Tree(33.0f, 8.0f, kOrange),
              Tree(40.0f, 8.0f, kOrange),      Tree(33.0f, 18.0f, kOrange),    Tree(40.0f, 18.0f, kOrange),
@@ -65,9 +65,9 @@ IslandLayout EastThenNorth() {
   l.dock = {{-21.0f, -11.0f, 14.0f, 18.0f}, false};
   l.sand = Color(0.93f, 0.88f, 0.7f);
   l.grass = Color::FromBytes(160, 200, 84);
-  l.startTrees = {{-5.5f, 0.0f, 4.0f}, {5.5f, 0.0f, 4.0f}};
-  l.zones = {Tree(-5.5f, 12.0f, kLemon),     Tree(5.5f, 12.0f, kLemon),     Patch(-9.0f, -7.0f),
-             Tree(-5.5f, 20.0f, kLemon),     Tree(5.5f, 20.0f, kLemon),     Patch(9.0f, -7.0f),
+  l.startTrees = {{-4.0f, 0.0f, 4.0f}, {4.0f, 0.0f, 4.0f}};
+  l.zones = {Tree(-8.0f, 10.0f, kLemon),     Tree(8.0f, 10.0f, kLemon),     Patch(-9.0f, -7.0f),
+             Tree(-8.0f, 18.0f, kLemon),     Tree(8.0f, 18.0f, kLemon),     Patch(9.0f, -7.0f),
              Tree(0.0f, 21.0f, kLemon),      Tree(26.0f, -4.0f, kStrawberry), Tree(33.0f, -4.0f, kStrawberry),
              Tree(40.0f, -4.0f, kStrawberry), Tree(40.0f, 6.0f, kStrawberry), Patch(27.0f, 3.0f),
              Tree(25.0f, 28.0f, kOrange),    Tree(39.0f, 28.0f, kOrange),   Tree(25.0f, 36.0f, kOrange),

@@ -177,11 +177,13 @@ void ExplorationManager::UpdateStorageUI() {
 }
 
 void ExplorationManager::RefreshZoneCosts() {
-  for (NewTree* zone : _startedZones) zone->AdjustTreeCost(_openZoneCount);
+  for (NewTree* zone : _startedZones)
+    if (!zone->isUnlocked()) zone->AdjustTreeCost(_openZoneCount);
 }
 
 void ExplorationManager::RefreshZonePurchasable() {
-  for (NewTree* zone : _startedZones) zone->CheckMoneyEnough();
+  for (NewTree* zone : _startedZones)
+    if (!zone->isUnlocked()) zone->CheckMoneyEnough();
 }
 
 void ExplorationManager::ZoneUnlocked(NewTree& newTree) {

@@ -20,6 +20,11 @@ void Flowers::Awake() {
   if (auto* coins = w.FindObjectOfType<CurrencyUI>(true)) _moneyIndicator = &coins->transform();
 }
 
+void Flowers::OpenSilently() {
+  _opened = true;
+  if (bonusLabel) bonusLabel->sceneObject().SetActive(false);
+}
+
 void Flowers::SetMoney(int32_t newMoney) {
   if (_opened) return;
   moneyToCollect = newMoney;

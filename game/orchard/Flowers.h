@@ -37,6 +37,8 @@ class Flowers : public engine::Component {
 
   void Awake() override;
 
+  // A patch found open: its bonus was paid when it opened, so the label goes.
+  void OpenSilently();
   // Ignored once the bonus was paid.
   void SetMoney(int32_t newMoney);
   engine::Routine MoneyTween();

@@ -179,8 +179,9 @@ void NewTree::OpenZone() {
     if (treeToSpawn->CompareTag(kTreeTag)) {
       if (engine::Collider* collider = treeToSpawn->GetComponent<engine::Collider>()) collider->SetEnabled(true);
       if (_explorationManager) _explorationManager->OpenTrees(treeToSpawn->GetComponent<TreeZone>());
-    } else if (_explorationManager) {
-      _explorationManager->OpenZone();
+    } else {
+      if (Flowers* flowers = treeToSpawn->GetComponent<Flowers>()) flowers->OpenSilently();
+      if (_explorationManager) _explorationManager->OpenZone();
     }
   }
   transform().SetLocalScale(engine::Vector3::zero());

@@ -77,6 +77,9 @@ TEST_F(ExplorationTest, ASaveWithBothBridgesOpenBringsAllThreeBeveragesAndTheirB
     EXPECT_TRUE(tank(kind)->sceneObject().activeSelf());
   for (game::NewTree* locked : manager()->lockedZones)
     if (!locked->isUnlocked()) EXPECT_EQ(locked->cost, settings().zoneCosts[13]);
+  for (int i = 0; i < 11; ++i)
+    if (const auto* flowers = zone(static_cast<size_t>(i)).treeToSpawn->GetComponent<game::Flowers>())
+      EXPECT_FALSE(flowers->bonusLabel->sceneObject().activeSelf()) << "a patch found open paid its bonus long ago";
 }
 
 TEST_F(ExplorationTest, AZoneOfNoCostOpensOnTheFirstFrameAndThrowsNoBills) {
