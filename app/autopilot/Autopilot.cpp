@@ -21,7 +21,7 @@ std::vector<std::unique_ptr<AutopilotGoal>> GameGoals(engine::World& world) {
   // Each level starts in the store; serving also takes the player out and back in.
   goals.push_back(std::make_unique<ServeGoal>(world));
   // A zone the coins cover comes before more harvest.
-  goals.push_back(std::make_unique<UnlockGoal>(world));
+  goals.push_back(std::make_unique<UnlockGoal>());
   // Delivering comes first: it only wants to act once the stack is full or the harvest is done.
   goals.push_back(std::make_unique<DeliverGoal>());
   goals.push_back(std::make_unique<HarvestGoal>());

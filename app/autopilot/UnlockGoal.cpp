@@ -22,7 +22,6 @@ game::NewTree* UnlockGoal::Choose(const GameView& view) const {
   if (!player || !player->isActiveAndEnabled() || !session || !session->isInitialised()) return nullptr;
   // A tree that has grown under the player's feet holds it until it is shaken.
   if (view.ShakingTree()) return nullptr;
-  _route.Refresh();
   const engine::Vector3 at = player->transform().position();
   const int32_t coins = session->heldRecord().coin;
   game::NewTree* best = nullptr;
@@ -30,7 +29,7 @@ game::NewTree* UnlockGoal::Choose(const GameView& view) const {
   for (game::NewTree* point : view.world().FindObjectsOfType<game::NewTree>()) {
     if (point->isUnlocked() || point->cost - point->paidMoney > coins) continue;
     const engine::Vector3 spot = GameView::ZoneSpot(*point);
-    if (!_route.Towards(at, spot)) continue;
+    if (!view.WayTowards(at, spot)) continue;
     // Already paying here: stay.
     if (point->stillPaying) return point;
     const float d = GameView::FlatDistance(at, spot);
@@ -50,7 +49,7 @@ void UnlockGoal::Act(const GameView& view, Hands& hands, AutopilotCounters&) {
   const engine::Vector3 at = view.player()->transform().position();
   if (!GameView::IsInZone(*point, at)) {
     _restingSince = -1.0;
-    const std::optional<engine::Vector3> next = _route.Towards(at, GameView::ZoneSpot(*point));
+    const std::optional<engine::Vector3> next = view.WayTowards(at, GameView::ZoneSpot(*point));
     engine::Vector3 towards = next.value_or(at) - at;
     towards.y = 0.0f;
     hands.Steer(at, towards);

@@ -6,11 +6,6 @@
 #include <string>
 
 #include "app/autopilot/AutopilotGoal.h"
-#include "app/autopilot/IslandRoute.h"
-
-namespace engine {
-class World;
-}
 
 namespace game {
 class NewTree;
@@ -20,7 +15,6 @@ namespace app {
 
 class UnlockGoal : public AutopilotGoal {
  public:
-  explicit UnlockGoal(engine::World& world) : _route(world) {}
 
   std::string_view name() const override { return "unlock"; }
   bool IsWanted(const GameView& view) const override;
@@ -31,7 +25,6 @@ class UnlockGoal : public AutopilotGoal {
   // The nearest locked zone that the balance covers and a way leads to.
   game::NewTree* Choose(const GameView& view) const;
 
-  mutable IslandRoute _route;
   std::string _activity = "saving up";
   double _restingSince = -1.0;
 };

@@ -25,7 +25,7 @@ TEST_F(UnlockGoalTest, WithCoinsInHandTheAutopilotOpensTheIslandAndCrossesTheFir
   world->FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();
   std::vector<std::unique_ptr<app::AutopilotGoal>> goals;
   goals.push_back(std::make_unique<app::InvestorGoal>());
-  goals.push_back(std::make_unique<app::UnlockGoal>(*world));
+  goals.push_back(std::make_unique<app::UnlockGoal>());
   goals.push_back(std::make_unique<app::HarvestGoal>());  // a tree that grows under the player is shaken
   app::Autopilot pilot(*world, std::move(goals));
   for (int frame = 0; frame < 64 * 60; ++frame) {
