@@ -43,6 +43,8 @@ TEST_F(ExplorationTest, TheThirdZoneOpenedInPlayOpensTheFirstBridgeAndCountsItAs
   EXPECT_TRUE(blocked(1));
   EXPECT_EQ(manager()->bridgeLevel(), 1);
   EXPECT_TRUE(tank(AvailableBeverages::Strawberry)->isCrated()) << "the new tank waits in its crate";
+  EXPECT_FALSE(tank(AvailableBeverages::Strawberry)->IsTankOpen());
+  EXPECT_EQ(manager()->availableJuice(), 1) << "no strawberry orders before the crate is opened";
   EXPECT_TRUE(tank(AvailableBeverages::Strawberry)->sceneObject().activeSelf());
   EXPECT_EQ(manager()->counters.at(1)->text, "4/7");
   for (game::NewTree* locked : manager()->lockedZones)
