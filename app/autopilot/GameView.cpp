@@ -49,6 +49,7 @@ void GameView::Refresh() {
     _sessionId = id;
     Rebuild();
   }
+  _route.Refresh();
 }
 
 void GameView::Rebuild() {

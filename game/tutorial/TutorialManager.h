@@ -28,6 +28,7 @@ class Transform;
 
 namespace game {
 
+class ExplorationManager;
 class SessionManager;
 class SwerveTutorial;
 class TankManagement;
@@ -83,6 +84,7 @@ class TutorialManager : public engine::Component {
   std::string playerUpgradesText;
 
   // Once per session, with the saved stage (-1: not begun).
+  void Awake() override;
   void StartTutorial(int32_t saveDataTutorialStage);
 
   void StartCrateJumping();
@@ -135,6 +137,7 @@ class TutorialManager : public engine::Component {
   engine::Tween _uiArrowTween;
   bool _glassEmpty = false;
   bool _showingView = false;
+  ExplorationManager* _explorationManager = nullptr;
 };
 
 }  // namespace game
