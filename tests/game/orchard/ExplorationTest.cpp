@@ -84,6 +84,18 @@ TEST_F(ExplorationTest, ASaveWithBothBridgesOpenBringsAllThreeBeveragesAndTheirB
       EXPECT_FALSE(flowers->bonusLabel->sceneObject().activeSelf()) << "a patch found open paid its bonus long ago";
 }
 
+TEST_F(ExplorationTest, DuringTheTutorialsFirstStagesTheScenePricesHold) {
+  adjust = [](engine::World& w) { w.FindObjectOfType<ExplorationManager>()->SetTutorialStage(7); };
+  game::SaveData save;
+  for (int i = 0; i < 3; ++i) save.zonesOpened[static_cast<size_t>(i)] = true;
+  BootWith(save);
+  ASSERT_TRUE(manager()->GetIsTutorialPrice());
+  EXPECT_EQ(manager()->openZoneCount(), 3);
+  EXPECT_EQ(zone(5).cost, settings().zoneCosts[0]) << "not repriced at start-up";
+  manager()->SetTutorialStage(8);
+  EXPECT_FALSE(manager()->GetIsTutorialPrice());
+}
+
 TEST_F(ExplorationTest, AZoneOfNoCostOpensOnTheFirstFrameAndThrowsNoBills) {
   Boot();
   game::NewTree& free = zone(TreeZones(1).front());
