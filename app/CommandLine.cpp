@@ -118,7 +118,19 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
       ->type_name("PIXELS");
   play->add_option("--seed", o.seed, "Seed of the random source")->check(seed)->type_name("N");
   play->add_flag("--quiet", o.quiet, "Print nothing but errors");
+  play->add_flag("--autopilot", o.autopilot, "Let the autopilot play");
   AddCommonOptions(*play, o);
+
+  CLI::App* autoplay = cli.add_subcommand("autoplay", "Let the autopilot play headless, as fast as it can");
+  autoplay->add_option("--minutes", o.minutes, "Game minutes to play (default 5 unless --levels)")
+      ->check(CLI::PositiveNumber)
+      ->type_name("M");
+  autoplay->add_option("--levels", o.levels, "Levels to finish, then stop")->check(CLI::Range(1, 1000))->type_name("N");
+  autoplay->add_option("--seed", o.seed, "Seed of the random source")->type_name("N");
+  autoplay->add_option("--report", o.reportFile, "Write the summary as a JSON object to this file")
+      ->type_name("FILE.json");
+  autoplay->add_flag("--quiet", o.quiet, "Print nothing but errors");
+  AddCommonOptions(*autoplay, o);
 
   CLI::App* generate =
       cli.add_subcommand("generate-level-sequence", "Write the level sequence for a number of unique level scenes");
@@ -157,6 +169,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
 
   if (generate->parsed()) o.command = Command::GenerateLevelSequence;
   if (play->parsed()) o.command = Command::Play;
+  if (autoplay->parsed()) o.command = Command::Autoplay;
   if (run->parsed()) {
     o.command = Command::Run;
     if (!o.frames && !o.seconds) {

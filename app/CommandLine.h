@@ -9,7 +9,7 @@
 
 namespace app {
 
-enum class Command { None, Run, Play, GenerateLevelSequence };
+enum class Command { None, Run, Play, GenerateLevelSequence, Autoplay };
 
 // The most frames a run or a play session may be asked for.
 inline constexpr int64_t kMaxFrames = int64_t{1} << 40;
@@ -26,6 +26,11 @@ struct Options {
   std::string screenshotFile;    // empty: the window
   std::optional<int32_t> width;  // window or picture size; each mode has its default
   std::optional<int32_t> height;
+  bool autopilot = false;  // play: the autopilot plays in the window
+  // autoplay (--seed and --quiet too)
+  std::optional<double> minutes;
+  std::optional<int32_t> levels;
+  std::string reportFile;
   // generate-level-sequence
   int32_t uniqueLevels = 0;
   std::string outFile;

@@ -3,6 +3,7 @@
 // installs the local service backends, and boots the first scene. The window
 // and the headless runner both step its world.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,12 @@ class GameRuntime {
 
   engine::World& world() { return *_world; }
   const std::string& dataDir() const { return _dataDir; }
+  // Runs before every frame of whoever steps the world (the window, a screenshot):
+  // where the autopilot feeds its input.
+  void SetFrameHook(std::function<void()> hook) { _frameHook = std::move(hook); }
+  void RunFrameHook() {
+    if (_frameHook) _frameHook();
+  }
   // Tells the components the application is quitting.
   void Quit();
   // Why progress was not kept at some point of this run; nothing when every save succeeded.
@@ -35,6 +42,7 @@ class GameRuntime {
   std::unique_ptr<content::GameContent> _content;  // outlives the world: scenes point into it
   std::unique_ptr<engine::World> _world;
   std::string _dataDir;
+  std::function<void()> _frameHook;
   bool _quitSent = false;
 };
 

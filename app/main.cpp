@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/autopilot/AutoplayCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/LevelSequenceWriter.h"
 #include "app/WindowLauncher.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "juicestand: %s\n", error.c_str());
       return 1;
     }
+    case app::Command::Autoplay:
+      return app::RunAutoplay(parsed.options);
     case app::Command::GenerateLevelSequence:
       return app::WriteLevelSequence(parsed.options);
     case app::Command::None:

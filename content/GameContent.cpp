@@ -3,6 +3,8 @@
 #include "content/scenes/BootScene.h"
 #include "content/scenes/LevelScene.h"
 #include "content/scenes/SaveNotice.h"
+#include "content/store/StoreTanks.h"
+#include "content/templates/FruitTemplates.h"
 #include "engine/core/World.h"
 #include "engine/ui/InputDispatcher.h"
 #include "game/core/LevelLoader.h"
@@ -24,6 +26,11 @@ GameContent::GameContent(GameAssets assets) : _assets(std::move(assets)) {
       });
   _eventSystem = engine::Template::Make<engine::InputDispatcher>(
       "EventSystem", [](engine::SceneObject&, engine::InputDispatcher&) {});
+  for (int32_t kind = 0; kind < 3; ++kind)
+    _cups[static_cast<size_t>(kind)] = MakeCupTemplate(static_cast<game::AvailableBeverages>(kind));
+  _store = MakeStoreTemplates(_assets.settings);
+  for (size_t kind = 0; kind < _fruit.size(); ++kind)
+    _fruit[kind] = MakeFruitTemplate(static_cast<game::AvailableBeverages>(kind));
 }
 
 std::vector<engine::SceneDefinition> GameContent::BuildList() const {

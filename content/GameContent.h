@@ -3,10 +3,12 @@
 // and the scene build list. It must outlive the World whose scenes it builds,
 // since scene components keep references into it.
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/core/SceneManager.h"
+#include "content/store/StoreTemplates.h"
 #include "engine/core/Template.h"
 #include "game/core/AchievementSettings.h"
 #include "game/core/GameSettings.h"
@@ -36,11 +38,20 @@ class GameContent {
   const engine::Template& bootTemplate() const { return _boot; }
   // The interface input dispatcher.
   const engine::Template& eventSystemTemplate() const { return _eventSystem; }
+  // The cup of each beverage, by AvailableBeverages.
+  const std::array<engine::Template, 3>& cupTemplates() const { return _cups; }
+  // Customers, tip coins, workers, worker crates and money bills.
+  const StoreTemplates& storeTemplates() const { return _store; }
+  // One fruit template per kind, by AvailableBeverages.
+  const std::array<engine::Template, 3>& fruitTemplates() const { return _fruit; }
 
  private:
   GameAssets _assets;
   engine::Template _boot;
   engine::Template _eventSystem;
+  std::array<engine::Template, 3> _cups;
+  StoreTemplates _store;
+  std::array<engine::Template, 3> _fruit;
 };
 
 }  // namespace content

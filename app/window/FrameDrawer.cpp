@@ -20,6 +20,8 @@ using engine::Rect;
 using engine::Vector2;
 
 constexpr Color kBars = Color(0.06f, 0.07f, 0.09f, 1.0f);
+// The cursor image shown while the button is held.
+constexpr std::string_view kHoldCursor = "HandHold";
 
 const char* FormatName(engine::AdFormat format) {
   switch (format) {
@@ -95,10 +97,21 @@ void FrameDrawer::DrawCursor(engine::World& world, Painter& painter) {
   const auto* cursor = world.findSystem<engine::CursorImage>();
   const auto* pointer = world.findSystem<engine::PointerInput>();
   if (!cursor || !pointer || !cursor->visible || cursor->imageName().empty() || !pointer->pointerPresent()) return;
-  const Vector2 at = pointer->mousePosition();
-  const float r = std::max(6.0f, static_cast<float>(painter.area().height) * 0.014f);
-  painter.FillDisc(at, r * 1.25f, Color(0.1f, 0.1f, 0.1f, 0.7f));
-  painter.FillDisc(at, r, Color(1.0f, 0.97f, 0.9f, 0.95f));
+  // The image's hotspot (from its top-left corner, y down) sits on the pointer; the
+  // image reaches right and down from its top-left corner.
+  const float size = std::max(14.0f, static_cast<float>(painter.area().height) * 0.035f);
+  const Vector2 corner = pointer->mousePosition() + Vector2{-cursor->hotspot().x, cursor->hotspot().y};
+  const bool holding = cursor->imageName() == kHoldCursor;
+  const float s = holding ? size * 0.85f : size;
+  const Vector2 arrow[] = {corner,
+                           {corner.x, corner.y - s},
+                           {corner.x + s * 0.28f, corner.y - s * 0.74f},
+                           {corner.x + s * 0.46f, corner.y - s * 1.08f},
+                           {corner.x + s * 0.6f, corner.y - s * 1.0f},
+                           {corner.x + s * 0.42f, corner.y - s * 0.68f},
+                           {corner.x + s * 0.74f, corner.y - s * 0.68f}};
+  painter.FillPolygon(arrow, holding ? Color(1.0f, 0.8f, 0.35f, 0.95f) : Color(1.0f, 0.97f, 0.9f, 0.95f));
+  painter.OutlinePolygon(arrow, Color(0.1f, 0.1f, 0.1f, 0.85f));
 }
 
 void FrameDrawer::DrawBanner(engine::World& world, Painter& painter) {

@@ -82,6 +82,7 @@ void GameWindow::Run(GameRuntime& runtime, std::optional<int64_t> frames) {
     last = now;
     if (!paused()) {
       FeedKeyboard(world);
+      runtime.RunFrameHook();
       world.FrameUpdate(static_cast<float>(std::clamp(elapsed, 1e-4, kMaxFrameSeconds)));
       _drawer->Draw(world, _renderer.get(), _area, _outputWidth, _outputHeight, PauseOverlay::Hidden);
       world.FrameEnd();

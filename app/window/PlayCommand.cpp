@@ -7,6 +7,7 @@
 
 #include "app/GameRuntime.h"
 #include "app/WindowLauncher.h"
+#include "app/autopilot/Autopilot.h"
 #include "app/window/GameWindow.h"
 #include "app/window/Screenshot.h"
 #include "app/window/SdlSession.h"
@@ -27,6 +28,14 @@ GameWindow::Settings PreviewSize(const Screenshot::Settings& picture) {
   s.width = std::max(160, static_cast<int>(static_cast<float>(picture.width) * scale));
   s.height = std::max(160, static_cast<int>(static_cast<float>(picture.height) * scale));
   return s;
+}
+
+// With --autopilot, the autopilot plays; nothing otherwise.
+std::unique_ptr<Autopilot> AttachAutopilot(const Options& options, GameRuntime& runtime) {
+  if (!options.autopilot) return nullptr;
+  auto pilot = std::make_unique<Autopilot>(runtime.world());
+  runtime.SetFrameHook([p = pilot.get()] { p->BeforeFrame(); });
+  return pilot;
 }
 
 int TakeScreenshot(const Options& options) {
@@ -52,6 +61,7 @@ int TakeScreenshot(const Options& options) {
 
   std::unique_ptr<GameRuntime> runtime = GameRuntime::Boot(options, error);
   if (!runtime) return Fail(error);
+  const std::unique_ptr<Autopilot> pilot = AttachAutopilot(options, *runtime);
   const bool written = Screenshot::Take(*runtime, settings, preview.get(), error);
   runtime->Quit();
   if (!written) return Fail(error);
@@ -79,6 +89,7 @@ int RunPlay(const Options& options) {
   if (!window) return Fail(error);
   std::unique_ptr<GameRuntime> runtime = GameRuntime::Boot(options, error);
   if (!runtime) return Fail(error);
+  const std::unique_ptr<Autopilot> pilot = AttachAutopilot(options, *runtime);
   window->Run(*runtime, options.frames);
   runtime->Quit();
   return 0;

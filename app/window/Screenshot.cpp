@@ -23,6 +23,7 @@ bool Screenshot::Take(GameRuntime& runtime, const Settings& settings, GameWindow
   world.screen().height = std::max(1, area.height);
   const int64_t frames = std::max<int64_t>(1, settings.frames);
   for (int64_t i = 0; i < frames; ++i) {
+    runtime.RunFrameHook();
     world.FrameUpdate(kFrameSeconds);
     drawer.Draw(world, target->renderer(), area, target->width(), target->height(), PauseOverlay::Hidden);
     world.FrameEnd();

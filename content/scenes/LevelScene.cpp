@@ -2,46 +2,29 @@
 
 #include "content/GameContent.h"
 #include "content/scenes/Hud.h"
+#include "content/orchard/DropZoneArea.h"
+#include "content/orchard/SellZoneArea.h"
+#include "content/scenes/Outdoors.h"
 #include "content/scenes/SceneBasics.h"
+#include "content/scenes/ShapeParts.h"
+#include "content/store/StoreCounter.h"
+#include "content/store/StoreInside.h"
+#include "content/store/StoreTanks.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/view/Shape.h"
 #include "game/core/HighScoreManager.h"
 #include "game/core/NewLevel.h"
 #include "game/core/SessionManager.h"
+#include "game/economy/UpgradeManager.h"
 
 namespace content {
 
 namespace {
 
-engine::SceneObject& AddShape(engine::World& world, const char* name, engine::ShapeKind kind, engine::Vector3 position,
-                              engine::Vector3 size, engine::Color color, engine::Transform* parent = nullptr) {
-  engine::SceneObject& o = world.CreateObject(name, parent);
-  if (parent) o.transform().SetLocalPosition(position);
-  else o.transform().SetPosition(position);
-  auto& shape = o.AddComponent<engine::Shape>();
-  shape.kind = kind;
-  shape.size = size;
-  shape.color = color;
-  return o;
-}
-
 engine::SceneObject& AddBox(engine::World& world, const char* name, engine::Vector3 position, engine::Vector3 size,
                             engine::Color color) {
-  return AddShape(world, name, engine::ShapeKind::Box, position, size, color);
-}
-
-// A tree of the orchard as scenery: trunk, crown and a few fruit of its colour.
-void AddTree(engine::World& world, engine::Vector3 at, engine::Color fruit) {
-  engine::SceneObject& tree = world.CreateObject("Tree");
-  tree.transform().SetPosition(at);
-  AddShape(world, "Trunk", engine::ShapeKind::Cylinder, {0.0f, 1.0f, 0.0f}, {0.7f, 2.0f, 0.7f},
-           engine::Color::FromBytes(122, 82, 48), &tree.transform());
-  AddShape(world, "Crown", engine::ShapeKind::Sphere, {0.0f, 3.0f, 0.0f}, {3.2f, 2.8f, 3.2f},
-           engine::Color::FromBytes(76, 160, 72), &tree.transform());
-  const engine::Vector3 spots[] = {{-0.9f, 3.2f, -1.3f}, {0.8f, 2.6f, -1.4f}, {0.1f, 3.9f, -1.2f}};
-  for (const engine::Vector3& spot : spots)
-    AddShape(world, "Fruit", engine::ShapeKind::Sphere, spot, {0.55f, 0.55f, 0.55f}, fruit, &tree.transform());
+  return AddPart(world, name, engine::ShapeKind::Box, position, size, color);
 }
 
 void AddScenery(engine::World& world, int32_t uniqueLevel) {
@@ -50,20 +33,12 @@ void AddScenery(engine::World& world, int32_t uniqueLevel) {
   const float tint = 0.04f * static_cast<float>(uniqueLevel - 1);
   AddBox(world, "Island", {0.0f, -0.5f, 0.0f}, {22.0f, 1.0f, 52.0f}, {0.95f - tint, 0.86f, 0.6f + tint});
   AddBox(world, "Grass", {0.0f, 0.02f, 12.0f}, {18.0f, 0.05f, 22.0f}, engine::Color::FromBytes(150, 196, 98));
-  AddBox(world, "Path", {0.0f, 0.06f, 1.0f}, {3.0f, 0.05f, 26.0f}, engine::Color::FromBytes(222, 196, 150));
 
   // The store at the south end, its door towards the orchard.
   AddBox(world, "Store", {0.0f, 2.0f, -15.0f}, {14.0f, 4.0f, 8.0f}, engine::Color::FromBytes(214, 96, 77));
   AddBox(world, "StoreRoof", {0.0f, 4.3f, -15.0f}, {15.0f, 0.6f, 9.0f}, engine::Color::FromBytes(246, 196, 140));
   AddBox(world, "StoreDoor", {0.0f, 1.2f, -10.95f}, {2.6f, 2.4f, 0.1f}, engine::Color::FromBytes(96, 60, 40));
   AddBox(world, "Awning", {0.0f, 3.2f, -10.3f}, {9.0f, 0.3f, 1.4f}, engine::Color::FromBytes(255, 214, 90));
-
-  // The lemon orchard; other fruit comes with the bridges.
-  const engine::Color lemon = engine::Color::FromBytes(250, 222, 60);
-  for (const float z : {6.0f, 12.0f, 18.0f}) {
-    AddTree(world, {-5.5f, 0.0f, z}, lemon);
-    AddTree(world, {5.5f, 0.0f, z}, lemon);
-  }
 }
 
 }  // namespace
@@ -84,6 +59,24 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   const Hud hud = BuildHud(world);
   session.levelProgressUI = hud.levelProgress;
   session.currencyUI = hud.currency;
+
+  const Outdoors outdoors = BuildOutdoors(world, content);
+  session.joystickPlayerMovementController = outdoors.movement;
+  session.playerMovementCoordinator = outdoors.coordinator;
+  session.revolverCamera = outdoors.revolver;
+  session.upgradeManager = outdoors.upgrades;
+
+  const StoreTanks tanks = BuildStoreTanks(world, content.cupTemplates());
+  const DropZoneArea drop = BuildDropZoneArea(world, content.assets().settings);
+  BuildSellZoneArea(world);
+  if (outdoors.upgrades) {
+    outdoors.upgrades->dropZone = drop.dropZone;
+    outdoors.upgrades->tankManagements = tanks.tanks;
+  }
+  const StoreCounter counter = BuildStoreCounter(world, content.storeTemplates(), tanks);
+  session.customerManager = counter.customerManager;
+  session.workerManager = counter.workerManager;
+  BuildStoreInside(world, content.assets().settings, content.storeTemplates(), counter, {outdoors.coordinator, outdoors.upgrades});
 
   // The level's exit: the dock at the far end of the island.
   engine::SceneObject& exit = AddBox(world, "LevelExit", {0.0f, -0.3f, 27.5f}, {5.0f, 0.6f, 4.0f},

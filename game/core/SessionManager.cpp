@@ -11,6 +11,12 @@
 #include "game/core/LevelLoader.h"
 #include "game/core/PersistentManagerRoot.h"
 #include "game/core/SaveSystem.h"
+#include "game/cameras/CameraRevolver.h"
+#include "game/economy/UpgradeManager.h"
+#include "game/store/CustomerManager.h"
+#include "game/store/WorkerManager.h"
+#include "game/player/JoystickPlayerMovementController.h"
+#include "game/player/PlayerMovementCoordinator.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/LevelProgressUI.h"
 
@@ -90,11 +96,16 @@ void SessionManager::InitializeSession() {
   SaveData& record = *_held;
   if (levelProgressUI) levelProgressUI->SetLevelNumber(record.levelNumber);
   ShowCoins();
+  ApplyUpgradeData();
   if (record.comingFromOldStage) {
     record.comingFromOldStage = false;
     Write();
   }
+  // Customers start walking in once the slot count is applied; then the hired workers come.
+  if (customerManager) customerManager->InitilizeCustomerSlots();
+  if (workerManager) workerManager->SpawnWorkers();
   _initialPlayTime = record.playTime;
+  StartSession();
   world().system<engine::Services>().analytics().AddProgressionEvent(engine::ProgressionStatus::Start,
                                                                      std::to_string(record.levelNumber));
 }
@@ -107,6 +118,18 @@ SaveData& SessionManager::ReRead() {
 
 void SessionManager::Write() { _root->GetSaveSystem().SaveTheData(*_held); }
 
+void SessionManager::ApplyUpgradeData() {
+  if (!upgradeManager) return;
+  const SaveData& r = *_held;
+  upgradeManager->SetUpgradeData(r.coin, r.strawberryLevel, r.lemonadeLevel, r.orangeLevel, r.customerSlotsCount,
+                                 r.workerCount, r.playerLevel, r.stackLimitLevel);
+}
+
+void SessionManager::StartSession() {
+  if (joystickPlayerMovementController) joystickPlayerMovementController->isMoving = true;
+  if (playerMovementCoordinator && gameSettings) playerMovementCoordinator->SetSpeed(gameSettings->initialPlayerSpeed);
+}
+
 void SessionManager::ShowCoins() {
   if (currencyUI) currencyUI->SetCurrencyAmount(_held->coin);
 }
@@ -116,18 +139,31 @@ void SessionManager::HandleCoinCollected(int32_t coinAmount) {
   ReRead().coin += coinAmount;
   ShowCoins();
   Write();
+  ApplyUpgradeData();
 }
 
 void SessionManager::HandleUpgradePurchased(int32_t cost) {
   if (!_root) return;
-  ReRead().coin -= cost;
+  SaveData& record = ReRead();
+  if (upgradeManager) {
+    record.strawberryLevel = upgradeManager->GetStrawberryLevel();
+    record.lemonadeLevel = upgradeManager->GetLemonadeLevel();
+    record.orangeLevel = upgradeManager->GetOrangeLevel();
+    record.customerSlotsCount = upgradeManager->GetCustomerCount();
+    record.workerCount = upgradeManager->GetWorkerCount();
+    record.playerLevel = upgradeManager->GetPlayerSpeedLevel();
+    record.stackLimitLevel = upgradeManager->GetStackLevel();
+  }
+  record.coin -= cost;
   ShowCoins();
   Write();
+  ApplyUpgradeData();
 }
 
 void SessionManager::HandleFurnitureActivated() {
   if (!_root) return;
   ReRead();  // the piece was written with its purchase; nothing to write here
+  ApplyUpgradeData();
 }
 
 void SessionManager::ZoneUnlocked(const std::array<bool, kSavedZoneCount>& zoneOpenData) {
@@ -172,6 +208,7 @@ void SessionManager::HandleLevelCompleted() {
 engine::Routine SessionManager::LevelCompletedRoutine() {
   if (highScoreManager) highScoreManager->CalculateScore(_held->playerHighScore);
   Write();
+  if (revolverCamera) revolverCamera->StartRevolvingAroundPlayer();
   co_await engine::Wait(gameSettings ? gameSettings->levelEndingWaitDuration : 2.0f);
 }
 
@@ -183,6 +220,7 @@ void SessionManager::HandleNextClicked() {
 }
 
 engine::Routine SessionManager::NextLevelRoutine() {
+  if (playerMovementCoordinator) playerMovementCoordinator->StopMoving();
   co_await engine::Wait(kNextLevelWaitSeconds);
   world().system<engine::Services>().analytics().AddProgressionEvent(engine::ProgressionStatus::Complete,
                                                                      std::to_string(_held->levelNumber));

@@ -15,8 +15,14 @@
 
 namespace game {
 
+class CameraRevolver;
 class CurrencyUI;
+class CustomerManager;
+class WorkerManager;
 class HighScoreManager;
+class JoystickPlayerMovementController;
+class PlayerMovementCoordinator;
+class UpgradeManager;
 class LevelProgressUI;
 class PersistentManagerRoot;
 
@@ -30,6 +36,12 @@ class SessionManager : public engine::Component {
   // The HUD's level label and coin counter.
   LevelProgressUI* levelProgressUI = nullptr;
   CurrencyUI* currencyUI = nullptr;
+  JoystickPlayerMovementController* joystickPlayerMovementController = nullptr;
+  PlayerMovementCoordinator* playerMovementCoordinator = nullptr;
+  CameraRevolver* revolverCamera = nullptr;
+  UpgradeManager* upgradeManager = nullptr;
+  CustomerManager* customerManager = nullptr;
+  WorkerManager* workerManager = nullptr;
 
   int32_t targetFramerate = 60;
 
@@ -50,6 +62,8 @@ class SessionManager : public engine::Component {
 
   // The record the session holds: the boot record until the first change re-reads the file.
   const SaveData& heldRecord() const { return *_held; }
+  // True once the session holds a record (from its start on).
+  bool isInitialised() const { return _held != nullptr; }
   float initialPlayTime() const { return _initialPlayTime; }
   bool isLeaving() const { return _leaving; }
 
@@ -66,6 +80,10 @@ class SessionManager : public engine::Component {
   SaveData& ReRead();
   void Write();
   void ShowCoins();
+  // The balance and the upgrade levels of the held record to the upgrade manager.
+  void ApplyUpgradeData();
+  // The player may walk: the last step of the initialisation.
+  void StartSession();
 
   PersistentManagerRoot* _root = nullptr;
   SaveData* _held = nullptr;

@@ -87,7 +87,7 @@ TEST_F(SessionRecordTest, CrossingTheFinishLineEndsTheLevelOnceWithTheRecordWrit
   int completed = 0;
   world->system<game::EventManager>().LevelCompleted.Subscribe([&] { ++completed; });
   auto& finish = world->CreateObject("finish").AddComponent<game::FinishLine>();
-  Step();
+  StepSeconds(8.0);  // the store settles first: its customers seated and their orders taken
   std::filesystem::remove(savePath());
   const size_t routines = world->routines().liveCount();
   finish.OnLevelFinishCrossed();

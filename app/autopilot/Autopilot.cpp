@@ -1,0 +1,74 @@
+#include "app/autopilot/Autopilot.h"
+
+#include "app/autopilot/DeliverGoal.h"
+#include "app/autopilot/HarvestGoal.h"
+#include "engine/core/World.h"
+#include "game/core/SessionManager.h"
+#include "game/orchard/Fruit.h"
+#include "game/orchard/FruitCollectionController.h"
+
+namespace app {
+
+namespace {
+std::vector<std::unique_ptr<AutopilotGoal>> GameGoals() {
+  std::vector<std::unique_ptr<AutopilotGoal>> goals;
+  // Delivering comes first: it only wants to act once the stack is full or the harvest is done.
+  goals.push_back(std::make_unique<DeliverGoal>());
+  goals.push_back(std::make_unique<HarvestGoal>());
+  return goals;
+}
+}  // namespace
+
+Autopilot::Autopilot(engine::World& world) : Autopilot(world, GameGoals()) {}
+
+Autopilot::Autopilot(engine::World& world, std::vector<std::unique_ptr<AutopilotGoal>> goals)
+    : _world(world), _view(world), _hands(world), _goals(std::move(goals)), _tally(world) {
+  // Every report names the counters of this goals, even at zero.
+  _counters.Set("fruitHarvested", 0);
+  _counters.Set("fruitCarriedMax", 0);
+  for (const char* name : {"fruitDropped", "fruitSold", "juiceMade", "coinsEarned"}) _counters.Set(name, 0);
+}
+
+void Autopilot::BeforeFrame() {
+  _view.Refresh();
+  Observe();
+  _acting = nullptr;
+  for (const auto& goal : _goals) {
+    if (goal->IsWanted(_view)) {
+      _acting = goal.get();
+      break;
+    }
+  }
+  if (_acting)
+    _acting->Act(_view, _hands, _counters);
+  else
+    _hands.Lift();
+}
+
+void Autopilot::Observe() {
+  _tally.Observe(_view, _counters);
+  const game::FruitCollectionController* stack = _view.stack();
+  if (!stack) return;
+  std::unordered_set<const void*> now;
+  for (const game::Fruit* fruit : stack->collectedFruits()) {
+    if (!fruit->isCollected) continue;
+    now.insert(fruit);
+    if (!_carried.count(fruit)) _counters.Add("fruitHarvested");
+  }
+  _carried = std::move(now);
+  _counters.Max("fruitCarriedMax", static_cast<double>(_carried.size()));
+}
+
+std::string Autopilot::activity() const { return _acting ? _acting->activity() : "idle"; }
+
+int32_t Autopilot::level() const {
+  const game::SessionManager* session = _view.session();
+  return session && session->isInitialised() ? session->heldRecord().levelNumber : 0;
+}
+
+int32_t Autopilot::coins() const {
+  const game::SessionManager* session = _view.session();
+  return session && session->isInitialised() ? session->heldRecord().coin : 0;
+}
+
+}  // namespace app

@@ -1,0 +1,52 @@
+#pragma once
+// A player that is a program. Before each frame it reads the world and feeds
+// input through its hands: the first goal of its list that has something to do
+// acts. It counts what it observes for the report.
+
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "app/autopilot/AutopilotCounters.h"
+#include "app/autopilot/AutopilotGoal.h"
+#include "app/autopilot/DeliveryTally.h"
+#include "app/autopilot/GameView.h"
+#include "app/autopilot/Hands.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+class Autopilot {
+ public:
+  // With the goals of the game as far as the autopilot knows it.
+  explicit Autopilot(engine::World& world);
+  Autopilot(engine::World& world, std::vector<std::unique_ptr<AutopilotGoal>> goals);
+
+  // Reads the world and feeds this frame's input; call it before the frame runs.
+  void BeforeFrame();
+
+  const AutopilotCounters& counters() const { return _counters; }
+  // The goal acting now and what it is doing ("idle" when none).
+  std::string activity() const;
+  // The current level and coin balance as the session holds them (0 before it starts).
+  int32_t level() const;
+  int32_t coins() const;
+
+ private:
+  void Observe();
+
+  engine::World& _world;
+  GameView _view;
+  Hands _hands;
+  std::vector<std::unique_ptr<AutopilotGoal>> _goals;
+  AutopilotGoal* _acting = nullptr;
+  AutopilotCounters _counters;
+  DeliveryTally _tally;
+  std::unordered_set<const void*> _carried;  // fruit on the stack at the last look
+};
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+// One thing the autopilot can want to do. Each frame the autopilot asks its goals
+// in order and lets the first that has something to do act; a goal only reads the
+// world and acts through the hands, as a person would.
+
+#include <string>
+#include <string_view>
+
+namespace app {
+
+class AutopilotCounters;
+class GameView;
+class Hands;
+
+class AutopilotGoal {
+ public:
+  virtual ~AutopilotGoal() = default;
+  virtual std::string_view name() const = 0;
+  // True while the goal has something to do now.
+  virtual bool IsWanted(const GameView& view) const = 0;
+  // One frame of doing it.
+  virtual void Act(const GameView& view, Hands& hands, AutopilotCounters& counters) = 0;
+  // What it is doing, for the progress lines.
+  virtual std::string activity() const { return std::string(name()); }
+};
+
+}  // namespace app

@@ -1,0 +1,86 @@
+#include "app/autopilot/AutoplayCommand.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "app/GameRuntime.h"
+#include "app/autopilot/Autopilot.h"
+#include "app/autopilot/AutoplayReport.h"
+#include "engine/core/FileSystem.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kProgressEverySeconds = 30.0;
+
+void PrintProgress(const engine::World& world, const Autopilot& pilot) {
+  const AutopilotCounters& c = pilot.counters();
+  std::printf("[%7.1f s] level %d  coins %d  harvested %.0f  carried max %.0f  %s\n", world.time().timeAsDouble(),
+              pilot.level(), pilot.coins(), c.Get("fruitHarvested"), c.Get("fruitCarriedMax"),
+              pilot.activity().c_str());
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int RunAutoplay(const Options& options) {
+  std::string error;
+  std::unique_ptr<GameRuntime> runtime = GameRuntime::Boot(options, error);
+  if (!runtime) {
+    std::fprintf(stderr, "juicestand: %s\n", error.c_str());
+    return 1;
+  }
+  engine::World& world = runtime->world();
+  Autopilot pilot(world);
+  const float dt = static_cast<float>(options.dt);
+  const double minutes = options.minutes.value_or(
+      options.levels ? kMinutesPerLevelCap * static_cast<double>(*options.levels) : kDefaultAutoplayMinutes);
+  const auto frames = static_cast<int64_t>(std::ceil(minutes * 60.0 / options.dt - 1e-9));
+
+  const auto started = std::chrono::steady_clock::now();
+  int32_t firstLevel = 0;
+  int32_t levelsCompleted = 0;
+  double nextProgress = kProgressEverySeconds;
+  int64_t frame = 0;
+  for (; frame < frames; ++frame) {
+    pilot.BeforeFrame();
+    world.Frame(dt);
+    const int32_t level = pilot.level();
+    if (firstLevel == 0) firstLevel = level;
+    if (level > 0 && firstLevel > 0) levelsCompleted = level - firstLevel;
+    if (!options.quiet && world.time().timeAsDouble() >= nextProgress) {
+      PrintProgress(world, pilot);
+      nextProgress += kProgressEverySeconds;
+    }
+    if (options.levels && levelsCompleted >= *options.levels) {
+      ++frame;
+      break;
+    }
+  }
+  runtime->Quit();
+  const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+  AutoplayReport report;
+  report.seed = options.seed;
+  report.gameSeconds = world.time().timeAsDouble();
+  report.frames = frame;
+  report.level = pilot.level();
+  report.levelsCompleted = levelsCompleted;
+  report.coins = pilot.coins();
+  report.counters = pilot.counters();
+  if (!options.quiet) {
+    std::printf("%s\n", report.Summary().c_str());
+    std::printf("autoplay: %.2f s of real time, %.0fx real time\n", wallSeconds,
+                wallSeconds > 0.0 ? report.gameSeconds / wallSeconds : 0.0);
+  }
+  if (!options.reportFile.empty() &&
+      engine::FileSystem::WriteAllText(options.reportFile, report.ToJson() + "\n") != engine::FileSystem::WriteResult::Written) {
+    std::fprintf(stderr, "juicestand: cannot write the report %s\n", options.reportFile.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace app

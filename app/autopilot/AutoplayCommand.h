@@ -1,0 +1,17 @@
+#pragma once
+// `juicestand autoplay`: the autopilot plays headless as fast as it can for some
+// game minutes or levels, printing a progress line now and then and a summary,
+// and with --report writes the summary as one JSON object.
+
+#include "app/CommandLine.h"
+
+namespace app {
+
+inline constexpr double kDefaultAutoplayMinutes = 5.0;
+// With --levels alone, the run still ends after this many game minutes per level.
+inline constexpr double kMinutesPerLevelCap = 30.0;
+
+// Exit code: 0 when played (and the report written), 1 on a runtime failure.
+int RunAutoplay(const Options& options);
+
+}  // namespace app

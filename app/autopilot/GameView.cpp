@@ -1,0 +1,136 @@
+#include "app/autopilot/GameView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "game/core/SessionManager.h"
+#include "game/orchard/DropZone.h"
+#include "game/orchard/Fruit.h"
+#include "game/orchard/FruitCollectionController.h"
+#include "game/orchard/SellZone.h"
+#include "game/orchard/TreeZone.h"
+#include "game/player/JoystickPlayerMovementController.h"
+
+namespace app {
+
+namespace {
+// Fruit higher than this still hangs or falls.
+constexpr float kOnTheGround = 0.8f;
+// Looks again this often for things a level makes or activates during play.
+constexpr double kRebuildSeconds = 5.0;
+
+const engine::Collider* ZoneTrigger(const game::Zone& zone) {
+  for (const engine::Collider* c : zone.sceneObject().GetComponents<engine::Collider>())
+    if (c->isTrigger) return c;
+  return nullptr;
+}
+
+template <class T>
+std::pair<uint64_t, T*> Remember(T* component) {
+  return {component ? component->sceneObject().instanceId() : 0, component};
+}
+}  // namespace
+
+template <class T>
+T* GameView::Live(const Known<T>& known) const {
+  if (!known.second) return nullptr;
+  const engine::SceneObject* o = _world.FindObjectById(known.first);
+  return o == &known.second->sceneObject() && !o->isDestroying() ? known.second : nullptr;
+}
+
+void GameView::Refresh() {
+  auto* session = _world.FindObjectOfType<game::SessionManager>();
+  const uint64_t id = session ? session->sceneObject().instanceId() : 0;
+  if (id != _sessionId || now() - _builtAt >= kRebuildSeconds) {
+    _sessionId = id;
+    Rebuild();
+  }
+}
+
+void GameView::Rebuild() {
+  _builtAt = now();
+  _session = Remember(_world.FindObjectOfType<game::SessionManager>());
+  _player = Remember(_world.FindObjectOfType<game::JoystickPlayerMovementController>(true));
+  _stack = Remember(_world.FindObjectOfType<game::FruitCollectionController>(true));
+  _dropZone = Remember(_world.FindObjectOfType<game::DropZone>(true));
+  _sellZone = Remember(_world.FindObjectOfType<game::SellZone>(true));
+  _trees.clear();
+  for (game::TreeZone* tree : _world.FindObjectsOfType<game::TreeZone>(true)) _trees.push_back(Remember(tree));
+  _fruit.clear();
+  for (game::Fruit* fruit : _world.FindObjectsOfType<game::Fruit>(true)) _fruit.push_back(Remember(fruit));
+}
+
+double GameView::now() const { return _world.time().timeAsDouble(); }
+game::JoystickPlayerMovementController* GameView::player() const { return Live(_player); }
+game::FruitCollectionController* GameView::stack() const { return Live(_stack); }
+game::SessionManager* GameView::session() const { return Live(_session); }
+game::DropZone* GameView::dropZone() const { return Live(_dropZone); }
+game::SellZone* GameView::sellZone() const { return Live(_sellZone); }
+
+bool GameView::StackIsFull() const {
+  const game::FruitCollectionController* s = stack();
+  return !s || s->GetCollectedFruitsAmount() >= s->maxCollectableFruits;
+}
+
+float GameView::FlatDistance(engine::Vector3 a, engine::Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+game::TreeZone* GameView::ShakingTree() const {
+  for (const auto& known : _trees)
+    if (game::TreeZone* tree = Live(known); tree && tree->isActiveAndEnabled() && tree->isShaking()) return tree;
+  return nullptr;
+}
+
+engine::Vector3 GameView::ZoneSpot(const game::Zone& zone) {
+  const engine::Collider* trigger = ZoneTrigger(zone);
+  engine::Vector3 spot = trigger ? trigger->bounds().center : zone.transform().position();
+  spot.y = 0.0f;
+  return spot;
+}
+
+bool GameView::IsInZone(const game::Zone& zone, engine::Vector3 point) {
+  const engine::Collider* trigger = ZoneTrigger(zone);
+  if (!trigger) return false;
+  // Well inside, so the whole body is in the trigger.
+  const engine::Bounds b = trigger->bounds();
+  return std::fabs(point.x - b.center.x) < b.extents.x * 0.6f && std::fabs(point.z - b.center.z) < b.extents.z * 0.6f;
+}
+
+game::TreeZone* GameView::NearestRipeTree(engine::Vector3 from) const {
+  game::TreeZone* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (const auto& known : _trees) {
+    game::TreeZone* tree = Live(known);
+    if (!tree || !tree->isActiveAndEnabled() || !tree->isRipe()) continue;
+    const engine::Collider* trigger = ZoneTrigger(*tree);
+    if (!trigger || !trigger->isRegistered()) continue;
+    const float d = FlatDistance(from, ZoneSpot(*tree));
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = tree;
+    }
+  }
+  return best;
+}
+
+game::Fruit* GameView::NearestLooseFruit(engine::Vector3 from, const std::vector<const game::Fruit*>& skipped) const {
+  game::Fruit* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::max();
+  for (const auto& known : _fruit) {
+    game::Fruit* fruit = Live(known);
+    if (!fruit || !fruit->isCollectible || fruit->isCollected || !fruit->sceneObject().activeInHierarchy()) continue;
+    const engine::Vector3 at = fruit->transform().position();
+    if (at.y > kOnTheGround) continue;
+    if (std::find(skipped.begin(), skipped.end(), fruit) != skipped.end()) continue;
+    const float d = FlatDistance(from, at);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = fruit;
+    }
+  }
+  return best;
+}
+
+}  // namespace app

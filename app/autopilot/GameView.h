@@ -1,0 +1,77 @@
+#pragma once
+// What the autopilot reads from the world to decide where to go: the player, its
+// stack, the trees and the fruit lying about, and the session's level and coins.
+// Reading only, never changing. The pieces are looked up once per level scene
+// (and again now and then, for things a level makes later); each use checks that
+// its object still exists.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Vector3.h"
+
+namespace engine {
+class World;
+}
+
+namespace game {
+class DropZone;
+class Fruit;
+class FruitCollectionController;
+class JoystickPlayerMovementController;
+class SellZone;
+class SessionManager;
+class TreeZone;
+class Zone;
+}  // namespace game
+
+namespace app {
+
+class GameView {
+ public:
+  explicit GameView(engine::World& world) : _world(world) {}
+
+  // Once per frame, before the goals look.
+  void Refresh();
+
+  engine::World& world() const { return _world; }
+  double now() const;
+  game::JoystickPlayerMovementController* player() const;
+  game::FruitCollectionController* stack() const;
+  game::SessionManager* session() const;
+  game::DropZone* dropZone() const;
+  game::SellZone* sellZone() const;
+  bool StackIsFull() const;
+  // A tree being shaken, if any.
+  game::TreeZone* ShakingTree() const;
+  // The nearest ripe tree to `from` whose zone is on.
+  game::TreeZone* NearestRipeTree(engine::Vector3 from) const;
+  // Collectible fruit on the ground nearest to `from`, leaving out those skipped.
+  game::Fruit* NearestLooseFruit(engine::Vector3 from, const std::vector<const game::Fruit*>& skipped) const;
+
+  // The middle of a zone at ground height, and whether a point is well inside it.
+  static engine::Vector3 ZoneSpot(const game::Zone& zone);
+  static bool IsInZone(const game::Zone& zone, engine::Vector3 point);
+  static float FlatDistance(engine::Vector3 a, engine::Vector3 b);
+
+ private:
+  template <class T>
+  using Known = std::pair<uint64_t, T*>;  // the object's instance id, and the component
+  template <class T>
+  T* Live(const Known<T>& known) const;
+  void Rebuild();
+
+  engine::World& _world;
+  uint64_t _sessionId = 0;
+  double _builtAt = -1.0;
+  Known<game::SessionManager> _session{0, nullptr};
+  Known<game::JoystickPlayerMovementController> _player{0, nullptr};
+  Known<game::FruitCollectionController> _stack{0, nullptr};
+  Known<game::DropZone> _dropZone{0, nullptr};
+  Known<game::SellZone> _sellZone{0, nullptr};
+  std::vector<Known<game::TreeZone>> _trees;
+  std::vector<Known<game::Fruit>> _fruit;
+};
+
+}  // namespace app

@@ -1,0 +1,72 @@
+#include "app/autopilot/Hands.h"
+
+#include "engine/core/World.h"
+#include "engine/input/PointerInput.h"
+#include "engine/services/joystick/FloatingJoystick.h"
+#include "engine/view/Camera.h"
+
+namespace app {
+
+namespace {
+constexpr int32_t kFinger = 0;
+}  // namespace
+
+const engine::Camera* Hands::MainCamera() {
+  const engine::SceneObject* known = _camera ? _world.FindObjectById(_cameraObject) : nullptr;
+  if (!known || known != &_camera->sceneObject() || known->isDestroying() || !_camera->isActiveAndEnabled()) {
+    _camera = engine::Camera::main(_world);
+    _cameraObject = _camera ? _camera->sceneObject().instanceId() : 0;
+  }
+  return _camera;
+}
+
+std::optional<engine::Vector2> Hands::ScreenPoint(engine::Vector3 world) {
+  const engine::Camera* camera = MainCamera();
+  if (!camera) return std::nullopt;
+  const engine::Vector3 s = camera->WorldToScreenPoint(world);
+  return engine::Vector2{s.x, s.y};
+}
+
+bool Hands::Begin(Mode mode, engine::Vector2 at) {
+  if (_mode == mode) return true;
+  if (_mode != Mode::Up) {
+    Lift();
+    return false;
+  }
+  _world.system<engine::PointerInput>().TouchDown(kFinger, at);
+  _mode = mode;
+  _base = at;
+  _at = at;
+  return false;
+}
+
+void Hands::Steer(engine::Vector3 from, engine::Vector3 worldDirection) {
+  const engine::Screen& screen = _world.screen();
+  const engine::Vector2 base{0.5f * static_cast<float>(screen.width), 0.3f * static_cast<float>(screen.height)};
+  if (!Begin(Mode::Steering, base)) return;
+  const auto a = ScreenPoint(from);
+  const auto b = ScreenPoint(from + worldDirection);
+  if (!a || !b) return;
+  const engine::Vector2 d = *b - *a;
+  if (d.sqrMagnitude() < 1e-6f) return;
+  const float range = _world.system<engine::FloatingJoystick>().handleRange();
+  _at = _base + d.normalized() * (0.9f * range);
+  _world.system<engine::PointerInput>().TouchMove(kFinger, _at);
+}
+
+void Hands::Swipe() {
+  const engine::Screen& screen = _world.screen();
+  if (!Begin(Mode::Swiping, {0.5f * static_cast<float>(screen.width), 0.6f * static_cast<float>(screen.height)}))
+    return;
+  _at.x += _swipeSign * kSwipePixels;
+  _swipeSign = -_swipeSign;
+  _world.system<engine::PointerInput>().TouchMove(kFinger, _at);
+}
+
+void Hands::Lift() {
+  if (_mode == Mode::Up) return;
+  _world.system<engine::PointerInput>().TouchUp(kFinger, _at);
+  _mode = Mode::Up;
+}
+
+}  // namespace app

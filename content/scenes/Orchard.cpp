@@ -1,0 +1,137 @@
+#include "content/scenes/Orchard.h"
+
+#include <algorithm>
+#include <array>
+
+#include "content/GameContent.h"
+#include "content/scenes/ShapeParts.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/view/ParticleEffect.h"
+#include "game/core/AvailableBeverages.h"
+#include "game/orchard/FruitDrops.h"
+#include "game/orchard/FruitPooler.h"
+#include "game/orchard/TreeZone.h"
+#include "game/ui/TimerBar.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::ShapeKind;
+using engine::Vector3;
+
+// Where a crop hangs in the crown, on the side the camera sees.
+constexpr std::array<Vector3, 5> kCropSpots{{{-0.9f, 2.9f, 1.25f},
+                                             {0.85f, 2.7f, 1.3f},
+                                             {0.0f, 3.7f, 1.2f},
+                                             {-0.45f, 3.35f, 1.45f},
+                                             {0.5f, 3.4f, 1.4f}}};
+// Rows far enough apart that a crown never hides a player standing at the tree behind it.
+constexpr std::array<Vector3, 6> kLemonTrees{{{-5.5f, 0.0f, 4.0f},
+                                              {5.5f, 0.0f, 4.0f},
+                                              {-5.5f, 0.0f, 12.0f},
+                                              {5.5f, 0.0f, 12.0f},
+                                              {-5.5f, 0.0f, 20.0f},
+                                              {5.5f, 0.0f, 20.0f}}};
+constexpr float kRegrowSeconds = 12.0f;
+constexpr float kSwipeSampleSeconds = 0.1f;
+
+// A world-space bar over the tree, facing the camera, filling as the tree regrows.
+game::TimerBar& AddTimerBar(engine::World& world, engine::Transform& tree) {
+  engine::SceneObject& holder = world.CreateObject("TimerBar", &tree);
+  holder.transform().SetLocalPosition({0.0f, 5.3f, 1.0f});
+  holder.transform().SetRotation(engine::Quaternion::Euler(45.0f, 180.0f, 0.0f));  // facing the camera
+  holder.AddComponent<engine::RectTransform>().sizeDelta = {2.6f, 0.4f};
+  holder.AddComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
+  engine::SceneObject& bar = world.CreateObject("Bar", &holder.transform());
+  auto& barRect = bar.AddComponent<engine::RectTransform>();
+  barRect.sizeDelta = {2.6f, 0.4f};
+  auto& back = bar.AddComponent<engine::Image>();
+  back.color = Color(0.1f, 0.12f, 0.1f, 0.75f);
+  back.raycastTarget = false;
+  engine::SceneObject& fillObject = world.CreateObject("Fill", &bar.transform());
+  auto& fillRect = fillObject.AddComponent<engine::RectTransform>();
+  fillRect.sizeDelta = {2.4f, 0.26f};
+  auto& fill = fillObject.AddComponent<engine::Image>();
+  fill.type = engine::ImageType::Filled;
+  fill.fillMethod = engine::FillMethod::Horizontal;
+  fill.color = Color::FromBytes(120, 214, 90);
+  fill.raycastTarget = false;
+  auto& timer = holder.AddComponent<game::TimerBar>();
+  timer.bar = &bar;
+  timer.fill = &fill;
+  bar.SetActive(false);
+  return timer;
+}
+
+void AddTree(engine::World& world, const GameContent& content, Vector3 at, game::AvailableBeverages kind) {
+  engine::SceneObject& zoneObject = world.CreateObject("TreeZone");
+  zoneObject.transform().SetPosition(at);
+  // The player stands in front of the trunk, where the crop falls.
+  auto& trigger = zoneObject.AddComponent<engine::BoxCollider>();
+  trigger.isTrigger = true;
+  trigger.center = {0.0f, 1.0f, 1.7f};
+  trigger.size = {3.2f, 2.0f, 2.4f};
+
+  engine::SceneObject& model = world.CreateObject("Tree", &zoneObject.transform());
+  AddPart(world, "Trunk", ShapeKind::Cylinder, {0.0f, 1.0f, 0.0f}, {0.7f, 2.0f, 0.7f}, Color::FromBytes(122, 82, 48),
+          &model.transform());
+  AddPart(world, "Crown", ShapeKind::Sphere, {0.0f, 3.1f, 0.0f}, {3.2f, 2.8f, 3.2f}, Color::FromBytes(76, 160, 72),
+          &model.transform());
+  engine::SceneObject& plant = world.CreateObject("Plant", &model.transform());
+  const engine::Template& fruit = content.fruitTemplates()[static_cast<size_t>(kind)];
+  for (const Vector3& spot : kCropSpots) {
+    engine::SceneObject& hanging = world.Instantiate(fruit, &plant.transform());
+    hanging.transform().SetLocalPosition(spot);
+    hanging.GetComponent<game::FruitDrops>()->StartGrowing();
+  }
+  engine::SceneObject& leavesObject = world.CreateObject("Leaves", &model.transform());
+  leavesObject.transform().SetLocalPosition({0.0f, 3.4f, 0.8f});
+  auto& leaves = leavesObject.AddComponent<engine::ParticleEffect>();
+  leaves.duration = 0.2f;
+  leaves.burstCount = 6;
+  leaves.emissionRate = 0.0f;
+  leaves.startLifetime = 0.8f;
+  leaves.startSpeed = 2.0f;
+  leaves.startSize = 0.3f;
+  leaves.startColor = Color::FromBytes(96, 186, 80);
+
+  auto& zone = zoneObject.AddComponent<game::TreeZone>();
+  zone.timeToDropFruit = kSwipeSampleSeconds;
+  zone.cooldown = kRegrowSeconds;
+  zone.timerBar = &AddTimerBar(world, zoneObject.transform());
+  zone.fruitNumber = static_cast<int32_t>(kind);
+  zone.plantTransform = &plant.transform();
+  zone._gameSettings = &content.assets().settings;
+  zone.tree = &model;
+  zone.leavesParticleSystem = &leaves;
+}
+
+}  // namespace
+
+int32_t FruitPoolSize(const GameContent& content, int32_t fruitOnTreesOfOneKind) {
+  const game::GameSettings& s = content.assets().settings;
+  int32_t stack = 0;
+  for (const auto& row : s.stackUpgrade) stack = std::max(stack, row.stackLimit);
+  int32_t basket = 0;
+  for (const auto* table : {&s.lemonadeLevels, &s.strawberryLevelTable, &s.orangeJuiceLevels})
+    for (const auto& row : *table) basket = std::max(basket, row.storageSize);
+  // A crop growing on every tree, the crop before it still on the ground, a full
+  // stack and a full basket. The first crop is the scene's own fruit, not the pool's.
+  return 2 * fruitOnTreesOfOneKind + stack + basket;
+}
+
+void BuildOrchard(engine::World& world, const GameContent& content) {
+  engine::SceneObject& poolObject = world.CreateObject("FruitPooler");
+  auto& pool = poolObject.AddComponent<game::FruitPooler>();
+  for (const engine::Template& t : content.fruitTemplates()) pool.fruitsList.push_back(&t);
+  pool.poolSize = FruitPoolSize(content, static_cast<int32_t>(kLemonTrees.size() * kCropSpots.size()));
+  for (const Vector3& at : kLemonTrees) AddTree(world, content, at, game::AvailableBeverages::Lemonade);
+}
+
+}  // namespace content

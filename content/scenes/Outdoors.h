@@ -1,0 +1,30 @@
+#pragma once
+// Everything of a level outside the store: touch input, the player, the shore's
+// walls, the path, the orchard, the camera rig and the upgrade levels.
+
+namespace engine {
+class World;
+}
+
+namespace game {
+class CameraRevolver;
+class JoystickPlayerMovementController;
+class PlayerMovementCoordinator;
+class UpgradeManager;
+}  // namespace game
+
+namespace content {
+
+class GameContent;
+
+// What the level's session is wired to.
+struct Outdoors {
+  game::JoystickPlayerMovementController* movement = nullptr;
+  game::PlayerMovementCoordinator* coordinator = nullptr;
+  game::CameraRevolver* revolver = nullptr;
+  game::UpgradeManager* upgrades = nullptr;
+};
+
+Outdoors BuildOutdoors(engine::World& world, const GameContent& content);
+
+}  // namespace content

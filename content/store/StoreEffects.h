@@ -1,0 +1,22 @@
+#pragma once
+// The little particle effects of the store: bursts when something is paid, picked
+// up or unpacked, and the sparkle over a resting worker.
+#include "engine/core/Color.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+class ParticleEffect;
+class Transform;
+class World;
+}  // namespace engine
+
+namespace content {
+
+// A one-off burst at a local position under parent; size scales its speed and puffs.
+engine::ParticleEffect& AddBurst(engine::World& world, engine::Transform& parent, engine::Vector3 at,
+                                 engine::Color color, float size = 1.0f);
+
+// A slow rising sparkle over a character's head, hidden until shown.
+engine::ParticleEffect& AddIdleSparkle(engine::World& world, engine::Transform& character, float height);
+
+}  // namespace content

@@ -1,0 +1,81 @@
+#pragma once
+// Owns the seven permanent upgrades of a level: the three tank levels, the
+// customer slots, the workers, the outdoor speed and the stack size. For each it
+// knows the level, whether it is the last and whether the balance pays the next
+// step, and it applies what the levels mean to the components that use them.
+
+#include <array>
+#include <cstdint>
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/core/AvailableBeverages.h"
+#include "game/core/GameSettings.h"
+
+namespace game {
+
+class CustomerManager;
+class DropZone;
+class FruitCollectionController;
+class OrderManager;
+class TankManagement;
+class WorkerManager;
+class JoystickPlayerMovementController;
+class SessionManager;
+class TankManagement;
+
+class UpgradeManager : public engine::Component {
+ public:
+  // Set in the scene.
+  const GameSettings* gameSettings = nullptr;
+  JoystickPlayerMovementController* outdoorPlayerMovementController = nullptr;
+  FruitCollectionController* _fruitCollectionController = nullptr;
+  SessionManager* sessionManager = nullptr;
+  OrderManager* orderManager = nullptr;
+  DropZone* dropZone = nullptr;
+  CustomerManager* customerManager = nullptr;
+  WorkerManager* workerManager = nullptr;
+  std::array<TankManagement*, 3> tankManagements{};  // by AvailableBeverages
+
+  // What each tank level means for the order book: the base price of a cup and its
+  // preparation time, by AvailableBeverages; they are handed to the order book too.
+  std::array<int32_t, 3> beverageBasePrices{};
+  std::array<float, 3> beveragePrepareTimes{};
+
+  int32_t _lemonadeLevel = 0;
+  int32_t _strawberryLevel = 0;
+  int32_t _orangeLevel = 0;
+  int32_t customerSlots = 1;
+  int32_t workerCount = 0;
+  int32_t characterSpeedLevel = 0;
+  int32_t stackLimitLevel = 0;
+
+  bool _lemonadeLevelMax = false, _lemonadeLevelEnabled = false;
+  bool _strawberryLevelMax = false, _strawberryLevelEnabled = false;
+  bool _orangeLevelMax = false, _orangeLevelEnabled = false;
+  bool customerSlotsMax = false, customerSlotsEnabled = false;
+  bool workerCountMax = false, workerCountEnabled = false;
+  bool characterSpeedLevelMax = false, characterSpeedLevelEnabled = false;
+  bool stackLimitLevelMax = false, stackLimitLevelEnabled = false;
+
+  // The balance and the seven saved values (strawberry before lemonade): clamps
+  // them into their tables, sets the flags and applies every level.
+  void SetUpgradeData(int32_t coin, int32_t strawberryLevel, int32_t lemonadeLevel, int32_t orangeLevel,
+                      int32_t customerSlotsCount, int32_t workers, int32_t playerLevel, int32_t stackLevel);
+  bool AreAllUpgradesDone() const;
+
+  int32_t GetLemonadeLevel() const { return _lemonadeLevel; }
+  int32_t GetStrawberryLevel() const { return _strawberryLevel; }
+  int32_t GetOrangeLevel() const { return _orangeLevel; }
+  int32_t GetCustomerCount() const { return customerSlots; }
+  int32_t GetWorkerCount() const { return workerCount; }
+  int32_t GetPlayerSpeedLevel() const { return characterSpeedLevel; }
+  int32_t GetStackLevel() const { return stackLimitLevel; }
+
+ private:
+  void ApplyLevels();
+  void ApplyTankLevel(int32_t kind, const GameSettings::BeverageDatas& row, int32_t level);
+};
+
+}  // namespace game

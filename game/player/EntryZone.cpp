@@ -1,0 +1,33 @@
+#include "game/player/EntryZone.h"
+
+#include "engine/physics/Collider.h"
+#include "game/player/PlayerMovementCoordinator.h"
+
+namespace game {
+
+namespace {
+PlayerMovementCoordinator* PlayerOf(engine::Collider& collider) {
+  if (!collider.CompareTag("Player")) return nullptr;
+  return collider.sceneObject().GetComponentInParent<PlayerMovementCoordinator>();
+}
+}  // namespace
+
+void EntryZone::OnTriggerEnter(engine::Collider& other) {
+  PlayerMovementCoordinator* player = PlayerOf(other);
+  if (!player) return;
+  if (_inside) {
+    _inside = false;
+    return;
+  }
+  player->GetInside();
+  // Armed only when this crossing really took the player in: walking out through the
+  // door right after the level starts (or before the door was left once) is not an entry,
+  // and must not make the next, real entry count as a walk out.
+  _inside = player->PlayerInside();
+}
+
+void EntryZone::OnTriggerExit(engine::Collider& other) {
+  if (PlayerMovementCoordinator* player = PlayerOf(other)) player->CanGetInside();
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+// The trigger at the store's door: walking into it from outside takes the player in.
+// Crossings alternate: the one that takes the player in arms it to ignore the next,
+// which is the player walking back out.
+#include "engine/core/Component.h"
+
+namespace game {
+
+class EntryZone : public engine::Component {
+ public:
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+
+  bool inside() const { return _inside; }
+
+ private:
+  bool _inside = false;
+};
+
+}  // namespace game

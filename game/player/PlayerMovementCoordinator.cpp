@@ -1,0 +1,108 @@
+#include "game/player/PlayerMovementCoordinator.h"
+
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/routines/Waits.h"
+#include "engine/services/joystick/IJoystick.h"
+#include "game/analytics/AnalyticsManager.h"
+#include "game/cameras/StoreCamera.h"
+#include "game/cameras/VirtualCameraHandler.h"
+#include "game/orchard/FruitCollectionController.h"
+#include "game/player/JoystickInputManager.h"
+#include "game/player/JoystickPlayerMovementController.h"
+#include "game/store/BoxTrigger.h"
+#include "game/store/CustomerManager.h"
+#include "game/store/IndoorPlayerMovementController.h"
+#include "game/store/TankManagement.h"
+
+namespace game {
+
+void PlayerMovementCoordinator::Awake() {
+  engine::World& w = world();
+  _cameraHandler = w.FindObjectOfType<VirtualCameraHandler>();
+  _storeCamera = w.FindObjectOfType<StoreCamera>(true);
+  _customerManager = w.FindObjectOfType<CustomerManager>();
+  _fruitCollectionController = w.FindObjectOfType<FruitCollectionController>();
+  _joystickInputManager = w.FindObjectOfType<JoystickInputManager>();
+  FindSwitchables();
+}
+
+// Tanks are opened and crates placed during play; the search sees active objects only.
+void PlayerMovementCoordinator::FindSwitchables() {
+  _tanks = world().FindObjectsOfType<TankManagement>();
+  _crates = world().FindObjectsOfType<BoxTrigger>();
+}
+
+void PlayerMovementCoordinator::Start() {
+  SetPlayerInside(true);
+  isInEntryZone = true;
+  if (_cameraHandler) _cameraHandler->GetInside();
+  ShowItemsToClose(false);
+  if (_joystickInputManager && _joystickInputManager->joystick) _joystickInputManager->joystick->Hide();
+}
+
+void PlayerMovementCoordinator::SetPlayerInside(bool inside) {
+  _playerInside = inside;
+  if (_customerManager) _customerManager->ChangeTipColliderState(inside);
+  for (BoxTrigger* crate : _crates)
+    if (auto* box = crate->GetComponent<engine::BoxCollider>()) box->SetEnabled(inside);
+  for (TankManagement* tank : _tanks) tank->TankCollider(inside);
+  if (indoorPlayerMovementController) indoorPlayerMovementController->SetEnabled(inside);
+  StopRoutine(_enableOutdoor);
+  if (inside) {
+    if (outsidePlayerMovementController) {
+      outsidePlayerMovementController->ResetVelocity();
+      outsidePlayerMovementController->SetEnabled(false);
+    }
+    if (indoorPlayerMovementController) indoorPlayerMovementController->SetWorkerIdle();
+    AnalyticsManager::Instance(world()).SetPlayerInside();
+  } else {
+    // The joystick comes back once the camera has blended out of the store.
+    _enableOutdoor = StartRoutine(EnableOutdoorAfter(_cameraHandler ? _cameraHandler->GetBlendTime() : 0.0f));
+    AnalyticsManager::Instance(world()).SetPlayerOutside();
+  }
+}
+
+engine::Routine PlayerMovementCoordinator::EnableOutdoorAfter(float seconds) {
+  co_await engine::Wait(seconds);
+  if (outsidePlayerMovementController) outsidePlayerMovementController->SetEnabled(true);
+}
+
+void PlayerMovementCoordinator::GetInside() {
+  if (isInEntryZone) return;
+  if (_fruitCollectionController) _fruitCollectionController->DropFruits(true);
+  FindSwitchables();
+  SetPlayerInside(true);
+  isInEntryZone = true;
+  if (_cameraHandler) _cameraHandler->GetInside();
+  if (_storeCamera) _storeCamera->ResetPos();
+  ShowItemsToClose(false);
+}
+
+void PlayerMovementCoordinator::GetOutside() {
+  if (!_playerInside) return;
+  FindSwitchables();
+  if (_fruitCollectionController) _fruitCollectionController->MakeFruitsCollectibleAgain();
+  SetPlayerInside(false);
+  if (_cameraHandler) _cameraHandler->GetOutside();
+  if (indoorPlayerMovementController) indoorPlayerMovementController->ComeBackFromRest();
+  ShowItemsToClose(true);
+}
+
+void PlayerMovementCoordinator::SetSpeed(float playerSpeed) {
+  if (outsidePlayerMovementController) outsidePlayerMovementController->SetSpeed(playerSpeed);
+  if (indoorPlayerMovementController) indoorPlayerMovementController->SetSpeed(playerSpeed);
+}
+
+void PlayerMovementCoordinator::StopMoving() {
+  StopRoutine(_enableOutdoor);
+  if (outsidePlayerMovementController) outsidePlayerMovementController->SetEnabled(false);
+  if (indoorPlayerMovementController) indoorPlayerMovementController->SetEnabled(false);
+}
+
+void PlayerMovementCoordinator::ShowItemsToClose(bool shown) {
+  for (engine::SceneObject* item : itemsToCloseGoingInside)
+    if (item) item->SetActive(shown);
+}
+
+}  // namespace game

@@ -1,0 +1,101 @@
+#include "game/store/OrderManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/World.h"
+#include "game/store/CustomerSlot.h"
+#include "game/store/Station.h"
+#include "game/store/TankManagement.h"
+
+namespace game {
+
+CustomerSlot* OrderManager::CheckOrder() {
+  customerSlots = world().FindObjectsOfType<CustomerSlot>();
+  for (CustomerSlot* slot : customerSlots)
+    if (slot->orderNeeded) return slot;
+  return nullptr;
+}
+
+std::shared_ptr<Order> OrderManager::GenerateOrder(CustomerSlot* customerSlot) {
+  auto order = std::make_shared<Order>();
+  engine::Random& random = world().random();
+  const int32_t beverage = random.Range(0, std::max(_activeBeverageCount, 0));
+  order->beverage = static_cast<AvailableBeverages>(beverage);
+  if (beverage < static_cast<int32_t>(_sprites.size())) order->sprite = _sprites[static_cast<size_t>(beverage)];
+  order->count = random.Range(1, std::max(_activeMaxBeverageAmount, 1) + 1);
+  for (int32_t i = 0; i < order->count; ++i) {
+    orderList.push_back(order);
+    orderDestinationList.push_back(customerSlot);
+  }
+  order->preparedCount = 0;
+  return order;
+}
+
+int32_t OrderManager::NextOrderNumber() const {
+  for (size_t i = 0; i < orderList.size(); ++i) {
+    const TankManagement* tank = GetTankManagementScript(static_cast<int32_t>(orderList[i]->beverage));
+    if (!tank) continue;
+    const Station* station = tank->GetPreparePlace();
+    if (station && station->isStationEmpty && station->tankManagement && !station->tankManagement->isTankempty)
+      return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+TankManagement* OrderManager::GetTankManagementScript(int32_t beverage) const {
+  if (beverage < 0 || beverage >= static_cast<int32_t>(tankManagers.size())) return nullptr;
+  return tankManagers[static_cast<size_t>(beverage)];
+}
+
+void OrderManager::MakeStationAvailableAgain(Station* station) {
+  if (!station) return;
+  station->isStationEmpty = true;
+  station->HideTimer();
+}
+
+float OrderManager::GetBeverageTime(const Order& order) const {
+  switch (order.beverage) {
+    case AvailableBeverages::Lemonade: return currentLemonadeTime;
+    case AvailableBeverages::Strawberry: return currentStrawberryTime;
+    case AvailableBeverages::OrangeJuice: return currentOrangeTime;
+  }
+  return -1.0f;
+}
+
+int32_t OrderManager::GetBeveragePrice(int32_t beverage) const {
+  int32_t base = 0;
+  switch (static_cast<AvailableBeverages>(beverage)) {
+    case AvailableBeverages::Lemonade: base = currentLemonadePrice; break;
+    case AvailableBeverages::Strawberry: base = currentStrawberryPrice; break;
+    case AvailableBeverages::OrangeJuice: base = currentOrangePrice; break;
+    default: return -1;
+  }
+  return static_cast<int32_t>(beveragePriceMultiplier * static_cast<float>(base));
+}
+
+void OrderManager::SetBeveragePrice(int32_t availableBeverages, int32_t newPrice) {
+  switch (static_cast<AvailableBeverages>(availableBeverages)) {
+    case AvailableBeverages::Lemonade: currentLemonadePrice = newPrice; break;
+    case AvailableBeverages::Strawberry: currentStrawberryPrice = newPrice; break;
+    case AvailableBeverages::OrangeJuice: currentOrangePrice = newPrice; break;
+    default: break;
+  }
+}
+
+void OrderManager::MultiplyBeveragePriceMultiplier(float multiplier) {
+  if (multiplier != 0.0f) beveragePriceMultiplier *= multiplier;
+}
+
+void OrderManager::RemoveAt(int32_t index) {
+  if (index < 0 || index >= static_cast<int32_t>(orderList.size())) return;
+  orderList.erase(orderList.begin() + index);
+  orderDestinationList.erase(orderDestinationList.begin() + index);
+}
+
+void OrderManager::Requeue(std::shared_ptr<Order> order, CustomerSlot* slot) {
+  orderList.push_back(std::move(order));
+  orderDestinationList.push_back(slot);
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#pragma once
+// The store's order book: what a seated customer orders, the queue of cups still to
+// prepare with the slot each goes to, the next cup that can be prepared right now,
+// and the current preparation time and price of each beverage.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/core/AvailableBeverages.h"
+#include "game/store/Order.h"
+
+namespace game {
+
+class CustomerSlot;
+class Station;
+class TankManagement;
+
+class OrderManager : public engine::Component {
+ public:
+  std::vector<CustomerSlot*> customerSlots;  // the active slots of the last CheckOrder
+  std::vector<OrderSprite> _sprites;         // order icon per beverage
+  float currentStrawberryTime = 3.0f;
+  float currentLemonadeTime = 3.0f;
+  float currentOrangeTime = 3.0f;
+  int32_t currentOrangePrice = 0;
+  int32_t currentLemonadePrice = 0;
+  int32_t currentStrawberryPrice = 0;
+  float beveragePriceMultiplier = 1.0f;
+  // The queue of cups and, entry for entry, the slot each cup goes to.
+  std::vector<std::shared_ptr<Order>> orderList;
+  std::vector<CustomerSlot*> orderDestinationList;
+  int32_t _activeBeverageCount = 1;      // orderable beverages are 0 .. count - 1
+  int32_t _activeMaxBeverageAmount = 3;  // the most cups one customer orders
+  std::array<TankManagement*, 3> tankManagers{};  // by AvailableBeverages
+
+  // The first active slot whose seated customer waits for its order to be taken.
+  CustomerSlot* CheckOrder();
+  // Decides and queues the order of the customer seated at the slot.
+  std::shared_ptr<Order> GenerateOrder(CustomerSlot* customerSlot);
+  // The queue index of the first cup whose tank has a free station and committed juice; -1 for none.
+  int32_t NextOrderNumber() const;
+  TankManagement* GetTankManagementScript(int32_t beverage) const;
+  void MakeStationAvailableAgain(Station* station);
+  // -1 for a value outside the three beverages.
+  float GetBeverageTime(const Order& order) const;
+  // The price charged for one cup: the base price times the furniture multiplier, truncated.
+  int32_t GetBeveragePrice(int32_t beverage) const;
+  void SetBeveragePrice(int32_t availableBeverages, int32_t newPrice);
+  void MultiplyBeveragePriceMultiplier(float multiplier);
+  void SetAvailableJuices(int32_t availableJuice) { _activeBeverageCount = availableJuice; }
+
+  // Takes queue entry i out of both lists.
+  void RemoveAt(int32_t index);
+  // Puts a cup that was given up at the end of the queue.
+  void Requeue(std::shared_ptr<Order> order, CustomerSlot* slot);
+};
+
+}  // namespace game

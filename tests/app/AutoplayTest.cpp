@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/autopilot/AutoplayCommand.h"
+#include "engine/core/FileSystem.h"
+#include "ShippedGameOptions.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+struct PlayedRun {
+  nlohmann::json report;
+  std::string save;
+};
+
+PlayedRun Autoplay(const std::string& folder, double minutes, uint64_t seed) {
+  app::Options o = testing_support::ShippedGameOptions(folder + "/data");
+  o.command = app::Command::Autoplay;
+  o.minutes = minutes;
+  o.seed = seed;
+  o.reportFile = folder + "/report.json";
+  EXPECT_EQ(app::RunAutoplay(o), 0);
+  const auto report = engine::FileSystem::ReadAllText(o.reportFile);
+  const auto save = engine::FileSystem::ReadAllText(folder + "/data/Saves/app_data.dat");
+  return {report ? nlohmann::json::parse(*report) : nlohmann::json(), save.value_or("")};
+}
+
+TEST(Autoplay, AFewMinutesFromAFreshSaveHarvestAWholeTreeAndCarryItsFruit) {
+  testing_support::TempFolder folder;
+  const PlayedRun run = Autoplay(folder.path, 3.0, 7);
+  ASSERT_TRUE(run.report.is_object());
+  EXPECT_GE(run.report["fruitHarvested"].get<int>(), 5) << run.report.dump() << ": a tree's crop is five fruit";
+  EXPECT_GE(run.report["fruitCarriedMax"].get<int>(), 5);
+  EXPECT_EQ(run.report["level"].get<int>(), 1);
+  EXPECT_GT(run.report["gameSeconds"].get<double>(), 170.0);
+  for (const char* key : {"gameSeconds", "level", "coins", "fruitHarvested", "fruitCarriedMax"})
+    EXPECT_TRUE(run.report.contains(key)) << key;
+}
+
+TEST(Autoplay, TheHarvestIsDroppedIntoBasketsForJuiceAndTheSurplusSoldForCoins) {
+  testing_support::TempFolder folder;
+  const PlayedRun run = Autoplay(folder.path, 3.0, 5);
+  ASSERT_TRUE(run.report.is_object());
+  const auto count = [&](const char* key) { return run.report[key].get<int>(); };
+  EXPECT_GT(count("fruitDropped"), 0) << run.report.dump();
+  EXPECT_GT(count("juiceMade"), 0);
+  EXPECT_GT(count("fruitSold"), 0) << "the baskets fill up while no one serves the juice";
+  EXPECT_GT(count("coinsEarned"), 0);
+  EXPECT_EQ(count("coins"), count("coinsEarned")) << "every coin earned is in the balance";
+  EXPECT_LE(count("fruitDropped") + count("fruitSold"), count("fruitHarvested"));
+}
+
+TEST(Autoplay, TheSameSeedGivesTheSameReportAndSave) {
+  testing_support::TempFolder first;
+  testing_support::TempFolder second;
+  const PlayedRun a = Autoplay(first.path, 1.0, 11);
+  const PlayedRun b = Autoplay(second.path, 1.0, 11);
+  EXPECT_EQ(a.report, b.report);
+  EXPECT_EQ(a.save, b.save);
+  EXPECT_FALSE(a.save.empty());
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "engine/core/World.h"
+#include "game/orchard/FruitPooler.h"
+#include "game/orchard/OrchardScene.h"
+
+using namespace engine;
+using testing_support::OrchardScene;
+
+namespace {
+
+class FruitPoolerTest : public OrchardScene {
+ protected:
+  Template big = Template::Make<game::Fruit, game::FruitDrops>("Big", [](SceneObject& root, game::Fruit&,
+                                                                          game::FruitDrops&) {
+    root.transform().SetLocalScale(Vector3::one() * 2.0f);
+  });
+  game::FruitPooler* pool = nullptr;
+
+  void SetUp() override {
+    OrchardScene::SetUp();
+    SceneObject& o = Make("FruitPooler");
+    pool = &o.AddComponent<game::FruitPooler>();
+    pool->fruitsList = {&lemon, &big};
+    pool->poolSize = 3;
+    Step();
+  }
+};
+
+TEST_F(FruitPoolerTest, CopiesWaitInactiveAtTheParkingSpotAndTheScalesAreRead) {
+  EXPECT_EQ(pool->queueLength(0), 3u);
+  EXPECT_EQ(pool->queueLength(1), 3u);
+  EXPECT_EQ(pool->transform().childCount(), 6);
+  for (Transform* child : pool->transform().children()) {
+    EXPECT_FALSE(child->sceneObject().activeSelf());
+    EXPECT_EQ(child->position(), (Vector3{100.0f, 100.0f, 100.0f}));
+  }
+  ASSERT_EQ(pool->startScales.size(), 2u);
+  EXPECT_FLOAT_EQ(pool->startScales[0], 1.0f);
+  EXPECT_FLOAT_EQ(pool->startScales[1], 2.0f);
+}
+
+TEST_F(FruitPoolerTest, HandsOutOldestFirstInTurnAndNeverGrows) {
+  SceneObject* first = pool->GetPoolObject(0);
+  SceneObject* second = pool->GetPoolObject(0);
+  SceneObject* third = pool->GetPoolObject(0);
+  EXPECT_TRUE(first->activeSelf());
+  EXPECT_NE(first, second);
+  EXPECT_NE(second, third);
+  EXPECT_EQ(pool->GetPoolObject(0), first) << "the oldest is handed out again, in use or not";
+  EXPECT_EQ(pool->queueLength(0), 3u);
+  EXPECT_EQ(pool->GetPoolObject(7), nullptr);
+  EXPECT_EQ(pool->GetPoolObject(-1), nullptr);
+}
+
+TEST_F(FruitPoolerTest, ACropGrowsPastItsSizeOverTheCooldownThenSettles) {
+  SceneObject& plant = Make("Plant");
+  plant.transform().SetPosition({5.0f, 0.0f, 0.0f});
+  std::vector<game::FruitDrops*> crop;
+  const std::vector<Vector3> spots = {{0.0f, 2.0f, 0.0f}, {1.0f, 3.0f, 0.0f}};
+  pool->SpawnFruitOntoTree(spots, &plant.transform(), crop, 1, 1.0f);
+  ASSERT_EQ(crop.size(), 2u);
+  EXPECT_EQ(crop[1]->transform().parent(), &plant.transform());
+  EXPECT_EQ(crop[1]->GetFruitPosition(), spots[1]);
+  EXPECT_EQ(crop[0]->transform().localScale(), Vector3::zero());
+  StepSeconds(1.0);
+  EXPECT_NEAR(crop[0]->transform().localScale().x, 2.2f, 1e-4f);
+  StepSeconds(0.3);
+  EXPECT_NEAR(crop[0]->transform().localScale().x, 2.0f, 1e-4f);
+  EXPECT_FALSE(crop[0]->GetComponent<game::Fruit>()->isCollectible);
+}
+
+}  // namespace
