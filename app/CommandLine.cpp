@@ -101,6 +101,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   run->add_option("--dt", o.dt, "Frame time in seconds (default 1/60)")->check(frameTime)->type_name("SECONDS");
   run->add_option("--seed", o.seed, "Seed of the random source")->check(seed)->type_name("N");
   run->add_flag("--quiet", o.quiet, "Print nothing but errors");
+  run->add_flag("--autopilot", o.autopilot, "Let the autopilot play");
   AddCommonOptions(*run, o);
 
   CLI::App* play = cli.add_subcommand("play", "Play in a window, or write a screenshot with --screenshot");
@@ -123,11 +124,12 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
 
   CLI::App* autoplay = cli.add_subcommand("autoplay", "Let the autopilot play headless, as fast as it can");
   autoplay->add_option("--minutes", o.minutes, "Game minutes to play (default 5 unless --levels)")
-      ->check(CLI::PositiveNumber)
+      ->check(Decimal(0.0, 1e9, "above 0"))
       ->type_name("M");
-  autoplay->add_option("--levels", o.levels, "Levels to finish, then stop")->check(CLI::Range(1, 1000))->type_name("N");
-  autoplay->add_option("--seed", o.seed, "Seed of the random source")->type_name("N");
+  autoplay->add_option("--levels", o.levels, "Levels to finish, then stop")->check(WholeNumber(1, 1000))->type_name("N");
+  autoplay->add_option("--seed", o.seed, "Seed of the random source")->check(seed)->type_name("N");
   autoplay->add_option("--report", o.reportFile, "Write the summary as a JSON object to this file")
+      ->check(kNotEmpty)
       ->type_name("FILE.json");
   autoplay->add_flag("--quiet", o.quiet, "Print nothing but errors");
   AddCommonOptions(*autoplay, o);

@@ -26,7 +26,7 @@ struct Options {
   std::string screenshotFile;    // empty: the window
   std::optional<int32_t> width;  // window or picture size; each mode has its default
   std::optional<int32_t> height;
-  bool autopilot = false;  // play: the autopilot plays in the window
+  bool autopilot = false;  // run and play: the autopilot plays
   // autoplay (--seed and --quiet too)
   std::optional<double> minutes;
   std::optional<int32_t> levels;

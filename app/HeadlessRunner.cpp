@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/GameRuntime.h"
+#include "app/autopilot/Autopilot.h"
 
 namespace app {
 
@@ -17,7 +18,11 @@ int RunHeadless(const Options& options) {
   engine::World& world = runtime->world();
   const float dt = static_cast<float>(options.dt);
   const int64_t frames = options.frames ? *options.frames : FramesForSeconds(*options.seconds, options.dt);
-  for (int64_t i = 0; i < frames; ++i) world.Frame(dt);
+  std::unique_ptr<Autopilot> pilot = options.autopilot ? std::make_unique<Autopilot>(world) : nullptr;
+  for (int64_t i = 0; i < frames; ++i) {
+    if (pilot) pilot->BeforeFrame();
+    world.Frame(dt);
+  }
   runtime->Quit();
   if (const auto failure = runtime->saveFailure()) {
     std::fprintf(stderr, "juicestand: progress was not saved: %s\n", failure->c_str());

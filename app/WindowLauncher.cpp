@@ -41,10 +41,11 @@ std::string StartWindowProgram(int argc, char** argv) {
 }
 
 int RunHeadlessDemo(const Options& options) {
-  std::printf("juicestand: no display; running a %.0f-second headless demo instead of the window\n",
+  std::printf("juicestand: no display; the autopilot plays a %.0f-second headless demo instead of the window\n",
               kHeadlessDemoSeconds);
   Options demo = options;
   demo.command = Command::Run;
+  demo.autopilot = true;
   demo.seconds = kHeadlessDemoSeconds;
   demo.frames.reset();
   return RunHeadless(demo);

@@ -3,11 +3,11 @@
 // game's frame); `realTimeFactor` is game seconds per wall second.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "app/GameRuntime.h"
 #include "app/autopilot/Autopilot.h"

@@ -2,6 +2,7 @@
 
 #include "app/autopilot/DeliverGoal.h"
 #include "app/autopilot/HarvestGoal.h"
+#include "app/autopilot/WaitGoal.h"
 #include "engine/core/World.h"
 #include "game/core/SessionManager.h"
 #include "game/orchard/Fruit.h"
@@ -15,6 +16,7 @@ std::vector<std::unique_ptr<AutopilotGoal>> GameGoals() {
   // Delivering comes first: it only wants to act once the stack is full or the harvest is done.
   goals.push_back(std::make_unique<DeliverGoal>());
   goals.push_back(std::make_unique<HarvestGoal>());
+  goals.push_back(std::make_unique<WaitGoal>());  // last: it always has something to do
   return goals;
 }
 }  // namespace

@@ -60,6 +60,10 @@ int RunAutoplay(const Options& options) {
     }
   }
   runtime->Quit();
+  if (const auto failure = runtime->saveFailure()) {
+    std::fprintf(stderr, "juicestand: progress was not saved: %s\n", failure->c_str());
+    return 1;
+  }
   const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
   AutoplayReport report;
@@ -75,8 +79,8 @@ int RunAutoplay(const Options& options) {
     std::printf("autoplay: %.2f s of real time, %.0fx real time\n", wallSeconds,
                 wallSeconds > 0.0 ? report.gameSeconds / wallSeconds : 0.0);
   }
-  if (!options.reportFile.empty() &&
-      engine::FileSystem::WriteAllText(options.reportFile, report.ToJson() + "\n") != engine::FileSystem::WriteResult::Written) {
+  if (!options.reportFile.empty() && engine::FileSystem::WriteAllText(options.reportFile, report.ToJson() + "\n") !=
+                                         engine::FileSystem::WriteResult::Written) {
     std::fprintf(stderr, "juicestand: cannot write the report %s\n", options.reportFile.c_str());
     return 1;
   }

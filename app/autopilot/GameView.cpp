@@ -98,6 +98,19 @@ bool GameView::IsInZone(const game::Zone& zone, engine::Vector3 point) {
   return std::fabs(point.x - b.center.x) < b.extents.x * 0.6f && std::fabs(point.z - b.center.z) < b.extents.z * 0.6f;
 }
 
+game::TreeZone* GameView::TreeAt(engine::Vector3 point) const {
+  for (const auto& known : _trees) {
+    game::TreeZone* tree = Live(known);
+    const engine::Collider* trigger = tree ? ZoneTrigger(*tree) : nullptr;
+    if (!trigger || !tree->sceneObject().activeInHierarchy()) continue;
+    const engine::Bounds b = trigger->bounds();
+    // With a margin for the player's own reach.
+    if (std::fabs(point.x - b.center.x) < b.extents.x + 1.5f && std::fabs(point.z - b.center.z) < b.extents.z + 1.5f)
+      return tree;
+  }
+  return nullptr;
+}
+
 game::TreeZone* GameView::NearestRipeTree(engine::Vector3 from) const {
   game::TreeZone* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();

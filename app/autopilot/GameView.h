@@ -45,6 +45,8 @@ class GameView {
   bool StackIsFull() const;
   // A tree being shaken, if any.
   game::TreeZone* ShakingTree() const;
+  // A tree whose zone (on or off) reaches the point, if any.
+  game::TreeZone* TreeAt(engine::Vector3 point) const;
   // The nearest ripe tree to `from` whose zone is on.
   game::TreeZone* NearestRipeTree(engine::Vector3 from) const;
   // Collectible fruit on the ground nearest to `from`, leaving out those skipped.

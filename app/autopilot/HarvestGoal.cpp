@@ -1,7 +1,7 @@
 #include "app/autopilot/HarvestGoal.h"
 
-#include "app/autopilot/Hands.h"
 #include "app/autopilot/GameView.h"
+#include "app/autopilot/Hands.h"
 #include "game/orchard/Fruit.h"
 #include "game/orchard/TreeZone.h"
 #include "game/player/JoystickPlayerMovementController.h"

@@ -1,85 +1,133 @@
 #include "content/scenes/Hud.h"
 
+#include "content/scenes/PlayerUpgradePanel.h"
+#include "content/scenes/UiParts.h"
+#include "content/scenes/WinScreen.h"
 #include "engine/core/World.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/services/joystick/FloatingJoystick.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/LevelProgressUI.h"
+#include "game/ui/SwerveTutorial.h"
+#include "game/ui/UIManager.h"
 
 namespace content {
 
 namespace {
 
-engine::RectTransform& AddRect(engine::World& world, const char* name, engine::Transform& parent,
-                               engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size) {
-  engine::SceneObject& o = world.CreateObject(name, &parent);
-  auto& rect = o.AddComponent<engine::RectTransform>();
-  rect.PinTo(anchor);
-  rect.anchoredPosition = position;
-  rect.sizeDelta = size;
-  return rect;
+constexpr int32_t kUiLayer = 5;
+
+game::LevelProgressUI& BuildTopBar(engine::World& world, engine::Transform& root) {
+  // The bar across the top of the screen (the layout is made for a 1080x1920 portrait screen).
+  engine::RectTransform& bar = AddRect(world, "TopBar", root, {0.5f, 1.0f}, {0.0f, 0.0f}, {1080.0f, 150.0f});
+  AddImage(bar, engine::Color(0.08f, 0.32f, 0.45f, 0.85f));
+
+  engine::RectTransform& levelRect =
+      AddRect(world, "LevelLabel", bar.transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {360.0f, 100.0f});
+  AddLabel(levelRect, engine::TextAlignment::Left, 56.0f, "Level");
+  engine::RectTransform& numberRect =
+      AddRect(world, "LevelNumber", bar.transform(), {0.0f, 0.5f}, {230.0f, 0.0f}, {160.0f, 100.0f});
+  engine::Label& levelNumber = AddLabel(numberRect, engine::TextAlignment::Left, 56.0f);
+  auto& levelProgress = bar.sceneObject().AddComponent<game::LevelProgressUI>();
+  levelProgress.levelNumberTextField = &levelNumber;
+  return levelProgress;
 }
 
-engine::Label& AddLabel(engine::RectTransform& rect, engine::TextAlignment alignment, float fontSize) {
-  auto& label = rect.sceneObject().AddComponent<engine::Label>();
-  label.alignment = alignment;
-  label.fontSize = fontSize;
-  label.color = engine::Color::white();
-  label.raycastTarget = false;
-  return label;
+struct CoinPanel {
+  engine::RectTransform* panel = nullptr;
+  engine::RectTransform* icon = nullptr;
+  game::CurrencyUI* currency = nullptr;
+};
+
+CoinPanel BuildCoinPanel(engine::World& world, engine::Transform& root) {
+  engine::RectTransform& panel = AddRect(world, "CoinPanel", root, {1.0f, 1.0f}, {-40.0f, -25.0f}, {360.0f, 100.0f});
+  AddImage(panel, engine::Color(0.0f, 0.0f, 0.0f, 0.35f));
+  engine::RectTransform& icon =
+      AddRect(world, "CoinIcon", panel.transform(), {0.0f, 0.5f}, {14.0f, 0.0f}, {72.0f, 72.0f});
+  AddImage(icon, engine::Color::FromBytes(255, 204, 51)).sprite = "MonnehBlack";
+  engine::RectTransform& amountRect =
+      AddRect(world, "CoinAmount", panel.transform(), {1.0f, 0.5f}, {-24.0f, 0.0f}, {240.0f, 100.0f});
+  engine::Label& amount = AddLabel(amountRect, engine::TextAlignment::Right, 56.0f);
+  auto& currency = panel.sceneObject().AddComponent<game::CurrencyUI>();
+  currency.currencyText = &amount;
+  return {&panel, &icon, &currency};
+}
+
+// A hand that sweeps over a track near the bottom of the screen; hidden until a
+// tree wants shaking.
+game::SwerveTutorial& BuildSwipeHint(engine::World& world, engine::Transform& root) {
+  engine::RectTransform& hint = AddRect(world, "SwipeHint", root, {0.5f, 0.0f}, {0.0f, 460.0f}, {760.0f, 220.0f});
+  auto& swerve = hint.sceneObject().AddComponent<game::SwerveTutorial>();
+  swerve.leftMostXPixel = -300.0f;
+  swerve.rightMostXPixel = 300.0f;
+  engine::RectTransform& track = AddRect(world, "Track", hint.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {700.0f, 24.0f});
+  engine::Image& trackImage = AddImage(track, engine::Color(1.0f, 1.0f, 1.0f, 0.45f));
+  engine::RectTransform& hand =
+      AddRect(world, "Hand", hint.transform(), {0.5f, 0.5f}, {-300.0f, 0.0f}, {110.0f, 150.0f});
+  engine::Image& handImage = AddImage(hand, engine::Color(1.0f, 0.93f, 0.82f, 0.95f));
+  handImage.sprite = "Hand";
+  swerve.handTransform = &hand;
+  swerve.images = {&trackImage, &handImage};
+  swerve.Hide();
+  return swerve;
+}
+
+engine::Transform& AddButtonSet(engine::World& world, const char* name, engine::Transform& parent) {
+  return AddStretchedRect(world, name, parent).transform();
 }
 
 }  // namespace
 
-Hud BuildHud(engine::World& world) {
+Hud BuildHud(engine::World& world, game::UpgradeManager* upgrades) {
   engine::SceneObject& canvasObject = world.CreateObject("HUD");
+  canvasObject.layer = kUiLayer;
   canvasObject.AddComponent<engine::RectTransform>();
   auto& canvas = canvasObject.AddComponent<engine::Canvas>();
   canvas.sortingOrder = 10;
-  canvasObject.AddComponent<engine::GraphicRaycaster>();
+  canvas.planeDistance = 20.0f;  // money bills fly to this depth in front of the camera
+  auto& raycaster = canvasObject.AddComponent<engine::GraphicRaycaster>();
   engine::Transform& root = canvasObject.transform();
 
-  // The bar across the top of the screen (the layout is made for a 1080x1920 portrait screen).
-  engine::RectTransform& bar = AddRect(world, "TopBar", root, {0.5f, 1.0f}, {0.0f, 0.0f}, {1080.0f, 150.0f});
-  auto& barImage = bar.sceneObject().AddComponent<engine::Image>();
-  barImage.color = engine::Color(0.08f, 0.32f, 0.45f, 0.85f);
-  barImage.raycastTarget = false;
+  // The order of these children is the drawing order; the coin panel moves over
+  // the level-complete screen when it shows (UIManager::ShowWinCanvas).
+  game::LevelProgressUI& levelProgress = BuildTopBar(world, root);
+  const CoinPanel coins = BuildCoinPanel(world, root);
+  game::SwerveTutorial& swerve = BuildSwipeHint(world, root);
+  engine::Transform& buttonSets = AddStretchedRect(world, "ButtonSets", root).transform();
+  engine::Transform& inStore = AddButtonSet(world, "InStoreButtons", buttonSets);
+  engine::Transform& outStore = AddButtonSet(world, "OutStoreButtons", buttonSets);
+  game::UpgradeUIController& upgradeRows = BuildPlayerUpgradePanel(world, buttonSets, upgrades);
+  game::WinCanvasController& win = BuildWinScreen(world, root, *coins.panel, *coins.icon);
 
-  engine::RectTransform& levelRect =
-      AddRect(world, "LevelLabel", bar.transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {360.0f, 100.0f});
-  levelRect.pivot = {0.0f, 0.5f};
-  engine::Label& caption = AddLabel(levelRect, engine::TextAlignment::Left, 56.0f);
-  caption.text = "Level";
-  engine::RectTransform& numberRect =
-      AddRect(world, "LevelNumber", bar.transform(), {0.0f, 0.5f}, {230.0f, 0.0f}, {160.0f, 100.0f});
-  numberRect.pivot = {0.0f, 0.5f};
-  engine::Label& levelNumber = AddLabel(numberRect, engine::TextAlignment::Left, 56.0f);
-  auto& levelProgress = bar.sceneObject().AddComponent<game::LevelProgressUI>();
-  levelProgress.levelNumberTextField = &levelNumber;
+  auto& ui = canvasObject.AddComponent<game::UIManager>();
+  ui.currencyPanel = coins.panel;
+  ui.levelProgressUI = &levelProgress;
+  ui.currencyUI = coins.currency;
+  ui.swerveTutorial = &swerve;
+  ui.upgradeButtonsUIController = &upgradeRows;
+  ui.winCanvasController = &win;
+  ui.uiGraphicRaycasters = {&raycaster};
+  ui.uiCanvas = &canvas;
+  ui.inStoreButtons = {&inStore.sceneObject()};
+  ui.outStoreButtons = {&outStore.sceneObject()};
+  ui.uiLayer = engine::LayerMask::Bit(kUiLayer);
 
-  engine::RectTransform& coinPanel =
-      AddRect(world, "CoinPanel", bar.transform(), {1.0f, 0.5f}, {-40.0f, 0.0f}, {360.0f, 100.0f});
-  coinPanel.pivot = {1.0f, 0.5f};
-  auto& panelImage = coinPanel.sceneObject().AddComponent<engine::Image>();
-  panelImage.color = engine::Color(0.0f, 0.0f, 0.0f, 0.35f);
-  panelImage.raycastTarget = false;
-  engine::RectTransform& icon =
-      AddRect(world, "CoinIcon", coinPanel.transform(), {0.0f, 0.5f}, {50.0f, 0.0f}, {72.0f, 72.0f});
-  auto& iconImage = icon.sceneObject().AddComponent<engine::Image>();
-  iconImage.sprite = "MonnehBlack";
-  iconImage.color = engine::Color::FromBytes(255, 204, 51);
-  iconImage.raycastTarget = false;
-  engine::RectTransform& amountRect =
-      AddRect(world, "CoinAmount", coinPanel.transform(), {1.0f, 0.5f}, {-24.0f, 0.0f}, {240.0f, 100.0f});
-  amountRect.pivot = {1.0f, 0.5f};
-  engine::Label& amount = AddLabel(amountRect, engine::TextAlignment::Right, 56.0f);
-  auto& currency = coinPanel.sceneObject().AddComponent<game::CurrencyUI>();
-  currency.currencyText = &amount;
+  // A press on a button, a window or the level-complete screen is theirs: it
+  // does not also take hold of the joystick and walk the player.
+  engine::World* w = &world;
+  world.system<engine::FloatingJoystick>().SetIgnorePressAt([w](engine::Vector2 at) {
+    std::vector<engine::UiRaycastResult> hits;
+    w->system<engine::UiSystem>().RaycastAll(at, hits);
+    return !hits.empty();
+  });
 
-  return {&levelProgress, &currency};
+  return {&levelProgress, coins.currency, &ui, &inStore, &outStore};
 }
 
 }  // namespace content

@@ -6,16 +6,19 @@
 #include "content/orchard/SellZoneArea.h"
 #include "content/scenes/Outdoors.h"
 #include "content/scenes/SceneBasics.h"
+#include "content/scenes/ScreenEffects.h"
 #include "content/scenes/ShapeParts.h"
 #include "content/store/StoreCounter.h"
 #include "content/store/StoreInside.h"
 #include "content/store/StoreTanks.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/view/Camera.h"
 #include "engine/view/Shape.h"
+#include "game/core/FinishLine.h"
 #include "game/core/HighScoreManager.h"
-#include "game/core/NewLevel.h"
 #include "game/core/SessionManager.h"
+#include "game/economy/AchievementManagerSingleton.h"
 #include "game/economy/UpgradeManager.h"
 
 namespace content {
@@ -44,7 +47,7 @@ void AddScenery(engine::World& world, int32_t uniqueLevel) {
 }  // namespace
 
 void BuildLevelScene(engine::World& world, const GameContent& content, int32_t uniqueLevel) {
-  AddMainCamera(world);
+  engine::Camera& camera = AddMainCamera(world);
   AddMainLight(world);
 
   AddScenery(world, uniqueLevel);
@@ -52,13 +55,11 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   engine::SceneObject& sessionObject = world.CreateObject("SessionManager");
   auto& highScore = sessionObject.AddComponent<game::HighScoreManager>();
   auto& session = sessionObject.AddComponent<game::SessionManager>();
+  sessionObject.AddComponent<game::AchievementManagerSingleton>().achievementSettings = &content.assets().achievements;
   session.persistentManagerRootPrefab = &content.bootTemplate();
   session.eventSystemPrefab = &content.eventSystemTemplate();
   session.highScoreManager = &highScore;
   session.gameSettings = &content.assets().settings;
-  const Hud hud = BuildHud(world);
-  session.levelProgressUI = hud.levelProgress;
-  session.currencyUI = hud.currency;
 
   const Outdoors outdoors = BuildOutdoors(world, content);
   session.joystickPlayerMovementController = outdoors.movement;
@@ -78,13 +79,25 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   session.workerManager = counter.workerManager;
   BuildStoreInside(world, content.assets().settings, content.storeTemplates(), counter, {outdoors.coordinator, outdoors.upgrades});
 
-  // The level's exit: the dock at the far end of the island.
+
+  const Hud hud = BuildHud(world, outdoors.upgrades);
+  outdoors.upgrades->sessionManager = &session;
+  outdoors.upgrades->uiManager = hud.uiManager;
+  session.levelProgressUI = hud.levelProgress;
+  session.currencyUI = hud.currency;
+  session.uiManager = hud.uiManager;
+  session.confettiHandler = &BuildConfetti(world, camera.transform());
+  BuildWelcomeBoard(world, camera.transform());
+  BuildLevelCurtains(world);
+
+  // The level's exit: the dock at the far end of the island. Crossing it finishes
+  // the level; the level-complete screen's button moves on.
   engine::SceneObject& exit = AddBox(world, "LevelExit", {0.0f, -0.3f, 27.5f}, {5.0f, 0.6f, 4.0f},
                                      engine::Color::FromBytes(150, 104, 64));
   auto& trigger = exit.AddComponent<engine::BoxCollider>();
   trigger.isTrigger = true;
   trigger.size = {6.0f, 2.0f, 4.0f};
-  exit.AddComponent<game::NewLevel>();
+  exit.AddComponent<game::FinishLine>();
 }
 
 }  // namespace content

@@ -26,11 +26,8 @@ using engine::ShapeKind;
 using engine::Vector3;
 
 // Where a crop hangs in the crown, on the side the camera sees.
-constexpr std::array<Vector3, 5> kCropSpots{{{-0.9f, 2.9f, 1.25f},
-                                             {0.85f, 2.7f, 1.3f},
-                                             {0.0f, 3.7f, 1.2f},
-                                             {-0.45f, 3.35f, 1.45f},
-                                             {0.5f, 3.4f, 1.4f}}};
+constexpr std::array<Vector3, 5> kCropSpots{
+    {{-0.9f, 2.9f, 1.25f}, {0.85f, 2.7f, 1.3f}, {0.0f, 3.7f, 1.2f}, {-0.45f, 3.35f, 1.45f}, {0.5f, 3.4f, 1.4f}}};
 // Rows far enough apart that a crown never hides a player standing at the tree behind it.
 constexpr std::array<Vector3, 6> kLemonTrees{{{-5.5f, 0.0f, 4.0f},
                                               {5.5f, 0.0f, 4.0f},

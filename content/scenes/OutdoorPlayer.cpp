@@ -65,14 +65,13 @@ OutdoorPlayer BuildOutdoorPlayer(engine::World& world, const game::GameSettings&
   AddPart(world, "Head", ShapeKind::Sphere, {0.0f, 2.1f, 0.0f}, {0.62f, 0.62f, 0.62f}, kSkin, &root);
   AddPart(world, "Cap", ShapeKind::Cylinder, {0.0f, 2.38f, 0.0f}, {0.64f, 0.16f, 0.64f}, kCap, &root);
   AddPart(world, "Peak", ShapeKind::Box, {0.0f, 2.33f, 0.36f}, {0.5f, 0.06f, 0.3f}, kCap, &root);
-  AddPart(world, "Basket", ShapeKind::Box, {0.0f, 1.35f, -0.42f}, {0.62f, 0.7f, 0.32f},
-          Color::FromBytes(176, 122, 64), &root);
+  AddPart(world, "Basket", ShapeKind::Box, {0.0f, 1.35f, -0.42f}, {0.62f, 0.7f, 0.32f}, Color::FromBytes(176, 122, 64),
+          &root);
 
   engine::SceneObject& stackBase = world.CreateObject("StackLocation", &root);
   stackBase.transform().SetLocalPosition({0.0f, 1.9f, -0.5f});
-  engine::SceneObject& sign =
-      AddPart(world, "StackFull", ShapeKind::Label, {}, {1.0f, 1.0f, 1.0f}, Color::FromBytes(255, 80, 60),
-              &stackBase.transform());
+  engine::SceneObject& sign = AddPart(world, "StackFull", ShapeKind::Label, {}, {1.0f, 1.0f, 1.0f},
+                                      Color::FromBytes(255, 80, 60), &stackBase.transform());
   auto& signShape = *sign.GetComponent<engine::Shape>();
   signShape.text = "FULL";
   signShape.fontSize = 0.7f;

@@ -9,9 +9,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/services/joystick/FloatingJoystick.h"
 #include "game/economy/UpgradeManager.h"
-#include "game/player/JoystickPlayerMovementController.h"
 #include "game/player/Cursor.h"
 #include "game/player/JoystickInputManager.h"
+#include "game/player/JoystickPlayerMovementController.h"
 #include "game/player/PathScript.h"
 #include "game/player/SwerveInputManager.h"
 
@@ -45,8 +45,8 @@ void AddShore(engine::World& world) {
 }
 
 void AddPath(engine::World& world) {
-  engine::SceneObject& path = AddPart(world, "Path", engine::ShapeKind::Box, {0.0f, 0.022f, 1.0f},
-                                      {3.0f, 0.05f, 26.0f}, engine::Color::FromBytes(222, 196, 150));
+  engine::SceneObject& path = AddPart(world, "Path", engine::ShapeKind::Box, {0.0f, 0.022f, 1.0f}, {3.0f, 0.05f, 26.0f},
+                                      engine::Color::FromBytes(222, 196, 150));
   auto& trigger = path.AddComponent<engine::BoxCollider>();
   trigger.isTrigger = true;
   trigger.size = {3.0f, 2.0f, 26.0f};  // taller than the painted path, so a walker is inside it

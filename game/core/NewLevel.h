@@ -4,12 +4,13 @@
 // Later entries, and every other collider, do nothing.
 
 #include "engine/core/Component.h"
+#include "game/core/PlayerCollider.h"
 
 namespace game {
 
 class NewLevel : public engine::Component {
  public:
-  static constexpr const char* kPlayerTag = "Player";
+  static constexpr const char* kPlayerTag = game::kPlayerTag;
   void OnTriggerEnter(engine::Collider& other) override;
   // Moves on unconditionally; bound to a control or an animation event.
   void LoadNewLevel();

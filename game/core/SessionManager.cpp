@@ -12,13 +12,18 @@
 #include "game/core/PersistentManagerRoot.h"
 #include "game/core/SaveSystem.h"
 #include "game/cameras/CameraRevolver.h"
+#include "game/economy/AchievementManagerSingleton.h"
 #include "game/economy/UpgradeManager.h"
 #include "game/store/CustomerManager.h"
 #include "game/store/WorkerManager.h"
 #include "game/player/JoystickPlayerMovementController.h"
 #include "game/player/PlayerMovementCoordinator.h"
+#include "game/ui/ConfettiHandler.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/LevelProgressUI.h"
+#include "game/ui/LevelSwitchCurtain.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/WelcomeCanvas.h"
 
 namespace game {
 
@@ -96,8 +101,16 @@ void SessionManager::InitializeSession() {
   SaveData& record = *_held;
   if (levelProgressUI) levelProgressUI->SetLevelNumber(record.levelNumber);
   ShowCoins();
+  if (auto* achievements = AchievementManagerSingleton::Instance(world()))
+    achievements->SetAchievementsValue(record.totalFruitCollected[0], record.totalFruitJuiceSold[0],
+                                       record.totalFruitCollected[1], record.totalFruitJuiceSold[1],
+                                       record.totalFruitCollected[2], record.totalFruitJuiceSold[2],
+                                       record.totalCustomerCame, record.totalMoneyMade, record.totalMoneySpend,
+                                       record.totalTrashedFruit);
   ApplyUpgradeData();
+  if (record.tutorialStage >= 0 && uiManager) uiManager->OpenInStoreButtons();
   if (record.comingFromOldStage) {
+    if (auto* curtain = world().FindObjectOfType<LevelSwitchCurtain>()) curtain->PlayStartCurtain();
     record.comingFromOldStage = false;
     Write();
   }
@@ -105,6 +118,8 @@ void SessionManager::InitializeSession() {
   if (customerManager) customerManager->InitilizeCustomerSlots();
   if (workerManager) workerManager->SpawnWorkers();
   _initialPlayTime = record.playTime;
+  if (auto* welcome = world().FindObjectOfType<WelcomeCanvas>()) welcome->AnimateAndDisappear();
+  if (uiManager) uiManager->StopSwerveTutorial();
   StartSession();
   world().system<engine::Services>().analytics().AddProgressionEvent(engine::ProgressionStatus::Start,
                                                                      std::to_string(record.levelNumber));
@@ -136,6 +151,7 @@ void SessionManager::ShowCoins() {
 
 void SessionManager::HandleCoinCollected(int32_t coinAmount) {
   if (!_root) return;
+  if (coinAmount > 0) _coinsEarned += coinAmount;
   ReRead().coin += coinAmount;
   ShowCoins();
   Write();
@@ -207,9 +223,15 @@ void SessionManager::HandleLevelCompleted() {
 
 engine::Routine SessionManager::LevelCompletedRoutine() {
   if (highScoreManager) highScoreManager->CalculateScore(_held->playerHighScore);
+  const int32_t total = _held->coin;
+  const int32_t score = _coinsEarned;
+  if (confettiHandler) confettiHandler->PopConfetti();
   Write();
   if (revolverCamera) revolverCamera->StartRevolvingAroundPlayer();
   co_await engine::Wait(gameSettings ? gameSettings->levelEndingWaitDuration : 2.0f);
+  // The level pays as it goes, so its earnings are in the balance already: the
+  // screen counts up to the balance from what it was without them.
+  if (uiManager) uiManager->ShowWinCanvas(score, total - score, false);
 }
 
 void SessionManager::HandleNextClicked() {
@@ -221,6 +243,7 @@ void SessionManager::HandleNextClicked() {
 
 engine::Routine SessionManager::NextLevelRoutine() {
   if (playerMovementCoordinator) playerMovementCoordinator->StopMoving();
+  if (auto* curtain = world().FindObjectOfType<LevelSwitchCurtain>()) curtain->PlayEndCurtain();
   co_await engine::Wait(kNextLevelWaitSeconds);
   world().system<engine::Services>().analytics().AddProgressionEvent(engine::ProgressionStatus::Complete,
                                                                      std::to_string(_held->levelNumber));

@@ -16,6 +16,7 @@
 namespace game {
 
 class CameraRevolver;
+class ConfettiHandler;
 class CurrencyUI;
 class CustomerManager;
 class WorkerManager;
@@ -25,6 +26,7 @@ class PlayerMovementCoordinator;
 class UpgradeManager;
 class LevelProgressUI;
 class PersistentManagerRoot;
+class UIManager;
 
 class SessionManager : public engine::Component {
  public:
@@ -36,6 +38,8 @@ class SessionManager : public engine::Component {
   // The HUD's level label and coin counter.
   LevelProgressUI* levelProgressUI = nullptr;
   CurrencyUI* currencyUI = nullptr;
+  UIManager* uiManager = nullptr;
+  ConfettiHandler* confettiHandler = nullptr;
   JoystickPlayerMovementController* joystickPlayerMovementController = nullptr;
   PlayerMovementCoordinator* playerMovementCoordinator = nullptr;
   CameraRevolver* revolverCamera = nullptr;
@@ -66,6 +70,8 @@ class SessionManager : public engine::Component {
   bool isInitialised() const { return _held != nullptr; }
   float initialPlayTime() const { return _initialPlayTime; }
   bool isLeaving() const { return _leaving; }
+  // Coins gained in this level since its scene started: the level's score.
+  int32_t coinsEarned() const { return _coinsEarned; }
 
  private:
   void HandleCoinCollected(int32_t coinAmount);
@@ -90,6 +96,7 @@ class SessionManager : public engine::Component {
   std::optional<SaveData> _reRead;
   float _initialPlayTime = 0.0f;
   bool _leaving = false;
+  int32_t _coinsEarned = 0;
   EventSubscription _coin, _upgrade, _furniture, _completed, _next, _retry;
 };
 

@@ -4,8 +4,15 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/services/Services.h"
+#include "game/ads/AdManager.h"
+#include "game/core/EventManager.h"
 #include "game/core/GameSettings.h"
 #include "game/orchard/DropZone.h"
+#include "game/core/SessionManager.h"
+#include "game/economy/AchievementManagerSingleton.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UpgradeDisplayValues.h"
 #include "game/orchard/FruitCollectionController.h"
 #include "game/player/JoystickPlayerMovementController.h"
 #include "game/store/CustomerManager.h"
@@ -22,7 +29,6 @@ int32_t Count(size_t n) { return static_cast<int32_t>(n); }
 
 // A level that indexes a table of n rows: 0 .. n-1.
 int32_t ClampLevel(int32_t level, size_t rows) { return std::clamp(level, 0, std::max(0, Count(rows) - 1)); }
-
 
 template <class Row>
 const Row* RowAt(const std::vector<Row>& table, int32_t level) {
@@ -74,15 +80,16 @@ void UpgradeManager::SetUpgradeData(int32_t coin, int32_t strawberryLevel, int32
   // Element [slots - 1] is the price of the next slot, element [workers] that of the next worker.
   Flags(customerSlots, Count(s.customerSlotUpgradeCosts.size()), coin,
         CostAt(s.customerSlotUpgradeCosts, customerSlots - 1), customerSlotsMax, customerSlotsEnabled);
-  Flags(workerCount, Top(s.workerUpgradeCosts.size()), coin, CostAt(s.workerUpgradeCosts, workerCount),
-        workerCountMax, workerCountEnabled);
-  TableFlags(s.characterSpeedUpgrade, characterSpeedLevel, coin, &GameSettings::CharacterSpeed::characterSpeedUpgradeCosts,
-             characterSpeedLevelMax, characterSpeedLevelEnabled);
+  Flags(workerCount, Top(s.workerUpgradeCosts.size()), coin, CostAt(s.workerUpgradeCosts, workerCount), workerCountMax,
+        workerCountEnabled);
+  TableFlags(s.characterSpeedUpgrade, characterSpeedLevel, coin,
+             &GameSettings::CharacterSpeed::characterSpeedUpgradeCosts, characterSpeedLevelMax,
+             characterSpeedLevelEnabled);
   TableFlags(s.stackUpgrade, stackLimitLevel, coin, &GameSettings::StackUpgrade::stackUpgradeCosts, stackLimitLevelMax,
              stackLimitLevelEnabled);
   ApplyLevels();
-  // Basket sizes may have changed: the storage labels follow (the interface's own
-  // refresh of the upgrade display will take this over).
+  RefreshUpgradeUI();
+  // Basket sizes may have changed: the storage labels follow.
   if (auto* labels = world().FindObjectOfType<FruitAmountDisplayController>()) labels->UpdateEmptinessUI();
 }
 
@@ -98,7 +105,8 @@ void UpgradeManager::ApplyLevels() {
     }
   }
   if (_fruitCollectionController) {
-    if (const auto* row = RowAt(s.stackUpgrade, stackLimitLevel)) _fruitCollectionController->SetStackLimit(row->stackLimit);
+    if (const auto* row = RowAt(s.stackUpgrade, stackLimitLevel))
+      _fruitCollectionController->SetStackLimit(row->stackLimit);
   }
   if (customerManager) {
     customerManager->currentSlotCount = customerSlots;
@@ -127,6 +135,150 @@ void UpgradeManager::ApplyTankLevel(int32_t kind, const GameSettings::BeverageDa
 bool UpgradeManager::AreAllUpgradesDone() const {
   return _lemonadeLevelMax && _strawberryLevelMax && _orangeLevelMax && customerSlotsMax && workerCountMax &&
          characterSpeedLevelMax && stackLimitLevelMax;
+}
+
+}  // namespace game
+
+namespace game {
+
+int32_t UpgradeManager::NextCost(Kind kind) const {
+  const GameSettings& s = *gameSettings;
+  const auto beverageCost = [](const std::vector<GameSettings::BeverageDatas>& table, int32_t level) {
+    const auto* row = RowAt(table, level);
+    return row ? row->cost : 0;
+  };
+  switch (kind) {
+    case Kind::Lemonade:
+      return beverageCost(s.lemonadeLevels, _lemonadeLevel);
+    case Kind::Strawberry:
+      return beverageCost(s.strawberryLevelTable, _strawberryLevel);
+    case Kind::Orange:
+      return beverageCost(s.orangeJuiceLevels, _orangeLevel);
+    case Kind::CustomerSlots:
+      return CostAt(s.customerSlotUpgradeCosts, customerSlots - 1);
+    case Kind::Workers:
+      return CostAt(s.workerUpgradeCosts, workerCount);
+    case Kind::Speed: {
+      const auto* row = RowAt(s.characterSpeedUpgrade, characterSpeedLevel);
+      return row ? row->characterSpeedUpgradeCosts : 0;
+    }
+    case Kind::Stack: {
+      const auto* row = RowAt(s.stackUpgrade, stackLimitLevel);
+      return row ? row->stackUpgradeCosts : 0;
+    }
+  }
+  return 0;
+}
+
+int32_t& UpgradeManager::LevelOf(Kind kind) {
+  switch (kind) {
+    case Kind::Lemonade:
+      return _lemonadeLevel;
+    case Kind::Strawberry:
+      return _strawberryLevel;
+    case Kind::Orange:
+      return _orangeLevel;
+    case Kind::CustomerSlots:
+      return customerSlots;
+    case Kind::Workers:
+      return workerCount;
+    case Kind::Speed:
+      return characterSpeedLevel;
+    case Kind::Stack:
+      break;
+  }
+  return stackLimitLevel;
+}
+
+void UpgradeManager::Earn(Kind kind, int32_t cost) {
+  ++LevelOf(kind);
+  if (kind == Kind::CustomerSlots && customerManager) customerManager->ActivateNewSlot(customerSlots);
+  if (kind == Kind::Workers && workerManager) workerManager->SpawnNewWorker();
+  if (auto* achievements = AchievementManagerSingleton::Instance(world())) achievements->TotalMoneySpend(cost);
+  world().system<EventManager>().OnUpgradePurchased(cost);
+}
+
+void UpgradeManager::EarnLemonadeLevelUpgrade(int32_t cost) { Earn(Kind::Lemonade, cost); }
+void UpgradeManager::EarnStrawberryLevelUpgrade(int32_t cost) { Earn(Kind::Strawberry, cost); }
+void UpgradeManager::EarnOrangeLevelUpgrade(int32_t cost) { Earn(Kind::Orange, cost); }
+void UpgradeManager::EarnNewCustomers(int32_t cost) { Earn(Kind::CustomerSlots, cost); }
+void UpgradeManager::EarnNewWorkers(int32_t cost) { Earn(Kind::Workers, cost); }
+void UpgradeManager::EarnPlayerUpgrade(int32_t cost) { Earn(Kind::Speed, cost); }
+void UpgradeManager::EarnStackUpgrade(int32_t cost) { Earn(Kind::Stack, cost); }
+
+void UpgradeManager::ReportPurchase(Kind kind, int32_t level) {
+  static constexpr const char* kIds[] = {"lemonade_tank_level", "strawberry_tank_level", "orange_tank_level",
+                                         "customer_slot",       "worker_count",          "speed_upgrade",
+                                         "stack_upgrade"};
+  if (!sessionManager) return;
+  world().system<engine::Services>().analytics().AddProgressionEvent(
+      engine::ProgressionStatus::Complete, kIds[static_cast<int>(kind)], std::to_string(sessionManager->GetCurrentLevel()),
+      std::to_string(level));
+}
+
+void UpgradeManager::BuyInStore(Kind kind, bool free) {
+  if (!gameSettings) return;
+  Earn(kind, free ? 0 : NextCost(kind));
+  ReportPurchase(kind, LevelOf(kind));
+}
+
+void UpgradeManager::BuyLemonadeLevelUpgrade(bool free) { BuyInStore(Kind::Lemonade, free); }
+void UpgradeManager::BuyStrawberryLevelUpgrade(bool free) { BuyInStore(Kind::Strawberry, free); }
+void UpgradeManager::BuyOrangeLevelUpgrade(bool free) { BuyInStore(Kind::Orange, free); }
+void UpgradeManager::BuyCustomerUpgrade(bool free) { BuyInStore(Kind::CustomerSlots, free); }
+void UpgradeManager::BuyWorker(bool free) { BuyInStore(Kind::Workers, free); }
+
+void UpgradeManager::BuyPlayerKind(Kind kind, bool affordable, const char* placement) {
+  if (!gameSettings) return;
+  if (affordable) {
+    Earn(kind, NextCost(kind));
+  } else {
+    // The reward may come after this scene is gone: look the manager up again then.
+    engine::World* w = &world();
+    const uint64_t id = sceneObject().instanceId();
+    AdManager::Instance(*w).ShowRewarded(placement, [w, id, kind] {
+      engine::SceneObject* o = w->FindObjectById(id);
+      if (auto* manager = o ? o->GetComponent<UpgradeManager>() : nullptr) manager->Earn(kind, 0);
+    });
+  }
+  // On the ad path this goes out before the reward, with the level not yet raised.
+  ReportPurchase(kind, LevelOf(kind));
+}
+
+void UpgradeManager::BuyPlayerUpgrade() { BuyPlayerKind(Kind::Speed, characterSpeedLevelEnabled, "speedRewarded"); }
+void UpgradeManager::BuyStackUpgrade() { BuyPlayerKind(Kind::Stack, stackLimitLevelEnabled, "stackRewarded"); }
+
+void UpgradeManager::RefreshUpgradeUI() {
+  if (!uiManager || !gameSettings) return;
+  const GameSettings& s = *gameSettings;
+  // The order book's preparation time and the price it charges (furniture included);
+  // without one, the table's own values.
+  const OrderManager* orders = orderManager;
+  const auto tank = [orders](AvailableBeverages beverage, const std::vector<GameSettings::BeverageDatas>& table,
+                             int32_t level, int32_t cost, bool enabled, bool max) {
+    const auto* row = RowAt(table, level);
+    float prepTime = row ? row->prepareTime : 0.0f;
+    float charged = row ? static_cast<float>(row->price) : 0.0f;
+    if (orders) {
+      const auto kind = static_cast<int32_t>(beverage);
+      prepTime = beverage == AvailableBeverages::Lemonade     ? orders->currentLemonadeTime
+                 : beverage == AvailableBeverages::Strawberry ? orders->currentStrawberryTime
+                                                              : orders->currentOrangeTime;
+      charged = static_cast<float>(orders->GetBeveragePrice(kind));
+    }
+    return UpgradeRowValues{level, cost, enabled, max, prepTime, charged};
+  };
+  UpgradeDisplayValues v;
+  v.strawberry = tank(AvailableBeverages::Strawberry, s.strawberryLevelTable, _strawberryLevel, NextCost(Kind::Strawberry), _strawberryLevelEnabled,
+                      _strawberryLevelMax);
+  v.lemonade =
+      tank(AvailableBeverages::Lemonade, s.lemonadeLevels, _lemonadeLevel, NextCost(Kind::Lemonade), _lemonadeLevelEnabled, _lemonadeLevelMax);
+  v.orange = tank(AvailableBeverages::OrangeJuice, s.orangeJuiceLevels, _orangeLevel, NextCost(Kind::Orange), _orangeLevelEnabled, _orangeLevelMax);
+  v.customerSlots = {customerSlots, NextCost(Kind::CustomerSlots), customerSlotsEnabled, customerSlotsMax};
+  v.workers = {workerCount, NextCost(Kind::Workers), workerCountEnabled, workerCountMax};
+  v.speed = {characterSpeedLevel, NextCost(Kind::Speed), characterSpeedLevelEnabled, characterSpeedLevelMax};
+  v.stack = {stackLimitLevel, NextCost(Kind::Stack), stackLimitLevelEnabled, stackLimitLevelMax};
+  uiManager->SetUpgradeLevelsAndCosts(v);
 }
 
 }  // namespace game

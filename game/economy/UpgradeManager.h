@@ -23,7 +23,7 @@ class TankManagement;
 class WorkerManager;
 class JoystickPlayerMovementController;
 class SessionManager;
-class TankManagement;
+class UIManager;
 
 class UpgradeManager : public engine::Component {
  public:
@@ -42,6 +42,7 @@ class UpgradeManager : public engine::Component {
   // preparation time, by AvailableBeverages; they are handed to the order book too.
   std::array<int32_t, 3> beverageBasePrices{};
   std::array<float, 3> beveragePrepareTimes{};
+  UIManager* uiManager = nullptr;
 
   int32_t _lemonadeLevel = 0;
   int32_t _strawberryLevel = 0;
@@ -65,6 +66,31 @@ class UpgradeManager : public engine::Component {
                       int32_t customerSlotsCount, int32_t workers, int32_t playerLevel, int32_t stackLevel);
   bool AreAllUpgradesDone() const;
 
+  // Bought at the in-store points: free when paid for by watching a rewarded ad.
+  // The caller has tested the balance and the last level.
+  void BuyLemonadeLevelUpgrade(bool free);
+  void BuyStrawberryLevelUpgrade(bool free);
+  void BuyOrangeLevelUpgrade(bool free);
+  void BuyCustomerUpgrade(bool free);
+  void BuyWorker(bool free);
+  // Bound to the upgrade panel's speed and stack buttons: with coins when the
+  // balance covers the step, else through a rewarded ad.
+  void BuyPlayerUpgrade();
+  void BuyStackUpgrade();
+
+  // Raise a level, count the spending and raise the upgrade-purchased event, which
+  // the session answers (saving and calling SetUpgradeData) before it returns.
+  void EarnLemonadeLevelUpgrade(int32_t cost);
+  void EarnStrawberryLevelUpgrade(int32_t cost);
+  void EarnOrangeLevelUpgrade(int32_t cost);
+  void EarnNewCustomers(int32_t cost);
+  void EarnNewWorkers(int32_t cost);
+  void EarnPlayerUpgrade(int32_t cost);
+  void EarnStackUpgrade(int32_t cost);
+
+  // Hands every kind's level, next cost and flags to the upgrade rows.
+  void RefreshUpgradeUI();
+
   int32_t GetLemonadeLevel() const { return _lemonadeLevel; }
   int32_t GetStrawberryLevel() const { return _strawberryLevel; }
   int32_t GetOrangeLevel() const { return _orangeLevel; }
@@ -74,8 +100,15 @@ class UpgradeManager : public engine::Component {
   int32_t GetStackLevel() const { return stackLimitLevel; }
 
  private:
+  enum class Kind { Lemonade, Strawberry, Orange, CustomerSlots, Workers, Speed, Stack };
   void ApplyLevels();
   void ApplyTankLevel(int32_t kind, const GameSettings::BeverageDatas& row, int32_t level);
+  int32_t NextCost(Kind kind) const;
+  int32_t& LevelOf(Kind kind);
+  void Earn(Kind kind, int32_t cost);
+  void BuyInStore(Kind kind, bool free);
+  void BuyPlayerKind(Kind kind, bool affordable, const char* placement);
+  void ReportPurchase(Kind kind, int32_t level);
 };
 
 }  // namespace game

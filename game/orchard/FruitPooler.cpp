@@ -21,7 +21,8 @@ void FruitPooler::Awake() {
   _templateScales.assign(fruitsList.size(), 1.0f);
   for (size_t k = 0; k < fruitsList.size(); ++k) {
     if (!fruitsList[k]) {
-      w.log().LogWarning(sceneObject().name + ": fruitsList[" + std::to_string(k) + "] is empty; that kind has no fruit");
+      w.log().LogWarning(sceneObject().name + ": fruitsList[" + std::to_string(k) +
+                         "] is empty; that kind has no fruit");
       continue;
     }
     for (int32_t i = 0; i < poolSize; ++i) {
@@ -57,8 +58,9 @@ engine::SceneObject* FruitPooler::GetPoolObject(int32_t fruitNumber) {
 
 void FruitPooler::SpawnFruitOntoTree(const std::vector<engine::Vector3>& lemonPositions, engine::Transform* parent,
                                      std::vector<FruitDrops*>& fruitList, int32_t fruitNumber, float cooldown) {
-  const float scale =
-      fruitNumber >= 0 && static_cast<size_t>(fruitNumber) < startScales.size() ? startScales[static_cast<size_t>(fruitNumber)] : 1.0f;
+  const float scale = fruitNumber >= 0 && static_cast<size_t>(fruitNumber) < startScales.size()
+                          ? startScales[static_cast<size_t>(fruitNumber)]
+                          : 1.0f;
   for (const engine::Vector3& position : lemonPositions) {
     engine::SceneObject* object = GetPoolObject(fruitNumber);
     if (!object) continue;

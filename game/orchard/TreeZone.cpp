@@ -39,9 +39,7 @@ void TreeZone::Start() {
   for (const FruitDrops* drops : fruitDropsList) fruitPositions.push_back(drops->GetFruitPosition());
 }
 
-bool TreeZone::isRipe() const {
-  return !_inTreeZone && !_regrowing && fruitCounter == 0 && !fruitDropsList.empty();
-}
+bool TreeZone::isRipe() const { return !_inTreeZone && !_regrowing && fruitCounter == 0 && !fruitDropsList.empty(); }
 
 void TreeZone::OnZoneTriggered(PlayerMovementCoordinator*) {
   if (_inTreeZone) return;
@@ -123,7 +121,8 @@ engine::Routine TreeZone::UpdateCooldown() {
       co_return;
     }
     // Fill 0 at the start of the regrow, 1 as it runs out.
-    const float fill = cooldown != 0.0f ? std::clamp((_remainingDuration - cooldown) / (0.0f - cooldown), 0.0f, 1.0f) : 0.0f;
+    const float fill =
+        cooldown != 0.0f ? std::clamp((_remainingDuration - cooldown) / (0.0f - cooldown), 0.0f, 1.0f) : 0.0f;
     if (timerBar) timerBar->SetFillAmount(fill);
     _remainingDuration -= world().time().deltaTime();
     co_await engine::NextFrame();

@@ -42,7 +42,8 @@ void JoystickPlayerMovementController::OnDisable() {
 
 float JoystickPlayerMovementController::ClampSpeed(float value) const {
   if (!gameSettings) return value;
-  return std::clamp(value, gameSettings->minSpeedOutside, std::max(gameSettings->minSpeedOutside, gameSettings->maxSpeedOutside));
+  return std::clamp(value, gameSettings->minSpeedOutside,
+                    std::max(gameSettings->minSpeedOutside, gameSettings->maxSpeedOutside));
 }
 
 void JoystickPlayerMovementController::SetSpeed(float newSpeed) { _playerSpeed = ClampSpeed(newSpeed); }

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ShippedGameOptions.h"
 #include "app/autopilot/AutoplayCommand.h"
 #include "engine/core/FileSystem.h"
-#include "ShippedGameOptions.h"
 #include "support/GameFixture.h"
 
 namespace {

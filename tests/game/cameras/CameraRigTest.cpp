@@ -2,7 +2,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/cameras/CameraBrain.h"
 #include "engine/services/cameras/VirtualCamera.h"
+#include "game/cameras/CameraDistanceController.h"
 #include "game/cameras/CameraRevolver.h"
+#include "game/core/GameSettings.h"
 #include "game/cameras/CameraTrackPoint.h"
 #include "game/cameras/MovementCamera.h"
 #include "game/cameras/VirtualCameraHandler.h"
@@ -119,6 +121,28 @@ TEST_F(CameraRigTest, TheRevolverTurnsItsPivotAndShowsTheSecondCamera) {
   revolver.StopRevolving();
   EXPECT_FALSE(revolver.isRevolving());
   EXPECT_EQ(cameras[0]->Priority, 11);
+}
+
+TEST_F(CameraRigTest, TheFollowDistanceEasesToTheDistanceForThePlayersSize) {
+  game::GameSettings settings;  // 5 units a second
+  cameras[0]->followDistance = 40.0f;
+  auto& zoom = cameras[0]->sceneObject().AddComponent<game::MovementCamera>();
+  SceneObject& pivot = Make("Revolver");
+  auto& revolver = pivot.AddComponent<game::CameraRevolver>();
+  VirtualCamera& circling = Make("Circling", &pivot.transform()).AddComponent<VirtualCamera>();
+  auto& distance = Make("Distance").AddComponent<game::CameraDistanceController>();
+  distance.movementCamera = &zoom;
+  distance.cameraRevolver = &revolver;
+  distance.gameSettings = &settings;
+  distance.scaleVsDistanceCurve.keys = {{1.0f, 40.0f}, {2.0f, 50.0f}};
+  Step();
+  distance.AdjustCameraDistanceByPlayerScale(1.5f);  // 45: one second away
+  StepSeconds(0.5);
+  EXPECT_NEAR(cameras[0]->followDistance, 42.5f, 0.1f);
+  EXPECT_FLOAT_EQ(circling.followDistance, cameras[0]->followDistance);
+  StepSeconds(0.6);
+  EXPECT_FLOAT_EQ(cameras[0]->followDistance, 45.0f);
+  EXPECT_FALSE(distance.isLerping());
 }
 
 }  // namespace

@@ -1,9 +1,20 @@
 #include "engine/physics/BoxCollider.h"
+#include "engine/input/PointerInput.h"
+#include "engine/services/joystick/FloatingJoystick.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Label.h"
+#include "engine/view/ParticleEffect.h"
 #include "game/core/EventManager.h"
+#include "game/core/FinishLine.h"
 #include "game/core/NewLevel.h"
 #include "game/core/PersistentManagerRoot.h"
 #include "game/core/SessionManager.h"
+#include "game/player/PlayerMovementCoordinator.h"
+#include "game/ui/ConfettiHandler.h"
+#include "game/ui/CurtainAnimation.h"
+#include "game/ui/WelcomeCanvas.h"
+#include "game/ui/WinCanvasController.h"
 #include "engine/ui/InputDispatcher.h"
 #include "support/GameFixture.h"
 
@@ -22,6 +33,13 @@ class SessionFlowTest : public GameFixture {
   }
   game::SessionManager* session() { return world->FindObjectOfType<game::SessionManager>(); }
   game::EventManager& events() { return world->system<game::EventManager>(); }
+  // Curtains wait hidden, where Find does not look.
+  bool CurtainShown(std::string_view name) {
+    for (auto* curtain : world->FindObjectsOfType<game::CurtainAnimation>(true))
+      if (curtain->sceneObject().name == name) return curtain->sceneObject().activeSelf();
+    ADD_FAILURE() << "no curtain " << name;
+    return false;
+  }
   std::string LabelText(const char* objectName) {
     SceneObject* o = world->Find(objectName);
     return o && o->GetComponent<Label>() ? o->GetComponent<Label>()->text : "<none>";
@@ -57,6 +75,58 @@ TEST_F(SessionFlowTest, CoinAndPurchaseEventsLeaveTheBalanceInTheFileAndOnTheCou
   EXPECT_EQ(ReadSave().coin, 8);
   EXPECT_EQ(ReadSave().totalTrashedFruit, 4);
   EXPECT_EQ(LabelText("CoinAmount"), "8");
+}
+
+TEST_F(SessionFlowTest, TheStartShowsTheInStoreSetOnceTheTutorialHasBegunAndTheWelcomeBoardGoes) {
+  game::SaveData start;
+  start.tutorialStage = 2;
+  WriteSave(start);
+  BootIntoLevel();
+  EXPECT_TRUE(world->Find("InStoreButtons")->activeSelf());
+  EXPECT_EQ(world->Find("OutStoreButtons"), nullptr) << "hidden";
+  auto* board = world->FindObjectOfType<game::WelcomeCanvas>();
+  ASSERT_NE(board, nullptr);
+  EXPECT_FALSE(board->hasEnded);
+  StepSeconds(board->animationDuration + board->disappearDuration + 0.1);
+  EXPECT_TRUE(board->hasEnded);
+  EXPECT_EQ(world->Find("WelcomeBoard"), nullptr);
+
+  // Before the tutorial has begun both sets stay as the scene made them.
+  world.reset();
+  WriteSave({});
+  Launch();
+  Step(4);
+  EXPECT_NE(world->Find("InStoreButtons"), nullptr);
+  EXPECT_NE(world->Find("OutStoreButtons"), nullptr);
+}
+
+TEST_F(SessionFlowTest, ATapOnTheInterfaceDoesNotTakeTheJoystick) {
+  BootIntoLevel();
+  // The joystick is the island's: out of the store first, past the camera's blend.
+  world->FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();
+  StepSeconds(3.0);
+  auto& joystick = world->system<FloatingJoystick>();
+  auto& pointer = world->system<PointerInput>();
+  SceneObject* button = world->Find("PlayerUpgradeButton");
+  ASSERT_NE(button, nullptr);
+  // The button's pivot is its top-left corner.
+  const Vector2 onButton = button->GetComponent<RectTransform>()->screenPivot() + Vector2{40.0f, -40.0f};
+  pointer.TouchDown(0, onButton);
+  Step();
+  EXPECT_FALSE(joystick.isPressed());
+  pointer.TouchUp(0, onButton);
+  Step(2);
+  EXPECT_NE(world->Find("Window"), nullptr) << "the tap opened the upgrade panel";
+  pointer.TouchDown(1, {540.0f, 700.0f});
+  Step();
+  EXPECT_FALSE(joystick.isPressed()) << "the open panel takes the press";
+  pointer.TouchUp(1, {540.0f, 700.0f});
+  Step(2);
+
+  world->Find("CloseButton")->GetComponent<Button>()->Click();
+  pointer.TouchDown(2, {540.0f, 700.0f});
+  Step();
+  EXPECT_TRUE(joystick.isPressed()) << "over the island the press is the joystick's";
 }
 
 TEST_F(SessionFlowTest, LosingAndRegainingFocusBothWritePlayTime) {
@@ -120,22 +190,46 @@ TEST_F(SessionFlowTest, WhileSavesFailANoticeSaysSoAndPlayGoesOn) {
   EXPECT_EQ(ReadSave().coin, 10) << "the coins collected while saves failed are kept";
 }
 
-TEST_F(SessionFlowTest, TheExitMovesOnOnceAndTheOpeningStateIsClearedForGood) {
+TEST_F(SessionFlowTest, TheExitFinishesTheLevelAndItsScreenMovesOnOnce) {
   BootIntoLevel();
-  int raised = 0;
-  events().NextClicked.Subscribe([&](void) { ++raised; });
+  int completed = 0;
+  int nexts = 0;
+  events().LevelCompleted.Subscribe([&](void) { ++completed; });
+  events().NextClicked.Subscribe([&](void) { ++nexts; });
+  events().OnCoinCollected(30);
+  events().OnUpgradePurchased(12);
   // Walk into the exit twice: only the first entry counts.
   SceneObject* exit = world->Find("LevelExit");
   ASSERT_NE(exit, nullptr);
   SceneObject& customer = world->CreateObject("customer");
-  exit->GetComponent<game::NewLevel>()->OnTriggerEnter(customer.AddComponent<BoxCollider>());
-  EXPECT_EQ(raised, 0) << "only the player leaves the level";
+  exit->GetComponent<game::FinishLine>()->OnTriggerEnter(customer.AddComponent<BoxCollider>());
+  EXPECT_EQ(completed, 0) << "only the player finishes the level";
   SceneObject& walker = world->CreateObject("walker");
   walker.tag = "Player";
   auto& body = walker.AddComponent<BoxCollider>();
-  exit->GetComponent<game::NewLevel>()->OnTriggerEnter(body);
-  exit->GetComponent<game::NewLevel>()->OnTriggerEnter(body);
-  EXPECT_EQ(raised, 1);
+  exit->GetComponent<game::FinishLine>()->OnTriggerEnter(body);
+  exit->GetComponent<game::FinishLine>()->OnTriggerEnter(body);
+  EXPECT_EQ(completed, 1);
+  auto* confetti = world->FindObjectOfType<game::ConfettiHandler>();
+  ASSERT_NE(confetti, nullptr);
+  ASSERT_NE(confetti->leftConfetti, nullptr);
+  EXPECT_TRUE(confetti->leftConfetti->isPlaying());
+  EXPECT_TRUE(confetti->rightConfetti->isPlaying());
+
+  // After the level's ending wait the screen shows the coins earned, and counts the balance.
+  auto* win = world->FindObjectOfType<game::WinCanvasController>();
+  ASSERT_NE(win, nullptr);
+  StepSeconds(content->assets().settings.levelEndingWaitDuration + 6.0);
+  EXPECT_EQ(LabelText("AchievedScore"), "30");
+  EXPECT_EQ(LabelText("TotalScore"), "18");
+  EXPECT_EQ(ReadSave().levelNumber, 1) << "the screen waits for its button";
+
+  SceneObject* next = world->Find("NextButton");
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->GetComponent<Button>()->Click(), ClickOutcome::Clicked);
+  EXPECT_EQ(next->GetComponent<Button>()->Click(), ClickOutcome::NotInteractable);
+  EXPECT_EQ(nexts, 1);
+  EXPECT_TRUE(CurtainShown("LevelEndCurtain"));
   // The session ignores a second raise while it is leaving.
   events().OnNextClicked();
   StepSeconds(2.0);
@@ -148,11 +242,31 @@ TEST_F(SessionFlowTest, TheExitMovesOnOnceAndTheOpeningStateIsClearedForGood) {
   EXPECT_NE(AnalyticsLines().find(R"("progression01":"1","status":"Complete")"), std::string::npos);
   EXPECT_NE(AnalyticsLines().find(R"("progression01":"2","status":"Start")"), std::string::npos);
   EXPECT_EQ(LabelText("LevelNumber"), "2");
+  EXPECT_TRUE(CurtainShown("LevelStartCurtain")) << "the level was entered by finishing the last";
+  StepSeconds(1.0);
+  EXPECT_FALSE(CurtainShown("LevelStartCurtain")) << "the curtain opens and goes";
 
   Restart();
   Step(4);
   EXPECT_EQ(world->scenes().activeSceneName(), "Level2");
   EXPECT_FALSE(session()->heldRecord().comingFromOldStage);
+  EXPECT_FALSE(CurtainShown("LevelStartCurtain")) << "a relaunch does not play it again";
+}
+
+TEST_F(SessionFlowTest, ANewLevelTriggerMovesOnOnceAndOnlyForThePlayer) {
+  BootIntoLevel();
+  int raised = 0;
+  events().NextClicked.Subscribe([&](void) { ++raised; });
+  SceneObject& gate = world->CreateObject("gate");
+  auto& newLevel = gate.AddComponent<game::NewLevel>();
+  newLevel.OnTriggerEnter(world->CreateObject("customer").AddComponent<BoxCollider>());
+  EXPECT_EQ(raised, 0);
+  SceneObject& walker = world->CreateObject("walker");
+  walker.tag = "Player";
+  auto& body = walker.AddComponent<BoxCollider>();
+  newLevel.OnTriggerEnter(body);
+  newLevel.OnTriggerEnter(body);
+  EXPECT_EQ(raised, 1);
 }
 
 TEST_F(SessionFlowTest, RetryReloadsTheSameUniqueLevelWithTheBalanceOfTheFile) {

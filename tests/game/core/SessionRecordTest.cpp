@@ -7,6 +7,8 @@
 
 #include "game/core/EventManager.h"
 #include "game/core/FinishLine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/ui/WinCanvasController.h"
 #include "game/core/SessionManager.h"
 #include "support/GameFixture.h"
 
@@ -95,7 +97,9 @@ TEST_F(SessionRecordTest, CrossingTheFinishLineEndsTheLevelOnceWithTheRecordWrit
   EXPECT_TRUE(std::filesystem::exists(savePath())) << "the held record is written at once";
   EXPECT_EQ(world->routines().liveCount(), routines + 1) << "then the session waits out the level ending";
   StepSeconds(2.0);
-  EXPECT_EQ(world->routines().liveCount(), routines);
+  auto* screen = world->FindObjectOfType<game::WinCanvasController>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->winCanvasGroup->interactable) << "after the wait the level-complete screen shows";
 }
 
 TEST_F(SessionRecordTest, LosingFocusPausingAndQuittingSyncTheSaveFile) {

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "engine/services/joystick/FloatingJoystick.h"
 #include "engine/services/cameras/CameraBrain.h"
 #include "engine/services/cameras/VirtualCamera.h"
+#include "engine/services/joystick/FloatingJoystick.h"
 #include "engine/view/Camera.h"
 #include "game/core/EventManager.h"
 #include "game/orchard/FruitCollectionController.h"

@@ -9,10 +9,10 @@ namespace {
 
 class FruitPoolerTest : public OrchardScene {
  protected:
-  Template big = Template::Make<game::Fruit, game::FruitDrops>("Big", [](SceneObject& root, game::Fruit&,
-                                                                          game::FruitDrops&) {
-    root.transform().SetLocalScale(Vector3::one() * 2.0f);
-  });
+  Template big =
+      Template::Make<game::Fruit, game::FruitDrops>("Big", [](SceneObject& root, game::Fruit&, game::FruitDrops&) {
+        root.transform().SetLocalScale(Vector3::one() * 2.0f);
+      });
   game::FruitPooler* pool = nullptr;
 
   void SetUp() override {

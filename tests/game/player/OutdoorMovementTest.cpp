@@ -151,4 +151,16 @@ TEST_F(OutdoorMovementTest, APathBoostsWhileThePlayerStaysOnIt) {
   EXPECT_FALSE(controller->isBoosted);
 }
 
+TEST_F(OutdoorMovementTest, AtTheInvestorTheStickIsIgnoredUntilTheTalkEnds) {
+  joystick.SetKeyboardAxes({0.0f, 1.0f});
+  controller->InvestorConfrontation(true);
+  EXPECT_FALSE(joystick.isShown());
+  Step(3);
+  EXPECT_EQ(body->velocity, Vector3::zero());
+  controller->InvestorConfrontation(false);
+  EXPECT_TRUE(joystick.isShown());
+  Step(3);
+  EXPECT_NEAR(body->velocity.z, -8.0f, 1e-4f);
+}
+
 }  // namespace

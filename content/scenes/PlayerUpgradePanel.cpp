@@ -1,0 +1,94 @@
+#include "content/scenes/PlayerUpgradePanel.h"
+
+#include "content/scenes/UiParts.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/economy/UpgradeManager.h"
+#include "game/ui/Background.h"
+#include "game/ui/OpenWindow.h"
+#include "game/ui/UIBreather.h"
+#include "game/ui/UpgradeUIController.h"
+
+namespace content {
+
+namespace {
+
+const engine::Color kPanel = engine::Color::FromBytes(255, 248, 230);
+const engine::Color kInk = engine::Color::FromBytes(70, 48, 30);
+const engine::Color kBuy = engine::Color::FromBytes(255, 152, 0);  // apart from the green of the ad mark
+
+struct Row {
+  engine::Button* button = nullptr;
+  engine::Label* price = nullptr;
+};
+
+// A caption on the left and the buy button, showing the price, on the right.
+Row AddRow(engine::World& world, engine::Transform& window, const char* name, const char* caption, float y) {
+  engine::RectTransform& row = AddRect(world, name, window, {0.5f, 0.5f}, {0.0f, y}, {800.0f, 170.0f});
+  AddImage(row, engine::Color::FromBytes(240, 226, 196));
+  AddLabel(AddRect(world, "Caption", row.transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {330.0f, 120.0f}),
+           engine::TextAlignment::Left, 64.0f, caption, kInk);
+  engine::Button& buy =
+      AddTextButton(world, "Buy", row.transform(), {1.0f, 0.5f}, {-25.0f, 0.0f}, {400.0f, 130.0f}, kBuy, "");
+  engine::Label& price = CaptionOf(buy);
+  price.fontSize = 60.0f;
+  return {&buy, &price};
+}
+
+}  // namespace
+
+game::UpgradeUIController& BuildPlayerUpgradePanel(engine::World& world, engine::Transform& parent,
+                                                   game::UpgradeManager* upgrades) {
+  // The opener, at the top left under the bar (clear of the joystick), with its mark.
+  engine::Button& open = AddTextButton(world, "PlayerUpgradeButton", parent, {0.0f, 1.0f}, {40.0f, -190.0f},
+                                       {360.0f, 130.0f}, engine::Color::FromBytes(33, 150, 243), "UPGRADES");
+  CaptionOf(open).fontSize = 48.0f;
+  engine::RectTransform& mark =
+      AddRect(world, "UpgradableMark", open.sceneObject().transform(), {1.0f, 1.0f}, {20.0f, 20.0f}, {64.0f, 64.0f});
+  AddImage(mark, engine::Color::FromBytes(230, 60, 50));
+  AddLabel(AddStretchedRect(world, "Text", mark.transform()), engine::TextAlignment::Center, 48.0f, "!");
+  auto& pulse = mark.sceneObject().AddComponent<game::UIBreather>();
+  pulse.breathingMaxScale = 1.2f;
+  pulse.breathingPeriod = 0.5f;
+
+  // The window and its backdrop, hidden until opened.
+  engine::RectTransform& holder = AddStretchedRect(world, "PlayerUpgradePanel", parent);
+  engine::RectTransform& backdrop = AddStretchedRect(world, "Backdrop", holder.transform());
+  AddImage(backdrop, engine::Color(0.0f, 0.0f, 0.0f, 1.0f), true);
+  backdrop.sceneObject().AddComponent<game::Background>().finalColorForAppearing =
+      engine::Color(0.0f, 0.0f, 0.0f, 0.55f);
+  backdrop.sceneObject().SetActive(false);
+  engine::RectTransform& window =
+      AddRect(world, "Window", holder.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 820.0f});
+  AddImage(window, kPanel, true);
+  engine::Transform& w = window.transform();
+  AddLabel(AddRect(world, "Title", w, {0.5f, 1.0f}, {0.0f, -40.0f}, {820.0f, 110.0f}), engine::TextAlignment::Center,
+           72.0f, "PLAYER UPGRADES", kInk);
+  const Row speed = AddRow(world, w, "SpeedRow", "SPEED", 150.0f);
+  const Row stack = AddRow(world, w, "StackRow", "STACK", -50.0f);
+  engine::Button& close = AddTextButton(world, "CloseButton", w, {0.5f, 0.0f}, {0.0f, 50.0f}, {400.0f, 120.0f},
+                                        engine::Color::FromBytes(150, 120, 96), "CLOSE");
+  window.sceneObject().SetActive(false);
+
+  auto& opener = open.sceneObject().AddComponent<game::OpenWindow>();
+  opener.windowToOpen = &window.sceneObject();
+  opener.tweenDuration = 0.25f;
+  open.onClick.AddListener([&opener] { opener.OpenTheWindow(); });
+  close.onClick.AddListener([&opener] { opener.CloseTheWindow(); });
+
+  auto& rows = holder.sceneObject().AddComponent<game::UpgradeUIController>();
+  rows.playerUpgradeButton = speed.button;
+  rows.playerSpeedPrice = speed.price;
+  rows.stackLevelUpgradeButton = stack.button;
+  rows.playerStackPrice = stack.price;
+  rows.playerUpgradableIndicator = &mark.sceneObject();
+  if (upgrades) {
+    speed.button->onClick.AddListener([upgrades] { upgrades->BuyPlayerUpgrade(); });
+    stack.button->onClick.AddListener([upgrades] { upgrades->BuyStackUpgrade(); });
+  }
+  return rows;
+}
+
+}  // namespace content

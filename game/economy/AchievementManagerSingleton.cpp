@@ -1,0 +1,96 @@
+#include "game/economy/AchievementManagerSingleton.h"
+
+#include <string>
+
+#include "engine/core/World.h"
+#include "game/core/PersistentManagerRoot.h"
+#include "game/core/SaveSystem.h"
+#include "game/core/SingletonRegistry.h"
+
+namespace game {
+
+AchievementManagerSingleton* AchievementManagerSingleton::Instance(engine::World& world) {
+  return static_cast<AchievementManagerSingleton*>(
+      world.system<SingletonRegistry>().Get(typeid(AchievementManagerSingleton)));
+}
+
+void AchievementManagerSingleton::Awake() {
+  world().system<SingletonRegistry>().Set(typeid(AchievementManagerSingleton), this);
+}
+
+void AchievementManagerSingleton::Start() {
+  if (!_persistentManagerRoot) _persistentManagerRoot = world().FindObjectOfType<PersistentManagerRoot>();
+}
+
+void AchievementManagerSingleton::SetAchievementsValue(int32_t fruitCollected0, int32_t juiceSold0,
+                                                       int32_t fruitCollected1, int32_t juiceSold1,
+                                                       int32_t fruitCollected2, int32_t juiceSold2,
+                                                       int32_t customerCame, int32_t moneyMade, int32_t moneySpend,
+                                                       int32_t fruitTrashed) {
+  _totalFruitCollected = {fruitCollected0, fruitCollected1, fruitCollected2};
+  _totalFruitJuiceSold = {juiceSold0, juiceSold1, juiceSold2};
+  _totalCustomerCame = customerCame;
+  _totalMoneyMade = moneyMade;
+  _totalMoneySpend = moneySpend;
+  _totalFruitTrashed = fruitTrashed;
+}
+
+template <class Change>
+void AchievementManagerSingleton::Record(Change change) {
+  // A count may come before this component has started (another component's Start).
+  if (!_persistentManagerRoot) _persistentManagerRoot = world().FindObjectOfType<PersistentManagerRoot>();
+  if (!_persistentManagerRoot) {
+    world().log().LogWarning("AchievementManagerSingleton: no boot object, the count is not saved");
+    return;
+  }
+  SaveSystem& saves = _persistentManagerRoot->GetSaveSystem();
+  _saveData = saves.LoadOrCreateSaveData();
+  // The manager's counter is the authority for its field: it goes over what the file held.
+  change(*_saveData);
+  saves.SaveTheData(*_saveData);
+}
+
+bool AchievementManagerSingleton::FruitIndexOk(int32_t fruitIndex, const char* what) {
+  if (fruitIndex >= 0 && fruitIndex < static_cast<int32_t>(kFruitKindCount)) return true;
+  world().log().LogWarning(std::string("AchievementManagerSingleton.") + what + ": fruit index " +
+                           std::to_string(fruitIndex) + " is not a fruit kind; not counted");
+  return false;
+}
+
+void AchievementManagerSingleton::TotalFruitCollected(int32_t fruitIndex) {
+  if (!FruitIndexOk(fruitIndex, "TotalFruitCollected")) return;
+  const auto i = static_cast<size_t>(fruitIndex);
+  ++_totalFruitCollected[i];
+  Record([&](SaveData& d) { d.totalFruitCollected[i] = _totalFruitCollected[i]; });
+}
+
+void AchievementManagerSingleton::TotalFruitJuiceSold(int32_t fruitIndex) {
+  if (!FruitIndexOk(fruitIndex, "TotalFruitJuiceSold")) return;
+  const auto i = static_cast<size_t>(fruitIndex);
+  ++_totalFruitJuiceSold[i];
+  Record([&](SaveData& d) { d.totalFruitJuiceSold[i] = _totalFruitJuiceSold[i]; });
+}
+
+void AchievementManagerSingleton::TotalCustomerCame() {
+  ++_totalCustomerCame;
+  Record([&](SaveData& d) { d.totalCustomerCame = _totalCustomerCame; });
+}
+
+void AchievementManagerSingleton::TotalMoneyMade(int32_t coin) {
+  _totalMoneyMade += coin;
+  Record([&](SaveData& d) { d.totalMoneyMade = _totalMoneyMade; });
+}
+
+void AchievementManagerSingleton::TotalMoneySpend(int32_t coin) {
+  _totalMoneySpend += coin;
+  Record([&](SaveData& d) { d.totalMoneySpend = _totalMoneySpend; });
+  world().log().Log("total:" + std::to_string(_totalMoneySpend));
+}
+
+void AchievementManagerSingleton::TotalTrashedFruit() {
+  ++_totalFruitTrashed;
+  Record([&](SaveData& d) { d.totalTrashedFruit = _totalFruitTrashed; });
+  world().log().Log("total:" + std::to_string(_totalFruitTrashed));
+}
+
+}  // namespace game

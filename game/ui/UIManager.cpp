@@ -1,0 +1,131 @@
+#include "game/ui/UIManager.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/view/Camera.h"
+#include "game/ui/CurrencyUI.h"
+#include "game/ui/LevelProgressUI.h"
+#include "game/ui/SwerveTutorial.h"
+#include "game/ui/UpgradeDisplayValues.h"
+#include "game/ui/UpgradeUIController.h"
+#include "game/ui/WelcomeCanvas.h"
+#include "game/ui/WinCanvasController.h"
+
+namespace game {
+
+namespace {
+// Where a bill ends beside the point under the coin icon.
+constexpr engine::Vector3 kMoneyArrivalOffset{4.0f, 4.0f, 4.0f};
+}  // namespace
+
+void UIManager::SetAllActive(const std::vector<engine::SceneObject*>& objects, bool active) {
+  for (engine::SceneObject* o : objects)
+    if (o) o->SetActive(active);
+}
+
+void UIManager::OpenInStoreButtons() {
+  SetAllActive(inStoreButtons, true);
+  SetAllActive(outStoreButtons, false);
+  SetAllActive(availableOutStoreUIItems, false);
+}
+
+void UIManager::OpenOutStoreButtons() {
+  SetAllActive(inStoreButtons, false);
+  SetAllActive(outStoreButtons, true);
+  SetAllActive(availableInStoreUIItems, false);
+}
+
+void UIManager::SetUpgradeLevelsAndCosts(const UpgradeDisplayValues& v) {
+  UpgradeUIController* rows = upgradeButtonsUIController;
+  if (!rows) return;
+  rows->SetStrawberryLevelAndCost(v.strawberry.level, v.strawberry.cost, v.strawberry.affordable, v.strawberry.last,
+                                  v.strawberry.prepTime, v.strawberry.chargedPrice);
+  rows->SetLemonadeLevelAndCost(v.lemonade.level, v.lemonade.cost, v.lemonade.affordable, v.lemonade.last,
+                                v.lemonade.prepTime, v.lemonade.chargedPrice);
+  rows->SetOrangeLevelAndCost(v.orange.level, v.orange.cost, v.orange.affordable, v.orange.last, v.orange.prepTime,
+                              v.orange.chargedPrice);
+  rows->SetCustomerSlotCountAndCost(v.customerSlots.level, v.customerSlots.cost, v.customerSlots.affordable,
+                                    v.customerSlots.last);
+  rows->SetWorkerLevelAndCount(v.workers.level, v.workers.cost, v.workers.affordable, v.workers.last);
+  const bool speed = rows->SetPlayerLevelAndCost(v.speed.level, v.speed.cost, v.speed.affordable, v.speed.last);
+  const bool stack = rows->SetStackLevelAndCost(v.stack.level, v.stack.cost, v.stack.affordable, v.stack.last);
+  rows->SetPlayerUpgradable(speed || stack);
+}
+
+void UIManager::StartSwerveTutorial() {
+  if (!swerveTutorial) return;
+  swerveTutorial->Show();
+  swerveTutorial->StartTutorialTween();
+}
+
+void UIManager::StopSwerveTutorial() {
+  if (!swerveTutorial) return;
+  swerveTutorial->StopTutorialTween();
+  swerveTutorial->Hide();
+}
+
+bool UIManager::IsMouseOnNonUISpace() {
+  const engine::Vector2 pointer = world().system<engine::UiSystem>().pointerPosition();
+  // One list for every raycaster: hits of earlier canvases stay in it.
+  std::vector<engine::UiRaycastResult> hits;
+  for (engine::GraphicRaycaster* raycaster : uiGraphicRaycasters) {
+    if (!raycaster) continue;
+    raycaster->Raycast(pointer, hits);
+    for (const engine::UiRaycastResult& hit : hits) {
+      if (!hit.sceneObject) continue;
+      if (engine::LayerMask::Contains(uiLayer, hit.sceneObject->layer) || hit.sceneObject->CompareTag("Button"))
+        return false;
+    }
+  }
+  return true;
+}
+
+void UIManager::UIMoneyTween(engine::SceneObject& money, engine::Transform& moneyIndicator, engine::Vector3,
+                             float tweenDuration, engine::Vector3 chestposition) {
+  // The icon's place on the screen, then the world point the main camera shows
+  // there at the depth of the interface's plane.
+  engine::Vector2 screen;
+  if (const auto* rect = moneyIndicator.sceneObject().GetComponent<engine::RectTransform>()) {
+    screen = rect->screenPivot();
+  } else {
+    const engine::Camera* uiCamera = uiCanvas ? uiCanvas->eventCamera() : engine::Camera::main(world());
+    if (!uiCamera) return;
+    const engine::Vector3 s = uiCamera->WorldToScreenPoint(moneyIndicator.position());
+    screen = {s.x, s.y};
+  }
+  const engine::Camera* camera = engine::Camera::main(world());
+  if (!camera) return;
+  const float depth = uiCanvas ? uiCanvas->planeDistance : 10.0f;
+  const engine::Vector3 arrival = camera->ScreenToWorldPoint({screen.x, screen.y, depth}) + kMoneyArrivalOffset;
+
+  money.transform().SetParent(&moneyIndicator);
+  money.transform().SetPosition(chestposition);
+  money.SetActive(true);
+  engine::SceneObject* bill = &money;
+  engine::Tweens::Move(money.transform(), arrival, tweenDuration).OnComplete([bill] { bill->SetActive(false); });
+}
+
+void UIManager::ShowWinCanvas(int32_t achievedScore, int32_t totalScore, bool isHighScore) {
+  if (currencyPanel) currencyPanel->transform().SetSiblingIndex(kCurrencyPanelIndexOverWinScreen);
+  if (winCanvasController) winCanvasController->SetAndShowScore(achievedScore, totalScore, isHighScore);
+}
+
+void UIManager::SetCoin(int32_t coinAmount) {
+  if (currencyUI) currencyUI->SetCurrencyAmount(coinAmount);
+}
+
+void UIManager::SetLevelNumber(int32_t levelNumber) {
+  if (levelProgressUI) levelProgressUI->SetLevelNumber(levelNumber);
+}
+
+void UIManager::WelcomeCanvas() {
+  if (welcomeCanvas) welcomeCanvas->AnimateAndDisappear();
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "game/core/EventManager.h"
+#include "game/economy/AchievementManagerSingleton.h"
+#include "support/GameFixture.h"
+
+using testing_support::GameFixture;
+
+namespace {
+
+class AchievementCountersTest : public GameFixture {
+ protected:
+  game::AchievementManagerSingleton& BootWith(const game::SaveData& start) {
+    WriteSave(start);
+    Launch();
+    Step(4);
+    auto* counters = game::AchievementManagerSingleton::Instance(*world);
+    EXPECT_NE(counters, nullptr);
+    return *counters;
+  }
+};
+
+TEST_F(AchievementCountersTest, EachCountRereadsTheFileAndWritesItsOwnFieldBack) {
+  game::SaveData start;
+  start.totalFruitCollected = {3, 2, 1};
+  start.totalCustomerCame = 7;
+  game::AchievementManagerSingleton& counters = BootWith(start);
+  for (int i = 0; i < 5; ++i) {
+    counters.TotalFruitCollected(1);
+    // Someone else writes the file between counts: their change survives the next count.
+    game::SaveData other = ReadSave();
+    other.coin = 100 + i;
+    WriteSave(other);
+  }
+  counters.TotalCustomerCame();
+  const game::SaveData saved = ReadSave();
+  EXPECT_EQ(saved.totalFruitCollected, (std::array<int32_t, 3>{3, 7, 1}));
+  EXPECT_EQ(saved.totalCustomerCame, 8);
+  EXPECT_EQ(saved.coin, 104);
+}
+
+TEST_F(AchievementCountersTest, TheCounterOverridesItsFieldAndAFreeStepStillRewritesTheFile) {
+  game::SaveData start;
+  start.totalMoneySpend = 50;
+  game::AchievementManagerSingleton& counters = BootWith(start);
+  game::SaveData tampered = ReadSave();
+  tampered.totalMoneySpend = 999;
+  WriteSave(tampered);
+  counters.TotalMoneySpend(0);
+  EXPECT_EQ(ReadSave().totalMoneySpend, 50);
+  counters.TotalMoneySpend(20);
+  counters.TotalTrashedFruit();
+  EXPECT_EQ(ReadSave().totalMoneySpend, 70);
+  EXPECT_EQ(ReadSave().totalTrashedFruit, 1);
+}
+
+TEST_F(AchievementCountersTest, MoneyMadeKeepsItsSavedValueThroughSales) {
+  game::SaveData start;
+  start.totalMoneyMade = 40;
+  start.totalFruitJuiceSold = {1, 0, 0};
+  game::AchievementManagerSingleton& counters = BootWith(start);
+  auto& events = world->system<game::EventManager>();
+  for (int i = 0; i < 3; ++i) {
+    events.OnCoinCollected(6);
+    counters.TotalFruitJuiceSold(0);
+  }
+  EXPECT_EQ(ReadSave().totalMoneyMade, 40);
+  EXPECT_EQ(ReadSave().totalFruitJuiceSold[0], 4);
+  EXPECT_EQ(counters.totalMoneyMade(), 40);
+}
+
+TEST_F(AchievementCountersTest, AFruitIndexOutsideTheKindsIsRefusedAndNothingIsWritten) {
+  game::AchievementManagerSingleton& counters = BootWith({});
+  const game::SaveData before = ReadSave();
+  counters.TotalFruitCollected(3);
+  counters.TotalFruitJuiceSold(-1);
+  EXPECT_EQ(ReadSave(), before);
+  EXPECT_EQ(counters.totalFruitCollected(), (std::array<int32_t, 3>{0, 0, 0}));
+}
+
+}  // namespace

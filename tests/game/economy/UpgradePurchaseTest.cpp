@@ -1,0 +1,125 @@
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/ads/AdManager.h"
+#include "game/core/EventManager.h"
+#include "game/economy/UpgradeManager.h"
+#include "support/GameFixture.h"
+
+using namespace engine;
+using testing_support::GameFixture;
+
+namespace {
+
+const std::string kFree = "<sprite=\"Rewarded\" name=\"Rewarded\">FREE";
+const std::string kMoney = "<sprite=\"MonnehBlack\" name=\"MonnehBlack\">";
+
+// Purchases through the player upgrade panel of the real level scene.
+class UpgradePurchaseTest : public GameFixture {
+ protected:
+  game::UpgradeManager* upgrades = nullptr;
+
+  void BootWith(const game::SaveData& start) {
+    WriteSave(start);
+    Launch();
+    Step(4);
+    upgrades = world->FindObjectOfType<game::UpgradeManager>();
+    ASSERT_NE(upgrades, nullptr);
+    // Open the panel as the player does.
+    SceneObject* open = world->Find("PlayerUpgradeButton");
+    ASSERT_NE(open, nullptr);
+    ASSERT_EQ(open->GetComponent<Button>()->Click(), ClickOutcome::Clicked);
+    Step(20);
+  }
+  // The buy button and price of a row of the panel ("SpeedRow", "StackRow").
+  Button* BuyButton(const char* row) {
+    for (Button* b : world->FindObjectsOfType<Button>(true))
+      if (b->sceneObject().name == "Buy" && b->transform().parent()->sceneObject().name == row) return b;
+    ADD_FAILURE() << "no row " << row;
+    return nullptr;
+  }
+  ClickOutcome Buy(const char* row) {
+    Button* b = BuyButton(row);
+    return b ? b->Click() : ClickOutcome::Inactive;
+  }
+  std::string Price(const char* row) {
+    Button* b = BuyButton(row);
+    return b ? b->sceneObject().GetComponentInChildren<Label>(true)->text : "<none>";
+  }
+  size_t Count(const std::string& text) const {
+    const std::string lines = AnalyticsLines();
+    size_t n = 0;
+    for (size_t at = lines.find(text); at != std::string::npos; at = lines.find(text, at + 1)) ++n;
+    return n;
+  }
+};
+
+TEST_F(UpgradePurchaseTest, AFreshSaveShowsTheFreeLabelsAndABalanceEqualToTheCostBuysWithCoins) {
+  BootWith({});
+  EXPECT_EQ(Price("SpeedRow"), kFree);
+  EXPECT_EQ(Price("StackRow"), kFree);
+
+  world->system<game::EventManager>().OnCoinCollected(40);
+  EXPECT_EQ(Price("StackRow"), kMoney + "40") << "the stack's next step costs exactly the balance";
+  EXPECT_EQ(Buy("StackRow"), ClickOutcome::Clicked);
+  const game::SaveData saved = ReadSave();
+  EXPECT_EQ(saved.stackLimitLevel, 1);
+  EXPECT_EQ(saved.coin, 0);
+  EXPECT_EQ(saved.totalMoneySpend, 40);
+  EXPECT_EQ(upgrades->GetStackLevel(), 1);
+  EXPECT_EQ(Price("StackRow"), kFree) << "the rows follow the new balance before the click returns";
+  EXPECT_EQ(Count(R"("progression01":"stack_upgrade","progression02":"1","progression03":"1")"), 1u)
+      << AnalyticsLines();
+}
+
+TEST_F(UpgradePurchaseTest, SpeedThroughAnAdReportsTheOldLevelAndIsSavedFreeWhenTheRewardComes) {
+  game::SaveData start;
+  start.coin = 10;
+  start.totalMoneySpend = 5;
+  BootWith(start);
+  Buy("SpeedRow");
+  EXPECT_EQ(upgrades->GetPlayerSpeedLevel(), 0) << "nothing until the reward";
+  EXPECT_EQ(Count(R"("progression01":"speed_upgrade","progression02":"1","progression03":"0")"), 1u)
+      << AnalyticsLines();
+
+  auto& ads = game::AdManager::Instance(*world);
+  ASSERT_TRUE(ads.storedOnWatched());
+  ads.storedOnWatched()();
+  const game::SaveData saved = ReadSave();
+  EXPECT_EQ(saved.playerLevel, 1);
+  EXPECT_EQ(saved.coin, 10);
+  EXPECT_EQ(saved.totalMoneySpend, 5) << "a free step adds nothing to the spending";
+  EXPECT_EQ(upgrades->GetPlayerSpeedLevel(), 1);
+}
+
+TEST_F(UpgradePurchaseTest, ARewardThatArrivesAfterTheLevelIsGoneGrantsNothing) {
+  BootWith({});
+  Buy("StackRow");
+  world->system<game::EventManager>().OnRetryClicked();
+  Step(4);
+  auto& ads = game::AdManager::Instance(*world);
+  ASSERT_TRUE(ads.storedOnWatched());
+  ads.storedOnWatched()();
+  EXPECT_EQ(ReadSave().stackLimitLevel, 0);
+}
+
+TEST_F(UpgradePurchaseTest, InStorePurchasesPayOrGoFreeAndCarryTheirIds) {
+  game::SaveData start;
+  start.coin = 200;
+  BootWith(start);
+  upgrades->BuyLemonadeLevelUpgrade(false);
+  upgrades->BuyCustomerUpgrade(true);
+  upgrades->BuyWorker(false);
+  const game::SaveData saved = ReadSave();
+  EXPECT_EQ(saved.lemonadeLevel, 1);
+  EXPECT_EQ(saved.customerSlotsCount, 2);
+  EXPECT_EQ(saved.workerCount, 1);
+  EXPECT_EQ(saved.coin, 200 - 30 - 120);
+  EXPECT_EQ(saved.totalMoneySpend, 150);
+  EXPECT_EQ(Count(R"("progression01":"lemonade_tank_level","progression02":"1","progression03":"1")"), 1u);
+  EXPECT_EQ(Count(R"("progression01":"customer_slot","progression02":"1","progression03":"2")"), 1u);
+  EXPECT_EQ(Count(R"("progression01":"worker_count","progression02":"1","progression03":"1")"), 1u);
+}
+
+}  // namespace
