@@ -19,6 +19,7 @@ class CameraRevolver;
 class ConfettiHandler;
 class CurrencyUI;
 class CustomerManager;
+class FurnitureManager;
 class WorkerManager;
 class HighScoreManager;
 class JoystickPlayerMovementController;
@@ -46,6 +47,7 @@ class SessionManager : public engine::Component {
   UpgradeManager* upgradeManager = nullptr;
   CustomerManager* customerManager = nullptr;
   WorkerManager* workerManager = nullptr;
+  FurnitureManager* furnitureManager = nullptr;
 
   int32_t targetFramerate = 60;
 
@@ -86,6 +88,7 @@ class SessionManager : public engine::Component {
   SaveData& ReRead();
   void Write();
   void ShowCoins();
+  void RefreshFurnitureShop();
   // The balance and the upgrade levels of the held record to the upgrade manager.
   void ApplyUpgradeData();
   // The player may walk: the last step of the initialisation.

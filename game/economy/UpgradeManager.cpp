@@ -10,6 +10,7 @@
 #include "game/core/GameSettings.h"
 #include "game/orchard/DropZone.h"
 #include "game/core/SessionManager.h"
+#include "game/core/WhileAlive.h"
 #include "game/economy/AchievementManagerSingleton.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UpgradeDisplayValues.h"
@@ -233,13 +234,8 @@ void UpgradeManager::BuyPlayerKind(Kind kind, bool affordable, const char* place
   if (affordable) {
     Earn(kind, NextCost(kind));
   } else {
-    // The reward may come after this scene is gone: look the manager up again then.
-    engine::World* w = &world();
-    const uint64_t id = sceneObject().instanceId();
-    AdManager::Instance(*w).ShowRewarded(placement, [w, id, kind] {
-      engine::SceneObject* o = w->FindObjectById(id);
-      if (auto* manager = o ? o->GetComponent<UpgradeManager>() : nullptr) manager->Earn(kind, 0);
-    });
+    AdManager::Instance(world()).ShowRewarded(
+        placement, WhileAlive(*this, [kind](UpgradeManager& manager) { manager.Earn(kind, 0); }));
   }
   // On the ad path this goes out before the reward, with the level not yet raised.
   ReportPurchase(kind, LevelOf(kind));

@@ -21,6 +21,7 @@ class JoystickInputManager;
 class JoystickPlayerMovementController;
 class StoreCamera;
 class TankManagement;
+class UpgradeInstore;
 class VirtualCameraHandler;
 
 class PlayerMovementCoordinator : public engine::Component {
@@ -52,6 +53,7 @@ class PlayerMovementCoordinator : public engine::Component {
  private:
   void FindSwitchables();
   void ShowItemsToClose(bool shown);
+  void SetIndicatorsVisible(bool visible);
   engine::Routine EnableOutdoorAfter(float seconds);
 
   VirtualCameraHandler* _cameraHandler = nullptr;
@@ -61,6 +63,7 @@ class PlayerMovementCoordinator : public engine::Component {
   JoystickInputManager* _joystickInputManager = nullptr;
   std::vector<TankManagement*> _tanks;
   std::vector<BoxTrigger*> _crates;
+  std::vector<UpgradeInstore*> _upgradePoints;
   engine::RoutineHandle _enableOutdoor;
   bool _playerInside = false;
 };
