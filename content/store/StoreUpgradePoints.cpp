@@ -33,6 +33,8 @@ using engine::Vector3;
 using Type = game::UpgradeInstore::UpgradeTypes;
 
 constexpr float kUnitsPerMetre = 100.0f;
+// The store view's own turn, so the panels face it square.
+constexpr Vector3 kFacingTheStoreView{45.0f, 180.0f, 0.0f};
 const Color kPanel = Color::FromBytes(255, 248, 230);
 const Color kInk = Color::FromBytes(70, 48, 30);
 const Color kBuy = Color::FromBytes(255, 152, 0);
@@ -55,7 +57,7 @@ struct Panel {
 Panel BuildPanel(engine::World& world, engine::Transform& parent, Vector3 at, const std::string& title) {
   engine::SceneObject& root = world.CreateObject("UpgradePanel", &parent);
   root.transform().SetLocalPosition(at);
-  root.transform().SetLocalEulerAngles({-25.0f, 0.0f, 0.0f});
+  root.transform().SetLocalEulerAngles(kFacingTheStoreView);
   root.transform().SetLocalScale(Vector3::one() * (1.0f / kUnitsPerMetre));
   auto& canvas = root.AddComponent<engine::Canvas>();
   canvas.renderMode = engine::RenderMode::WorldSpace;
@@ -147,7 +149,7 @@ struct TankRow {
 void BuildTankPoint(engine::World& world, const game::GameSettings& settings, game::TankManagement& tank,
                     const char* title, const TankRow& row) {
   engine::Transform& root = tank.transform();
-  game::UpgradeInstore& point = BuildPoint(world, &root, {-1.7f, 0.05f, 1.2f}, Type::Tank, settings);
+  game::UpgradeInstore& point = BuildPoint(world, &root, {1.6f, 0.05f, 1.3f}, Type::Tank, settings);
   Panel panel = BuildPanel(world, root, {0.0f, 4.4f, 0.8f}, title);
   Bind(panel, point);
   engine::Transform& body = panel.body->transform();
@@ -213,9 +215,9 @@ void BuildStoreUpgradePoints(engine::World& world, const game::GameSettings& set
   for (size_t kind = 0; kind < 3; ++kind)
     if (game::TankManagement* tank = tanks.tanks[kind]) BuildTankPoint(world, settings, *tank, titles[kind], tankRows[kind]);
 
-  // Workers are hired at the back corner beside their rest places; seats are added
-  // on the customers' side of the counter. One star per worker or seat.
-  rows.workerUpgradable = &BuildCountPoint(world, settings, {6.0f, 0.05f, -17.6f}, Type::WorkerPurchase, "WORKERS",
+  // Workers are hired and seats added at the two front corners, on the customers'
+  // side of the counter, where the store view shows them whole. One star per worker or seat.
+  rows.workerUpgradable = &BuildCountPoint(world, settings, {6.1f, 0.05f, -11.9f}, Type::WorkerPurchase, "WORKERS",
                                            3, false, rows.workerCountButton, rows.workerPrice);
   rows.customerSlotUpgradable = &BuildCountPoint(world, settings, {-6.0f, 0.05f, -11.9f}, Type::CustomerSlotPurchase,
                                                  "SEATS", 5, true, rows.customerLevelButton, rows.customerLevelPrice);
