@@ -2,6 +2,7 @@
 
 #include "app/autopilot/DeliverGoal.h"
 #include "app/autopilot/HarvestGoal.h"
+#include "app/autopilot/ServeGoal.h"
 #include "app/autopilot/WaitGoal.h"
 #include "engine/core/World.h"
 #include "game/core/SessionManager.h"
@@ -11,8 +12,10 @@
 namespace app {
 
 namespace {
-std::vector<std::unique_ptr<AutopilotGoal>> GameGoals() {
+std::vector<std::unique_ptr<AutopilotGoal>> GameGoals(engine::World& world) {
   std::vector<std::unique_ptr<AutopilotGoal>> goals;
+  // Each level starts in the store; serving also takes the player out and back in.
+  goals.push_back(std::make_unique<ServeGoal>(world));
   // Delivering comes first: it only wants to act once the stack is full or the harvest is done.
   goals.push_back(std::make_unique<DeliverGoal>());
   goals.push_back(std::make_unique<HarvestGoal>());
@@ -21,14 +24,15 @@ std::vector<std::unique_ptr<AutopilotGoal>> GameGoals() {
 }
 }  // namespace
 
-Autopilot::Autopilot(engine::World& world) : Autopilot(world, GameGoals()) {}
+Autopilot::Autopilot(engine::World& world) : Autopilot(world, GameGoals(world)) {}
 
 Autopilot::Autopilot(engine::World& world, std::vector<std::unique_ptr<AutopilotGoal>> goals)
-    : _world(world), _view(world), _hands(world), _goals(std::move(goals)), _tally(world) {
+    : _world(world), _view(world), _hands(world), _goals(std::move(goals)), _tally(world), _store(world) {
   // Every report names the counters of this goals, even at zero.
   _counters.Set("fruitHarvested", 0);
   _counters.Set("fruitCarriedMax", 0);
   for (const char* name : {"fruitDropped", "fruitSold", "juiceMade", "coinsEarned"}) _counters.Set(name, 0);
+  for (const char* name : {"cupsServed", "customersServed", "tipsCollected"}) _counters.Set(name, 0);
 }
 
 void Autopilot::BeforeFrame() {
@@ -49,6 +53,8 @@ void Autopilot::BeforeFrame() {
 
 void Autopilot::Observe() {
   _tally.Observe(_view, _counters);
+  _store.Refresh();
+  _storeTally.Observe(_store, _counters);
   const game::FruitCollectionController* stack = _view.stack();
   if (!stack) return;
   std::unordered_set<const void*> now;

@@ -13,6 +13,8 @@
 #include "app/autopilot/DeliveryTally.h"
 #include "app/autopilot/GameView.h"
 #include "app/autopilot/Hands.h"
+#include "app/autopilot/StoreSight.h"
+#include "app/autopilot/StoreTally.h"
 
 namespace engine {
 class World;
@@ -46,6 +48,8 @@ class Autopilot {
   AutopilotGoal* _acting = nullptr;
   AutopilotCounters _counters;
   DeliveryTally _tally;
+  StoreSight _store;
+  StoreTally _storeTally;
   std::unordered_set<const void*> _carried;  // fruit on the stack at the last look
 };
 

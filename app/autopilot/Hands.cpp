@@ -63,6 +63,25 @@ void Hands::Swipe() {
   _world.system<engine::PointerInput>().TouchMove(kFinger, _at);
 }
 
+bool Hands::Tap(engine::Vector2 at) {
+  if (_mode == Mode::Tapping) {
+    Lift();
+    return true;
+  }
+  Begin(Mode::Tapping, at);
+  return false;
+}
+
+bool Hands::TapWorld(engine::Vector3 world) {
+  const auto at = ScreenPoint(world);
+  if (!at) return false;
+  const engine::Screen& screen = _world.screen();
+  if (at->x < 0.0f || at->y < 0.0f || at->x > static_cast<float>(screen.width) ||
+      at->y > static_cast<float>(screen.height))
+    return false;
+  return Tap(*at);
+}
+
 void Hands::Lift() {
   if (_mode == Mode::Up) return;
   _world.system<engine::PointerInput>().TouchUp(kFinger, _at);

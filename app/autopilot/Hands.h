@@ -25,12 +25,17 @@ class Hands {
   // Holds the finger down away from the joystick, moving it back and forth.
   void Swipe();
   void Lift();
+  // Taps a screen point: the finger goes down in one call and comes up in the next,
+  // which returns true.
+  bool Tap(engine::Vector2 at);
+  // The same at a world point seen through the main camera; false while it is off screen.
+  bool TapWorld(engine::Vector3 world);
   bool isDown() const { return _mode != Mode::Up; }
 
   static constexpr float kSwipePixels = 40.0f;
 
  private:
-  enum class Mode { Up, Steering, Swiping };
+  enum class Mode { Up, Steering, Swiping, Tapping };
   // False while the finger has to come up first.
   bool Begin(Mode mode, engine::Vector2 at);
   std::optional<engine::Vector2> ScreenPoint(engine::Vector3 world);

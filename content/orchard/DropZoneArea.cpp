@@ -18,25 +18,26 @@ using engine::ShapeKind;
 using engine::Vector3;
 
 // In front of the store, left of the path to its door.
-constexpr Vector3 kZoneCentre{-5.2f, 0.0f, -2.4f};
+constexpr Vector3 kZoneCentre{-5.2f, 0.0f, -6.0f};
 constexpr Vector3 kZoneSize{5.0f, 2.0f, 3.6f};
-constexpr float kBasketZ = -4.8f;
+constexpr float kBasketZ = -8.4f;
 constexpr float kBasketX[3] = {-6.7f, -5.2f, -3.7f};
 constexpr float kDropDelay = 0.12f;
 constexpr float kLabelHeight = 1.9f;
 
-game::FruitStorage& BuildBasket(engine::World& world, game::AvailableBeverages kind, const game::GameSettings& settings) {
+game::FruitStorage& BuildBasket(engine::World& world, game::AvailableBeverages kind,
+                                const game::GameSettings& settings) {
   const auto index = static_cast<size_t>(kind);
   engine::SceneObject& basketObject = world.CreateObject("Basket");
   basketObject.transform().SetPosition({kBasketX[index], 0.0f, kBasketZ});
   AddPart(world, "Weave", ShapeKind::Cylinder, {0.0f, 0.25f, 0.0f}, {1.25f, 0.5f, 1.25f},
-           Color::FromBytes(190, 140, 80), &basketObject.transform());
+          Color::FromBytes(190, 140, 80), &basketObject.transform());
   AddPart(world, "Band", ShapeKind::Cylinder, {0.0f, 0.45f, 0.0f}, {1.32f, 0.1f, 1.32f}, BeverageColor(kind),
-           &basketObject.transform());
+          &basketObject.transform());
   engine::SceneObject& dropPoint = world.CreateObject("DropPoint", &basketObject.transform());
   dropPoint.transform().SetLocalPosition({0.0f, 0.55f, 0.0f});
   engine::SceneObject& full = AddPart(world, "FullSign", ShapeKind::Label, {0.0f, 1.15f, 0.0f}, Vector3::one(),
-                                       Color::FromBytes(232, 64, 52), &basketObject.transform());
+                                      Color::FromBytes(232, 64, 52), &basketObject.transform());
   auto& fullLabel = *full.GetComponent<engine::Shape>();
   fullLabel.text = "full";
   fullLabel.fontSize = 0.5f;
@@ -57,7 +58,7 @@ game::FruitStorage& BuildBasket(engine::World& world, game::AvailableBeverages k
 DropZoneArea BuildDropZoneArea(engine::World& world, const game::GameSettings& settings) {
   DropZoneArea built;
   engine::SceneObject& zoneObject = AddPart(world, "DropZone", ShapeKind::Box, kZoneCentre + Vector3{0.0f, 0.02f, 0.0f},
-                                             {kZoneSize.x, 0.04f, kZoneSize.z}, Color(0.42f, 0.74f, 0.95f, 0.7f));
+                                            {kZoneSize.x, 0.04f, kZoneSize.z}, Color(0.42f, 0.74f, 0.95f, 0.7f));
   auto& trigger = zoneObject.AddComponent<engine::BoxCollider>();
   trigger.isTrigger = true;
   trigger.size = kZoneSize;
@@ -72,8 +73,8 @@ DropZoneArea BuildDropZoneArea(engine::World& world, const game::GameSettings& s
     dropZone.baskets.push_back(&basket);
 
     engine::SceneObject& labelObject =
-        AddPart(world, "StorageLabel", ShapeKind::Label,
-                 {kBasketX[kind], kLabelHeight, kBasketZ}, Vector3::one(), Color::white(), &labels.transform());
+        AddPart(world, "StorageLabel", ShapeKind::Label, {kBasketX[kind], kLabelHeight, kBasketZ}, Vector3::one(),
+                Color::white(), &labels.transform());
     labelObject.transform().SetPosition({kBasketX[kind], kLabelHeight, kBasketZ});
     auto& display = labelObject.AddComponent<game::FruitAmountDisplay>();
     display.text = labelObject.GetComponent<engine::Shape>();

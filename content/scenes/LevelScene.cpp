@@ -75,14 +75,11 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   const StoreTanks tanks = BuildStoreTanks(world, content.cupTemplates());
   const DropZoneArea drop = BuildDropZoneArea(world, content.assets().settings);
   BuildSellZoneArea(world);
-  if (outdoors.upgrades) {
-    outdoors.upgrades->dropZone = drop.dropZone;
-    outdoors.upgrades->tankManagements = tanks.tanks;
-  }
+  outdoors.upgrades->dropZone = drop.dropZone;
+  outdoors.upgrades->tankManagements = tanks.tanks;
   const StoreCounter counter = BuildStoreCounter(world, content.storeTemplates(), tanks);
   session.customerManager = counter.customerManager;
   session.workerManager = counter.workerManager;
-  BuildStoreInside(world, content.assets().settings, content.storeTemplates(), counter, {outdoors.coordinator, outdoors.upgrades});
 
   const Hud hud = BuildHud(world, outdoors.upgrades);
   outdoors.upgrades->sessionManager = &session;
@@ -90,6 +87,8 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   session.levelProgressUI = hud.levelProgress;
   session.currencyUI = hud.currency;
   session.uiManager = hud.uiManager;
+  BuildStoreInside(world, content.assets().settings, content.storeTemplates(), counter,
+                   {outdoors.coordinator, outdoors.upgrades, hud.inStoreButtons});
   session.confettiHandler = &BuildConfetti(world, camera.transform());
   BuildWelcomeBoard(world, camera.transform());
   BuildLevelCurtains(world);

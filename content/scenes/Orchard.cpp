@@ -5,6 +5,7 @@
 
 #include "content/GameContent.h"
 #include "content/scenes/ShapeParts.h"
+#include "content/scenes/WorldTimerBar.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
@@ -37,34 +38,6 @@ constexpr std::array<Vector3, 6> kLemonTrees{{{-5.5f, 0.0f, 4.0f},
                                               {5.5f, 0.0f, 20.0f}}};
 constexpr float kRegrowSeconds = 12.0f;
 constexpr float kSwipeSampleSeconds = 0.1f;
-
-// A world-space bar over the tree, facing the camera, filling as the tree regrows.
-game::TimerBar& AddTimerBar(engine::World& world, engine::Transform& tree) {
-  engine::SceneObject& holder = world.CreateObject("TimerBar", &tree);
-  holder.transform().SetLocalPosition({0.0f, 5.3f, 1.0f});
-  holder.transform().SetRotation(engine::Quaternion::Euler(45.0f, 180.0f, 0.0f));  // facing the camera
-  holder.AddComponent<engine::RectTransform>().sizeDelta = {2.6f, 0.4f};
-  holder.AddComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
-  engine::SceneObject& bar = world.CreateObject("Bar", &holder.transform());
-  auto& barRect = bar.AddComponent<engine::RectTransform>();
-  barRect.sizeDelta = {2.6f, 0.4f};
-  auto& back = bar.AddComponent<engine::Image>();
-  back.color = Color(0.1f, 0.12f, 0.1f, 0.75f);
-  back.raycastTarget = false;
-  engine::SceneObject& fillObject = world.CreateObject("Fill", &bar.transform());
-  auto& fillRect = fillObject.AddComponent<engine::RectTransform>();
-  fillRect.sizeDelta = {2.4f, 0.26f};
-  auto& fill = fillObject.AddComponent<engine::Image>();
-  fill.type = engine::ImageType::Filled;
-  fill.fillMethod = engine::FillMethod::Horizontal;
-  fill.color = Color::FromBytes(120, 214, 90);
-  fill.raycastTarget = false;
-  auto& timer = holder.AddComponent<game::TimerBar>();
-  timer.bar = &bar;
-  timer.fill = &fill;
-  bar.SetActive(false);
-  return timer;
-}
 
 void AddTree(engine::World& world, const GameContent& content, Vector3 at, game::AvailableBeverages kind) {
   engine::SceneObject& zoneObject = world.CreateObject("TreeZone");
@@ -101,7 +74,7 @@ void AddTree(engine::World& world, const GameContent& content, Vector3 at, game:
   auto& zone = zoneObject.AddComponent<game::TreeZone>();
   zone.timeToDropFruit = kSwipeSampleSeconds;
   zone.cooldown = kRegrowSeconds;
-  zone.timerBar = &AddTimerBar(world, zoneObject.transform());
+  zone.timerBar = &AddWorldTimerBar(world, zoneObject.transform(), {0.0f, 5.3f, 1.0f}, 2.6f);
   zone.fruitNumber = static_cast<int32_t>(kind);
   zone.plantTransform = &plant.transform();
   zone._gameSettings = &content.assets().settings;

@@ -8,39 +8,30 @@
 
 namespace content {
 
-namespace {
-// Canvas units per world unit of the bar.
-constexpr float kUnitsPerMetre = 100.0f;
-}  // namespace
-
-game::TimerBar& AddWorldTimerBar(engine::World& world, engine::Transform& owner, engine::Vector3 localPosition) {
-  engine::SceneObject& barObject = world.CreateObject("TimerBar", &owner);
-  barObject.transform().SetLocalPosition(localPosition);
-  barObject.transform().SetLocalScale(engine::Vector3::one() * (1.0f / kUnitsPerMetre));
-  auto& canvas = barObject.AddComponent<engine::Canvas>();
-  canvas.renderMode = engine::RenderMode::WorldSpace;
-  canvas.sortingOrder = 1;
-  barObject.AddComponent<engine::RectTransform>().sizeDelta = {130.0f, 22.0f};
-
-  engine::SceneObject& back = world.CreateObject("Back", &barObject.transform());
-  back.AddComponent<engine::RectTransform>().Stretch();
-  auto& backImage = back.AddComponent<engine::Image>();
-  backImage.color = engine::Color(0.1f, 0.1f, 0.12f, 0.75f);
-  backImage.raycastTarget = false;
-
-  engine::SceneObject& fillObject = world.CreateObject("Fill", &barObject.transform());
-  fillObject.AddComponent<engine::RectTransform>().Stretch();
+game::TimerBar& AddWorldTimerBar(engine::World& world, engine::Transform& owner, engine::Vector3 localPosition,
+                                 float width) {
+  const float height = 0.4f * width / 2.6f;
+  engine::SceneObject& holder = world.CreateObject("TimerBar", &owner);
+  holder.transform().SetLocalPosition(localPosition);
+  holder.transform().SetRotation(engine::Quaternion::Euler(45.0f, 180.0f, 0.0f));  // facing the camera
+  holder.AddComponent<engine::RectTransform>().sizeDelta = {width, height};
+  holder.AddComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
+  engine::SceneObject& bar = world.CreateObject("Bar", &holder.transform());
+  bar.AddComponent<engine::RectTransform>().sizeDelta = {width, height};
+  auto& back = bar.AddComponent<engine::Image>();
+  back.color = engine::Color(0.1f, 0.12f, 0.1f, 0.75f);
+  back.raycastTarget = false;
+  engine::SceneObject& fillObject = world.CreateObject("Fill", &bar.transform());
+  fillObject.AddComponent<engine::RectTransform>().sizeDelta = {width * (2.4f / 2.6f), height * 0.65f};
   auto& fill = fillObject.AddComponent<engine::Image>();
-  fill.color = engine::Color::FromBytes(120, 214, 92);
   fill.type = engine::ImageType::Filled;
   fill.fillMethod = engine::FillMethod::Horizontal;
+  fill.color = engine::Color::FromBytes(120, 214, 90);
   fill.raycastTarget = false;
-  fill.SetFillAmount(0.0f);
-
-  auto& timer = owner.sceneObject().AddComponent<game::TimerBar>();
-  timer.bar = &barObject;
+  auto& timer = holder.AddComponent<game::TimerBar>();
+  timer.bar = &bar;
   timer.fill = &fill;
-  barObject.SetActive(false);
+  bar.SetActive(false);
   return timer;
 }
 

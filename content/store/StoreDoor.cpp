@@ -3,18 +3,15 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/player/EntryZone.h"
 #include "game/player/PlayerMovementCoordinator.h"
-#include "game/player/ShownWhileInside.h"
 
 namespace content {
 
-void BuildStoreDoor(engine::World& world, game::PlayerMovementCoordinator& player) {
+void BuildStoreDoor(engine::World& world, game::PlayerMovementCoordinator& player, engine::Transform& inStoreButtons) {
   // Just outside the door, so walking out crosses it once and coming back once more.
   engine::SceneObject& entrance = world.CreateObject("StoreEntrance");
   entrance.transform().SetPosition({0.0f, 1.0f, -9.9f});
@@ -23,12 +20,8 @@ void BuildStoreDoor(engine::World& world, game::PlayerMovementCoordinator& playe
   trigger.size = {3.0f, 2.0f, 1.2f};
   entrance.AddComponent<game::EntryZone>();
 
-  engine::SceneObject& canvasObject = world.CreateObject("InStoreButtons");
-  canvasObject.AddComponent<engine::RectTransform>();
-  canvasObject.AddComponent<engine::Canvas>().sortingOrder = 9;
-  canvasObject.AddComponent<engine::GraphicRaycaster>();
-
-  engine::SceneObject& exitObject = world.CreateObject("ExitStoreButton", &canvasObject.transform());
+  engine::SceneObject& exitObject = world.CreateObject("ExitStoreButton", &inStoreButtons);
+  exitObject.tag = "Button";  // the store view does not scroll under it
   auto& rect = exitObject.AddComponent<engine::RectTransform>();
   rect.PinTo({0.5f, 0.0f});
   rect.pivot = {0.5f, 0.0f};
@@ -48,10 +41,6 @@ void BuildStoreDoor(engine::World& world, game::PlayerMovementCoordinator& playe
   text.alignment = engine::TextAlignment::Center;
   text.color = engine::Color::white();
   text.raycastTarget = false;
-
-  auto& shown = canvasObject.AddComponent<game::ShownWhileInside>();
-  shown.player = &player;
-  shown.control = &exitObject;
 }
 
 }  // namespace content

@@ -2,8 +2,9 @@
 // The ways in and out of the store: the trigger in front of the door that takes the
 // player in, and the exit control on screen that sends the player out.
 namespace engine {
+class Transform;
 class World;
-}
+}  // namespace engine
 
 namespace game {
 class PlayerMovementCoordinator;
@@ -11,6 +12,7 @@ class PlayerMovementCoordinator;
 
 namespace content {
 
-void BuildStoreDoor(engine::World& world, game::PlayerMovementCoordinator& player);
+// The exit control goes into the HUD's in-store button set.
+void BuildStoreDoor(engine::World& world, game::PlayerMovementCoordinator& player, engine::Transform& inStoreButtons);
 
 }  // namespace content

@@ -97,7 +97,7 @@ void BuildStoreInside(engine::World& world, const game::GameSettings& settings, 
   BuildMoneyBills(world, templates, player);
   for (const char* shell : {"Store", "StoreRoof", "StoreDoor", "Awning"})
     if (engine::SceneObject* part = world.Find(shell)) player.itemsToCloseGoingInside.push_back(part);
-  BuildStoreDoor(world, player);
+  if (links.inStoreButtons) BuildStoreDoor(world, player, *links.inStoreButtons);
 }
 
 }  // namespace content

@@ -7,8 +7,9 @@
 #include "content/store/StoreTemplates.h"
 
 namespace engine {
+class Transform;
 class World;
-}
+}  // namespace engine
 
 namespace game {
 struct GameSettings;
@@ -21,6 +22,7 @@ namespace content {
 struct StoreLinks {
   game::PlayerMovementCoordinator* coordinator = nullptr;
   game::UpgradeManager* upgrades = nullptr;
+  engine::Transform* inStoreButtons = nullptr;  // the HUD's set the exit control joins
 };
 
 void BuildStoreInside(engine::World& world, const game::GameSettings& settings, const StoreTemplates& templates,

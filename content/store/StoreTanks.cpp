@@ -60,10 +60,10 @@ game::Tank& BuildModel(engine::World& world, engine::Transform& parent, game::Ta
   const float juiceHeight = 2.2f * size;
   const float base = 0.15f * size;
 
-  AddPart(world, "Glass", ShapeKind::Cylinder, {0.0f, height * 0.5f, 0.0f}, {2.0f * size, height, 2.0f * size},
-           kGlass, &root.transform());
+  AddPart(world, "Glass", ShapeKind::Cylinder, {0.0f, height * 0.5f, 0.0f}, {2.0f * size, height, 2.0f * size}, kGlass,
+          &root.transform());
   engine::SceneObject& juice = AddPart(world, "Juice", ShapeKind::Cylinder, {0.0f, base + juiceHeight * 0.5f, 0.0f},
-                                        {1.8f * size, juiceHeight, 1.8f * size}, juiceColor, &root.transform());
+                                       {1.8f * size, juiceHeight, 1.8f * size}, juiceColor, &root.transform());
   auto& mesh = juice.AddComponent<engine::SkinnedMesh>(std::vector<std::string>{"TopHalf", "BottomHalf"});
   auto& column = juice.AddComponent<game::JuiceColumn>();
   column.juiceMesh = &mesh;
@@ -79,7 +79,7 @@ game::Tank& BuildModel(engine::World& world, engine::Transform& parent, game::Ta
   model.ices.clear();
   for (const float x : {-0.35f, 0.4f}) {
     engine::SceneObject& cube = AddPart(world, "IceCube", ShapeKind::Box, {x * size, 0.0f, 0.1f * size},
-                                         Vector3::one() * (0.45f * size), kIce, &carrier.transform());
+                                        Vector3::one() * (0.45f * size), kIce, &carrier.transform());
     model.ices.push_back(&cube.AddComponent<engine::SkinnedMesh>(std::vector<std::string>{"Melt"}));
   }
 
@@ -93,7 +93,7 @@ game::Tank& BuildModel(engine::World& world, engine::Transform& parent, game::Ta
     engine::SceneObject& spot = world.CreateObject("Station", &root.transform());
     spot.transform().SetLocalPosition({x, 0.0f, 1.6f * size});
     engine::SceneObject& mark = AddPart(world, "Mark", ShapeKind::Quad, {0.0f, 0.03f, 0.0f}, {0.8f, 0.8f, 1.0f},
-                                         Color(1.0f, 1.0f, 1.0f, 0.25f), &spot.transform());
+                                        Color(1.0f, 1.0f, 1.0f, 0.25f), &spot.transform());
     mark.transform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     auto& station = spot.AddComponent<game::Station>();
     station.tankManagement = &tank;
@@ -109,9 +109,9 @@ engine::Template MakeCupTemplate(game::AvailableBeverages beverage) {
   const Color color = BeverageColor(beverage);
   return engine::Template("Cup", [color](engine::SceneObject& root) {
     AddPart(root.world(), "CupBody", ShapeKind::Cylinder, {0.0f, 0.3f, 0.0f}, {0.4f, 0.6f, 0.4f}, kGlass,
-             &root.transform());
+            &root.transform());
     AddPart(root.world(), "CupJuice", ShapeKind::Cylinder, {0.0f, 0.27f, 0.0f}, {0.34f, 0.48f, 0.34f}, color,
-             &root.transform());
+            &root.transform());
   });
 }
 
@@ -133,11 +133,11 @@ StoreTanks BuildStoreTanks(engine::World& world, const std::array<engine::Templa
     upgraded.sceneObject().SetActive(false);
 
     engine::SceneObject& empty = AddPart(world, "EmptySign", ShapeKind::Sphere, {0.0f, 3.6f, 0.0f},
-                                          Vector3::one() * 0.5f, Color::FromBytes(230, 70, 60), &root.transform());
+                                         Vector3::one() * 0.5f, Color::FromBytes(230, 70, 60), &root.transform());
     empty.SetActive(false);
 
-    engine::SceneObject& crate = AddPart(world, "TankCrate", ShapeKind::Box, {0.0f, 1.3f, 0.0f}, {2.6f, 2.6f, 2.6f},
-                                          kWood, &root.transform());
+    engine::SceneObject& crate =
+        AddPart(world, "TankCrate", ShapeKind::Box, {0.0f, 1.3f, 0.0f}, {2.6f, 2.6f, 2.6f}, kWood, &root.transform());
     auto& crateBox = crate.AddComponent<engine::BoxCollider>();
     crateBox.size = {2.6f, 2.6f, 2.6f};
     auto& jump = crate.AddComponent<engine::SimpleAnimation>();

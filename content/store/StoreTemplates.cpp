@@ -12,6 +12,7 @@
 #include "game/store/Coin.h"
 #include "game/store/CustomerMovement.h"
 #include "game/store/IndoorPlayerMovementController.h"
+#include "game/store/SittingPose.h"
 
 namespace content {
 
@@ -38,7 +39,7 @@ engine::Transform& AddLimb(engine::World& world, const char* name, Vector3 joint
 // the animator on the root.
 engine::Animator& AddPerson(engine::SceneObject& root, Color body, Color legs) {
   engine::World& world = root.world();
-  engine::Transform& r = root.transform();
+  engine::Transform& r = world.CreateObject("Model", &root.transform()).transform();
   auto& limbs = root.AddComponent<game::LimbAnimator>();
   limbs.leftLeg = &AddLimb(world, "LeftLeg", {-0.18f, 0.8f, 0.0f}, {0.24f, 0.8f, 0.28f}, legs, r);
   limbs.rightLeg = &AddLimb(world, "RightLeg", {0.18f, 0.8f, 0.0f}, {0.24f, 0.8f, 0.28f}, legs, r);
@@ -49,6 +50,11 @@ engine::Animator& AddPerson(engine::SceneObject& root, Color body, Color legs) {
   AddPart(world, "Nose", ShapeKind::Box, {0.0f, 1.9f, 0.28f}, Vector3::one() * 0.12f, kSkin, &r);
   auto& animator = *root.GetComponent<engine::Animator>();
   limbs.animator = &animator;
+  auto& seat = root.AddComponent<game::SittingPose>();
+  seat.animator = &animator;
+  seat.model = &r;
+  seat.leftLeg = limbs.leftLeg;
+  seat.rightLeg = limbs.rightLeg;
   return animator;
 }
 
@@ -58,6 +64,7 @@ engine::Template MakeCustomer(Color shirt, float speed, int32_t tipChance) {
                                             engine::Animator& animator) {
         AddPerson(root, shirt, Color::FromBytes(70, 70, 90));
         animator.SetBool("isWalking", true);  // customers come in walking
+        animator.SetFloat("walkSpeed", 1.0f);
         customer.animators = {&animator};
         customer.speed = speed;
         customer.percentageOfGivingTips = tipChance;

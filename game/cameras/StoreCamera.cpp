@@ -6,13 +6,24 @@
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/WelcomeCanvas.h"
 
 namespace game {
 
-void StoreCamera::Start() { _startPosition = transform().localPosition(); }
+void StoreCamera::Start() {
+  _startPosition = transform().localPosition();
+  _uiManager = world().FindObjectOfType<UIManager>();
+  _welcomeCanvas = world().FindObjectOfType<WelcomeCanvas>(true);
+}
+
+bool StoreCamera::PointerOverInterface() const {
+  if (_uiManager) return !_uiManager->IsMouseOnNonUISpace();
+  return world().system<engine::UiSystem>().IsPointerOverInterface();
+}
 
 void StoreCamera::Update() {
-  if (!welcomeScreenEnded) return;
+  if (_welcomeCanvas && !_welcomeCanvas->hasEnded) return;
   const engine::PointerInput& input = world().system<engine::PointerInput>();
   // A finger on a phone; in the window a held mouse button drags the same way.
   const bool touching = input.touchCount() > 0;
@@ -21,7 +32,7 @@ void StoreCamera::Update() {
   const float mouseMoved = mouse.y - _lastMouse.y;
   _lastMouse = mouse;
   if (!touching && !dragging) return;
-  if (world().system<engine::UiSystem>().IsPointerOverInterface()) return;
+  if (PointerOverInterface()) return;
   engine::Vector3 p = transform().localPosition();
   const float moved = (touching ? input.GetTouch(0).deltaPosition.y : mouseMoved) * sensitivity;
   p.z = std::clamp(p.z - moved, _minZ, std::max(_minZ, maxZ));

@@ -12,6 +12,9 @@
 
 namespace game {
 
+class UIManager;
+class WelcomeCanvas;
+
 class StoreCamera : public engine::Component {
  public:
   std::vector<float> minZLevels;  // the lower z bound for each bridge level
@@ -25,10 +28,13 @@ class StoreCamera : public engine::Component {
   void SetBridgeLevel(int32_t level);
 
   float minZ() const { return _minZ; }
-  // Scrolling waits for the welcome screen; until there is one it counts as ended.
-  bool welcomeScreenEnded = true;
 
  private:
+  // Whether the pointer is over the interface: the HUD's own test, or any interface without a HUD.
+  bool PointerOverInterface() const;
+
+  UIManager* _uiManager = nullptr;
+  WelcomeCanvas* _welcomeCanvas = nullptr;  // scrolling waits until it has ended; none counts as ended
   engine::Vector3 _startPosition;
   engine::Vector2 _lastMouse;
   float _minZ = 0.0f;

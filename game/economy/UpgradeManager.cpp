@@ -12,15 +12,14 @@
 #include "game/core/SessionManager.h"
 #include "game/core/WhileAlive.h"
 #include "game/economy/AchievementManagerSingleton.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/UpgradeDisplayValues.h"
 #include "game/orchard/FruitCollectionController.h"
 #include "game/player/JoystickPlayerMovementController.h"
 #include "game/store/CustomerManager.h"
 #include "game/store/OrderManager.h"
 #include "game/store/TankManagement.h"
 #include "game/store/WorkerManager.h"
-#include "game/ui/FruitAmountDisplayController.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UpgradeDisplayValues.h"
 
 namespace game {
 
@@ -90,8 +89,6 @@ void UpgradeManager::SetUpgradeData(int32_t coin, int32_t strawberryLevel, int32
              stackLimitLevelEnabled);
   ApplyLevels();
   RefreshUpgradeUI();
-  // Basket sizes may have changed: the storage labels follow.
-  if (auto* labels = world().FindObjectOfType<FruitAmountDisplayController>()) labels->UpdateEmptinessUI();
 }
 
 void UpgradeManager::ApplyLevels() {
@@ -193,6 +190,7 @@ int32_t& UpgradeManager::LevelOf(Kind kind) {
 
 void UpgradeManager::Earn(Kind kind, int32_t cost) {
   ++LevelOf(kind);
+  // A bought slot opens with its puff and calls a customer; a bought worker comes in a crate.
   if (kind == Kind::CustomerSlots && customerManager) customerManager->ActivateNewSlot(customerSlots);
   if (kind == Kind::Workers && workerManager) workerManager->SpawnNewWorker();
   if (auto* achievements = AchievementManagerSingleton::Instance(world())) achievements->TotalMoneySpend(cost);

@@ -23,6 +23,7 @@ class TankManagement;
 class WorkerManager;
 class JoystickPlayerMovementController;
 class SessionManager;
+class TankManagement;
 class UIManager;
 
 class UpgradeManager : public engine::Component {
@@ -32,6 +33,7 @@ class UpgradeManager : public engine::Component {
   JoystickPlayerMovementController* outdoorPlayerMovementController = nullptr;
   FruitCollectionController* _fruitCollectionController = nullptr;
   SessionManager* sessionManager = nullptr;
+  UIManager* uiManager = nullptr;
   OrderManager* orderManager = nullptr;
   DropZone* dropZone = nullptr;
   CustomerManager* customerManager = nullptr;
@@ -42,7 +44,6 @@ class UpgradeManager : public engine::Component {
   // preparation time, by AvailableBeverages; they are handed to the order book too.
   std::array<int32_t, 3> beverageBasePrices{};
   std::array<float, 3> beveragePrepareTimes{};
-  UIManager* uiManager = nullptr;
 
   int32_t _lemonadeLevel = 0;
   int32_t _strawberryLevel = 0;

@@ -2,8 +2,9 @@
 
 #include "engine/core/World.h"
 #include "engine/routines/Waits.h"
+#include "game/economy/AchievementManagerSingleton.h"
 #include "game/store/TankManagement.h"
-#include "game/ui/FruitAmountDisplayController.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -12,13 +13,17 @@ namespace {
 constexpr double kPollSeconds = 0.1;
 }  // namespace
 
-void FruitStorage::Awake() { fruitIndex = static_cast<int32_t>(targetBeverage); }
+void FruitStorage::Awake() {
+  fruitIndex = static_cast<int32_t>(targetBeverage);
+  _uiManager = world().FindObjectOfType<UIManager>();
+}
 
 void FruitStorage::Start() { StartRoutine(FruitToFruitJuice()); }
 
 void FruitStorage::AddFruitsToStorage(engine::Transform& fruit) {
   fruitAmountInBasket.push_back(&fruit);
   ++_fruitReceived;
+  if (auto* achievements = AchievementManagerSingleton::Instance(world())) achievements->TotalFruitCollected(fruitIndex);
   UpdateStorageUI();
 }
 
@@ -70,7 +75,7 @@ TankManagement* FruitStorage::TankOfMyKind() {
 }
 
 void FruitStorage::UpdateStorageUI() {
-  if (auto* displays = world().FindObjectOfType<FruitAmountDisplayController>()) displays->UpdateEmptinessUI();
+  if (_uiManager) _uiManager->UpdateStorageUI();
 }
 
 }  // namespace game

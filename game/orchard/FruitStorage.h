@@ -19,6 +19,7 @@ class Transform;
 namespace game {
 
 class TankManagement;
+class UIManager;
 
 class FruitStorage : public engine::Component {
  public:
@@ -54,6 +55,7 @@ class FruitStorage : public engine::Component {
   void UpdateStorageUI();
 
   TankManagement* _tank = nullptr;
+  UIManager* _uiManager = nullptr;
   int64_t _fruitReceived = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/view/Shape.h"
 #include "game/core/EventManager.h"
+#include "game/economy/AchievementManagerSingleton.h"
 #include "game/orchard/Fruit.h"
 #include "game/orchard/FruitCollectionController.h"
 #include "game/ui/MoneyText.h"
@@ -56,6 +57,7 @@ engine::Routine SellZone::DropFruitsToZone(float delay) {
     co_await engine::Wait(delay);
     ++_fruitSold;
     world().system<EventManager>().OnCoinCollected(sellValue);
+    if (auto* achievements = AchievementManagerSingleton::Instance(world())) achievements->TotalTrashedFruit();
     AddToText(static_cast<float>(sellValue));
   }
 }
@@ -64,7 +66,7 @@ void SellZone::AddToText(float newAddedAmount) {
   if (_addedAmount == 0.0f && saleLabel) saleLabel->sceneObject().SetActive(true);
   _addedAmount += newAddedAmount;
   // Halves go to the even neighbour (the default rounding mode).
-  if (saleLabel) saleLabel->text = GainText(static_cast<int64_t>(std::nearbyint(_addedAmount)));
+  if (saleLabel) saleLabel->text = MoneyText::Gain(static_cast<int64_t>(std::nearbyint(_addedAmount)));
   textOnScreenTime = 0.0f;
 }
 

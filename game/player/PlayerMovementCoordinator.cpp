@@ -15,6 +15,7 @@
 #include "game/store/IndoorPlayerMovementController.h"
 #include "game/store/TankManagement.h"
 #include "game/economy/UpgradeInstore.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void PlayerMovementCoordinator::Awake() {
   _joystickInputManager = w.FindObjectOfType<JoystickInputManager>();
   // Points over tanks that open later are found too, so they follow every switch.
   _upgradePoints = w.FindObjectsOfType<UpgradeInstore>(true);
+  _uiManager = w.FindObjectOfType<UIManager>();
   FindSwitchables();
 }
 
@@ -82,6 +84,7 @@ void PlayerMovementCoordinator::GetInside() {
   FindSwitchables();
   SetPlayerInside(true);
   isInEntryZone = true;
+  if (_uiManager) _uiManager->OpenInStoreButtons();
   if (_cameraHandler) _cameraHandler->GetInside();
   if (_storeCamera) _storeCamera->ResetPos();
   SetIndicatorsVisible(true);
@@ -93,6 +96,7 @@ void PlayerMovementCoordinator::GetOutside() {
   FindSwitchables();
   if (_fruitCollectionController) _fruitCollectionController->MakeFruitsCollectibleAgain();
   SetPlayerInside(false);
+  if (_uiManager) _uiManager->OpenOutStoreButtons();
   if (_cameraHandler) _cameraHandler->GetOutside();
   if (indoorPlayerMovementController) indoorPlayerMovementController->ComeBackFromRest();
   SetIndicatorsVisible(false);

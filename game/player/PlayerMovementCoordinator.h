@@ -22,6 +22,7 @@ class JoystickPlayerMovementController;
 class StoreCamera;
 class TankManagement;
 class UpgradeInstore;
+class UIManager;
 class VirtualCameraHandler;
 
 class PlayerMovementCoordinator : public engine::Component {
@@ -61,6 +62,7 @@ class PlayerMovementCoordinator : public engine::Component {
   CustomerManager* _customerManager = nullptr;
   FruitCollectionController* _fruitCollectionController = nullptr;
   JoystickInputManager* _joystickInputManager = nullptr;
+  UIManager* _uiManager = nullptr;
   std::vector<TankManagement*> _tanks;
   std::vector<BoxTrigger*> _crates;
   std::vector<UpgradeInstore*> _upgradePoints;

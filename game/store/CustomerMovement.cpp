@@ -6,6 +6,7 @@
 #include "engine/routines/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "engine/view/Animator.h"
+#include "game/economy/AchievementManagerSingleton.h"
 #include "game/store/CoinCollection.h"
 #include "game/store/Coin.h"
 #include "game/store/CustomerPooler.h"
@@ -13,7 +14,8 @@
 
 namespace game {
 
-CustomerMovement::CustomerMovement() : isWalkingID(engine::Animator::StringToHash("isWalking")) {}
+CustomerMovement::CustomerMovement()
+    : isWalkingID(engine::Animator::StringToHash("isWalking")), isSittingID(engine::Animator::StringToHash("isSitting")) {}
 
 void CustomerMovement::ActivateCustomer(int32_t tipPercentage, int32_t tipValue) {
   _tipPercentage = tipPercentage;
@@ -48,6 +50,8 @@ engine::Routine CustomerMovement::WalkIn() {
   if (!candidate) co_return;
   candidate->isEmpty = false;
   _mySlot = candidate;
+  if (AchievementManagerSingleton* achievements = AchievementManagerSingleton::Instance(world()))
+    achievements->TotalCustomerCame();
   emptyWaypoint = &candidate->transform();
 
   co_await engine::Wait(MoveDuration(*emptyWaypoint, speed));
@@ -57,6 +61,7 @@ engine::Routine CustomerMovement::WalkIn() {
   facing.y = 0.0f;
   if (facing.sqrMagnitude() > 1e-8f) transform().SetRotation(engine::Quaternion::LookRotation(facing));
   SetWalking(false);
+  SetSitting(true);
 }
 
 engine::Routine CustomerMovement::GoBackRoutine(int32_t paidAmount) {
@@ -69,6 +74,7 @@ engine::Routine CustomerMovement::GoBackRoutine(int32_t paidAmount) {
     }
   }
   ShowOrderIndicator(false);
+  SetSitting(false);
   co_await engine::Wait(0.5);
 
   SetWalking(true);
@@ -83,6 +89,11 @@ engine::Routine CustomerMovement::GoBackRoutine(int32_t paidAmount) {
 void CustomerMovement::SetWalking(bool walking) {
   for (engine::Animator* animator : animators)
     if (animator) animator->SetBool(isWalkingID, walking);
+}
+
+void CustomerMovement::SetSitting(bool sitting) {
+  for (engine::Animator* animator : animators)
+    if (animator) animator->SetBool(isSittingID, sitting);
 }
 
 void CustomerMovement::ShowOrderIndicator(bool shown) {

@@ -36,6 +36,7 @@ class CustomerMovement : public engine::Component {
   engine::Transform* emptyWaypoint = nullptr;
   float duration = 0.0f;
   int32_t isWalkingID = 0;
+  int32_t isSittingID = 0;  // "isSitting": true from sitting down until the customer gets up to leave
 
   CustomerMovement();
 
@@ -56,6 +57,7 @@ class CustomerMovement : public engine::Component {
  private:
   engine::Routine WalkIn();
   void SetWalking(bool walking);
+  void SetSitting(bool sitting);
   void ShowOrderIndicator(bool shown);
 
   CustomerSlot* _mySlot = nullptr;

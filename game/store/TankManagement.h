@@ -27,8 +27,8 @@ class Tank;
 
 class TankManagement : public engine::Component {
  public:
-  float readyToMakeJuice = 0.0f;           // visible level, in cups
-  int32_t effectiveReadyToMakeJuice = 0;   // committed level, in cups
+  float readyToMakeJuice = 0.0f;          // visible level, in cups
+  int32_t effectiveReadyToMakeJuice = 0;  // committed level, in cups
   float maxJuice = 0.0f;
   std::array<Tank*, 2> tanks{};  // [0] the basic model, [1] the upgraded one
   int32_t tankUpgradeStage = 0;

@@ -30,7 +30,7 @@ void FruitAmountDisplay::DisplayRatio() {
     StopBreathing();
     const float half = static_cast<float>(capacity) * 0.5f;
     SetColor(static_cast<float>(count) < half ? gradient.Evaluate(static_cast<float>(count) / half)
-                                             : engine::Color::white());
+                                              : engine::Color::white());
   }
   _thisStorage->RefreshFullStatus();
 }
@@ -51,16 +51,18 @@ engine::Routine FruitAmountDisplay::Breathe(float duration) {
   float heading = 1.0f;
   for (;;) {
     _breath = engine::Tweens::To(
-                  sceneObject(), [this] { return currentGradientValue; },
-                  [this](float v) { currentGradientValue = v; }, heading, duration)
+                  sceneObject(), [this] { return currentGradientValue; }, [this](float v) { currentGradientValue = v; },
+                  heading, duration)
                   .SetEase(breatheEase)
                   .OnUpdate([this] { SetColor(gradient.Evaluate(currentGradientValue)); });
     // Waiting on the leg itself, not on a timer of the same length: the timer would
     // wake a frame before the leg's last step and find the position short of its end.
     co_await _breath;
     if (!(duration > 0.0f)) co_await engine::NextFrame();  // a zero-length leg must not spin
-    if (currentGradientValue == 0.0f) heading = 1.0f;
-    else if (currentGradientValue == 1.0f) heading = 0.0f;
+    if (currentGradientValue == 0.0f)
+      heading = 1.0f;
+    else if (currentGradientValue == 1.0f)
+      heading = 0.0f;
   }
 }
 

@@ -21,7 +21,7 @@ class FruitStorage;
 
 class FruitAmountDisplay : public engine::Component {
  public:
-  ColorGradient gradient;       // position 0 empty, 1 half full
+  ColorGradient gradient;         // position 0 empty, 1 half full
   engine::Shape* text = nullptr;  // a world label
   AvailableBeverages tankType = AvailableBeverages::Lemonade;
   float breatheDuration = 1.0f;

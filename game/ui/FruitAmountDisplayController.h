@@ -15,8 +15,6 @@ class FruitAmountDisplayController : public engine::Component {
   std::vector<FruitAmountDisplay*> _fruitAmountDisplays;
 
   void Awake() override;
-  // The first refresh, so the labels of the baskets in play show from the start.
-  void Start() override { UpdateEmptinessUI(); }
   void UpdateEmptinessUI();
 };
 

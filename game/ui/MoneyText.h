@@ -1,7 +1,7 @@
 #pragma once
 // The texts that show money in rich-text labels: a price is the coin sprite then
-// the amount, a gain is "+", the amount and the coin, a step the balance does not
-// cover is free through an ad, and a kind at its last level shows MAX.
+// the amount, a step the balance does not cover is free through an ad, and a
+// kind at its last level shows MAX; a gain is a plus, the amount and the coin.
 
 #include <cstdint>
 #include <string>
@@ -9,22 +9,15 @@
 
 #include "engine/core/FloatText.h"
 
-namespace game {
+namespace game::MoneyText {
 
-inline constexpr const char* kMoneySpriteTag = "<sprite=\"MonnehBlack\" name=\"MonnehBlack\">";
-
-// A gain: "+", the amount, then the coin.
-inline std::string GainText(int64_t amount) { return "+" + std::to_string(amount) + kMoneySpriteTag; }
-
-namespace MoneyText {
-
-inline constexpr std::string_view kMoneyTag = kMoneySpriteTag;
+inline constexpr std::string_view kMoneyTag = "<sprite=\"MonnehBlack\" name=\"MonnehBlack\">";
 inline constexpr std::string_view kFreeLabel = "<sprite=\"Rewarded\" name=\"Rewarded\">FREE";
 inline constexpr std::string_view kMax = "MAX";
 
 inline std::string Price(int32_t amount) { return std::string(kMoneyTag) + std::to_string(amount); }
 inline std::string Price(float amount) { return std::string(kMoneyTag) + engine::FloatText(amount); }
+// A gain: "+", the amount, then the coin.
+inline std::string Gain(int64_t amount) { return "+" + std::to_string(amount) + std::string(kMoneyTag); }
 
-}  // namespace MoneyText
-
-}  // namespace game
+}  // namespace game::MoneyText

@@ -10,6 +10,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/view/Camera.h"
 #include "game/ui/CurrencyUI.h"
+#include "game/ui/FruitAmountDisplayController.h"
 #include "game/ui/LevelProgressUI.h"
 #include "game/ui/SwerveTutorial.h"
 #include "game/ui/UpgradeDisplayValues.h"
@@ -41,9 +42,18 @@ void UIManager::OpenOutStoreButtons() {
   SetAllActive(availableInStoreUIItems, false);
 }
 
+void UIManager::Awake() { _fruitAmountDisplayController = world().FindObjectOfType<FruitAmountDisplayController>(); }
+
+void UIManager::UpdateStorageUI() {
+  if (_fruitAmountDisplayController) _fruitAmountDisplayController->UpdateEmptinessUI();
+}
+
 void UIManager::SetUpgradeLevelsAndCosts(const UpgradeDisplayValues& v) {
   UpgradeUIController* rows = upgradeButtonsUIController;
-  if (!rows) return;
+  if (!rows) {
+    UpdateStorageUI();
+    return;
+  }
   rows->SetStrawberryLevelAndCost(v.strawberry.level, v.strawberry.cost, v.strawberry.affordable, v.strawberry.last,
                                   v.strawberry.prepTime, v.strawberry.chargedPrice);
   rows->SetLemonadeLevelAndCost(v.lemonade.level, v.lemonade.cost, v.lemonade.affordable, v.lemonade.last,
@@ -56,6 +66,7 @@ void UIManager::SetUpgradeLevelsAndCosts(const UpgradeDisplayValues& v) {
   const bool speed = rows->SetPlayerLevelAndCost(v.speed.level, v.speed.cost, v.speed.affordable, v.speed.last);
   const bool stack = rows->SetStackLevelAndCost(v.stack.level, v.stack.cost, v.stack.affordable, v.stack.last);
   rows->SetPlayerUpgradable(speed || stack);
+  UpdateStorageUI();
 }
 
 void UIManager::StartSwerveTutorial() {

@@ -20,6 +20,7 @@ class Transform;
 namespace game {
 
 class CurrencyUI;
+class FruitAmountDisplayController;
 class LevelProgressUI;
 class SwerveTutorial;
 class UpgradeUIController;
@@ -39,6 +40,8 @@ class UIManager : public engine::Component {
   // The canvases whose elements count as interface for IsMouseOnNonUISpace, in order.
   std::vector<engine::GraphicRaycaster*> uiGraphicRaycasters;
   engine::Canvas* uiCanvas = nullptr;
+  // Found in the scene when the manager is created.
+  FruitAmountDisplayController* _fruitAmountDisplayController = nullptr;
   std::vector<engine::SceneObject*> inStoreButtons;
   std::vector<engine::SceneObject*> outStoreButtons;
   std::vector<engine::SceneObject*> availableInStoreUIItems;
@@ -51,11 +54,15 @@ class UIManager : public engine::Component {
   // level-complete screen shows, so that it is drawn over the screen.
   static constexpr int kCurrencyPanelIndexOverWinScreen = 4;
 
+  void Awake() override;
+
   void OpenInStoreButtons();
   void OpenOutStoreButtons();
   // Fills the upgrade rows, strawberry, lemonade, orange, slots, workers, speed,
   // stack, and shows the player-upgrade indicator when speed or stack can be bought.
   void SetUpgradeLevelsAndCosts(const UpgradeDisplayValues& values);
+  // The basket labels, after fruit went into or out of a basket or the bridges were set.
+  void UpdateStorageUI();
   void StartSwerveTutorial();
   void StopSwerveTutorial();
   // True when the pointer (the first touch, else the mouse) is not over the interface.

@@ -5,6 +5,7 @@
 #include "ShippedGameOptions.h"
 #include "app/autopilot/AutoplayCommand.h"
 #include "engine/core/FileSystem.h"
+#include "game/core/SaveData.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -45,10 +46,23 @@ TEST(Autoplay, TheHarvestIsDroppedIntoBasketsForJuiceAndTheSurplusSoldForCoins) 
   const auto count = [&](const char* key) { return run.report[key].get<int>(); };
   EXPECT_GT(count("fruitDropped"), 0) << run.report.dump();
   EXPECT_GT(count("juiceMade"), 0);
-  EXPECT_GT(count("fruitSold"), 0) << "the baskets fill up while no one serves the juice";
   EXPECT_GT(count("coinsEarned"), 0);
   EXPECT_EQ(count("coins"), count("coinsEarned")) << "every coin earned is in the balance";
   EXPECT_LE(count("fruitDropped") + count("fruitSold"), count("fruitHarvested"));
+}
+
+TEST(Autoplay, FromAFreshSaveItServesCustomersAndTheirPaymentsGrowTheSavedBalance) {
+  testing_support::TempFolder folder;
+  const PlayedRun run = Autoplay(folder.path, 4.0, 3);
+  ASSERT_TRUE(run.report.is_object());
+  const auto count = [&](const char* key) { return run.report[key].get<int>(); };
+  EXPECT_GT(count("cupsServed"), 0) << run.report.dump();
+  EXPECT_GT(count("customersServed"), 0);
+  EXPECT_LE(count("customersServed"), count("cupsServed")) << "every customer had at least one cup";
+  EXPECT_TRUE(run.report.contains("tipsCollected"));
+  const auto saved = game::SaveData::FromJson(run.save);
+  EXPECT_GE(saved.data.coin, 5 * count("cupsServed")) << "each cup pays its price on delivery";
+  EXPECT_EQ(saved.data.coin, count("coins"));
 }
 
 TEST(Autoplay, TheSameSeedGivesTheSameReportAndSave) {

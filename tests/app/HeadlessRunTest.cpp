@@ -28,6 +28,8 @@ TEST(HeadlessRun, AFreshDataFolderGetsTheFreshSaveAndTheLevelOneStart) {
   game::SaveData saved = game::SaveData::FromJson(*save).data;
   EXPECT_NEAR(saved.playTime, 5.0f, 0.05f) << "quitting writes the play time";
   saved.playTime = 0;
+  EXPECT_EQ(saved.totalCustomerCame, 1) << "the first customer has come in";
+  saved.totalCustomerCame = 0;
   EXPECT_EQ(saved, game::SaveData());
   const auto analytics = engine::FileSystem::ReadAllText(data + "/services/analytics.jsonl");
   ASSERT_TRUE(analytics);

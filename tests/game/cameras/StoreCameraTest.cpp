@@ -1,5 +1,6 @@
 #include "engine/ui/UiFixture.h"
 #include "game/cameras/StoreCamera.h"
+#include "game/ui/WelcomeCanvas.h"
 
 using namespace engine;
 
@@ -8,11 +9,14 @@ namespace {
 class StoreCameraTest : public testing_support::UiWorld {
  protected:
   game::StoreCamera* view = nullptr;
+  game::WelcomeCanvas* welcome = nullptr;
 
   void SetUp() override {
     MakeDispatcher();
     Canvas& hud = MakeCanvas("Hud");
     MakeImage("Button", hud.transform(), 0, 0, 100, 100);
+    welcome = &Make("Welcome").AddComponent<game::WelcomeCanvas>();
+    welcome->hasEnded = true;
     auto& o = Make("StoreView");
     o.transform().SetPosition({1, 5, 0});
     view = &o.AddComponent<game::StoreCamera>();
@@ -51,10 +55,10 @@ TEST_F(StoreCameraTest, NothingScrollsOverTheInterfaceBeforeTheWelcomeEndsOrWhil
   view->SetBridgeLevel(2);
   SwipeUp({50, 20}, 60);  // starts and stays over the button
   EXPECT_FLOAT_EQ(z(), 0.0f);
-  view->welcomeScreenEnded = false;
+  welcome->hasEnded = false;
   SwipeUp({300, 300}, 50);
   EXPECT_FLOAT_EQ(z(), 0.0f);
-  view->welcomeScreenEnded = true;
+  welcome->hasEnded = true;
   view->SetEnabled(false);
   SwipeUp({300, 300}, 50);
   EXPECT_FLOAT_EQ(z(), 0.0f);

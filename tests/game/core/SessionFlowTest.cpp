@@ -10,12 +10,12 @@
 #include "game/core/NewLevel.h"
 #include "game/core/PersistentManagerRoot.h"
 #include "game/core/SessionManager.h"
-#include "game/player/PlayerMovementCoordinator.h"
 #include "game/ui/ConfettiHandler.h"
 #include "game/ui/CurtainAnimation.h"
 #include "game/ui/WelcomeCanvas.h"
 #include "game/ui/WinCanvasController.h"
 #include "engine/ui/InputDispatcher.h"
+#include "game/player/PlayerMovementCoordinator.h"
 #include "support/GameFixture.h"
 
 using namespace engine;
@@ -102,9 +102,8 @@ TEST_F(SessionFlowTest, TheStartShowsTheInStoreSetOnceTheTutorialHasBegunAndTheW
 
 TEST_F(SessionFlowTest, ATapOnTheInterfaceDoesNotTakeTheJoystick) {
   BootIntoLevel();
-  // The joystick is the island's: out of the store first, past the camera's blend.
-  world->FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();
-  StepSeconds(3.0);
+  world->FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();  // the joystick is for outdoors
+  StepSeconds(1.0);
   auto& joystick = world->system<FloatingJoystick>();
   auto& pointer = world->system<PointerInput>();
   SceneObject* button = world->Find("PlayerUpgradeButton");

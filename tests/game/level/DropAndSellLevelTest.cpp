@@ -34,8 +34,9 @@ class DropAndSellLevelTest : public GameFixture {
   }
   void CarryLemons(int count) {
     for (int i = 0; i < count; ++i) {
-      SceneObject& o = world->Instantiate(content->fruitTemplates()[0], stack->transform().position() + Vector3{0.2f, 0.4f, 0.0f},
-                                          Quaternion::identity());
+      SceneObject& o =
+          world->Instantiate(content->fruitTemplates()[0], stack->transform().position() + Vector3{0.2f, 0.4f, 0.0f},
+                             Quaternion::identity());
       Step();
       o.GetComponent<game::Fruit>()->isCollectible = true;
       Step(2);
@@ -66,6 +67,7 @@ TEST_F(DropAndSellLevelTest, LemonsCarriedToTheDropZoneBecomeLemonade) {
   EXPECT_EQ(tank.juiceMade(), 3 * tank.fruitToJuiceRatio);
   EXPECT_FLOAT_EQ(tank.readyToMakeJuice, static_cast<float>(3 * tank.fruitToJuiceRatio));
   EXPECT_TRUE(dropZone->baskets[0]->fruitAmountInBasket.empty());
+  EXPECT_EQ(ReadSave().totalFruitCollected[0], 3) << "a lifetime count, saved as each fruit is thrown";
 }
 
 TEST_F(DropAndSellLevelTest, FruitSoldInTheSellZoneIsPaidIntoTheSaveAndTheCoinCounter) {
@@ -76,6 +78,7 @@ TEST_F(DropAndSellLevelTest, FruitSoldInTheSellZoneIsPaidIntoTheSaveAndTheCoinCo
   EXPECT_EQ(sellZone->fruitSold(), 2);
   const int32_t paid = 2 * sellZone->sellValue;
   EXPECT_EQ(ReadSave().coin, paid);
+  EXPECT_EQ(ReadSave().totalTrashedFruit, 2) << "sold fruit count as thrown away";
   SceneObject* counter = world->Find("CoinAmount");
   ASSERT_NE(counter, nullptr);
   EXPECT_EQ(counter->GetComponent<Label>()->text, std::to_string(paid));

@@ -61,11 +61,11 @@ TEST_F(SellZoneTest, QuickSalesAddUpOnTheLabelAndEachIsPaidADelayAfterItsThrow) 
   EXPECT_EQ(coins, 0) << "paid a delay after the throw";
   StepSeconds(0.25);
   EXPECT_EQ(coins, 2);
-  EXPECT_EQ(label->text, "+2" + std::string(game::kMoneySpriteTag));
+  EXPECT_EQ(label->text, "+2" + std::string(game::MoneyText::kMoneyTag));
   StepSeconds(0.5);
-  EXPECT_EQ(label->text, "+4" + std::string(game::kMoneySpriteTag));
+  EXPECT_EQ(label->text, "+4" + std::string(game::MoneyText::kMoneyTag));
   StepSeconds(0.5);
-  EXPECT_EQ(label->text, "+6" + std::string(game::kMoneySpriteTag));
+  EXPECT_EQ(label->text, "+6" + std::string(game::MoneyText::kMoneyTag));
   EXPECT_EQ(coins, 6);
   EXPECT_FALSE(carried[2]->sceneObject().activeSelf()) << "a sold fruit leaves play when it lands";
 
@@ -75,7 +75,7 @@ TEST_F(SellZoneTest, QuickSalesAddUpOnTheLabelAndEachIsPaidADelayAfterItsThrow) 
   StepSeconds(1.5);
   Carry({AvailableBeverages::Lemonade});
   StepSeconds(0.6);
-  EXPECT_EQ(label->text, "+2" + std::string(game::kMoneySpriteTag)) << "after it vanished a sale starts afresh";
+  EXPECT_EQ(label->text, "+2" + std::string(game::MoneyText::kMoneyTag)) << "after it vanished a sale starts afresh";
 }
 
 TEST_F(SellZoneTest, TouchingStopsSellingButAThrownFruitIsStillPaid) {

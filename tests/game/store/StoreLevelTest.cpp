@@ -68,7 +68,7 @@ TEST_F(StoreLevelTest, TheExitControlSendsThePlayerOutAndTheDoorTakesItBackIn) {
   finger.Tap({button.x + button.width * 0.5f, button.y + button.height * 0.5f});
   EXPECT_FALSE(player->PlayerInside());
   StepSeconds(1.0);
-  EXPECT_FALSE(exit->activeSelf()) << "the exit control is for inside only";
+  EXPECT_FALSE(exit->activeInHierarchy()) << "the exit control is in the in-store button set";
   auto* outdoor = world->FindObjectOfType<game::JoystickPlayerMovementController>();
   ASSERT_TRUE(outdoor && outdoor->enabled());
 
@@ -94,7 +94,7 @@ TEST_F(StoreLevelTest, TheExitControlSendsThePlayerOutAndTheDoorTakesItBackIn) {
   walkTowards({0.0f, 0.0f, -9.9f});
   EXPECT_TRUE(player->PlayerInside());
   Step();
-  EXPECT_TRUE(exit->activeSelf());
+  EXPECT_TRUE(exit->activeInHierarchy());
 }
 
 }  // namespace

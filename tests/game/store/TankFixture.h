@@ -34,12 +34,14 @@ class TankFixture : public TestWorld {
   engine::Template cup{"Cup", [](engine::SceneObject&) {}};
   engine::SceneObject& piece = Make("Body", &tankObject.transform());
   engine::SceneObject& emptySign = Make("Empty", &tankObject.transform());
-  engine::ParticleEffect& upgradePoof = Make("UpgradePoof", &tankObject.transform()).AddComponent<engine::ParticleEffect>();
+  engine::ParticleEffect& upgradePoof =
+      Make("UpgradePoof", &tankObject.transform()).AddComponent<engine::ParticleEffect>();
   engine::SceneObject& crateObject = Make("Crate");
   game::TankCrate& crate = crateObject.AddComponent<game::TankCrate>();
   engine::BoxCollider& crateCollider = crateObject.AddComponent<engine::BoxCollider>();
   engine::SimpleAnimation& crateJump = crateObject.AddComponent<engine::SimpleAnimation>();
-  engine::ParticleEffect& cratePoof = Make("CratePoof", &crateObject.transform()).AddComponent<engine::ParticleEffect>();
+  engine::ParticleEffect& cratePoof =
+      Make("CratePoof", &crateObject.transform()).AddComponent<engine::ParticleEffect>();
   Model basic = MakeModel("Basic");
   Model upgraded = MakeModel("Upgraded");
 
@@ -70,12 +72,14 @@ class TankFixture : public TestWorld {
     Model m;
     engine::SceneObject& root = Make(name, &piece.transform());
     m.tank = &root.AddComponent<game::Tank>();
-    m.juice = &Make("Juice", &root.transform()).AddComponent<engine::SkinnedMesh>(std::vector<std::string>{"Low", "Empty"});
+    m.juice =
+        &Make("Juice", &root.transform()).AddComponent<engine::SkinnedMesh>(std::vector<std::string>{"Low", "Empty"});
     engine::SceneObject& carrier = Make("Ice", &root.transform());
     carrier.transform().SetPosition({0.0f, 2.0f, 0.0f});
     m.iceParent = &carrier.transform();
     for (int i = 0; i < 2; ++i)
-      m.ices.push_back(&Make("Cube", &carrier.transform()).AddComponent<engine::SkinnedMesh>(std::vector<std::string>{"Melt"}));
+      m.ices.push_back(
+          &Make("Cube", &carrier.transform()).AddComponent<engine::SkinnedMesh>(std::vector<std::string>{"Melt"}));
     auto& surface = root.AddComponent<engine::SimpleAnimation>();
     surface.AddClip("Waves", 1.0f, engine::WrapMode::Loop);
     auto& ice = carrier.AddComponent<engine::SimpleAnimation>();

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <ostream>
 
-#include "game/store/TankManagement.h"
 #include "game/store/TankFixture.h"
+#include "game/store/TankManagement.h"
 
 using namespace engine;
 using testing_support::TankFixture;
@@ -52,8 +52,7 @@ TEST_P(TankLoadAtFrameTime, LoadAfterLoadFillsTheTankRightUpToTheTop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimes, TankLoadAtFrameTime,
-                         ::testing::Values(FrameTime{"Sixtyfourth", 1.0f / 64.0f},
-                                           FrameTime{"Sixtieth", 1.0f / 60.0f},
+                         ::testing::Values(FrameTime{"Sixtyfourth", 1.0f / 64.0f}, FrameTime{"Sixtieth", 1.0f / 60.0f},
                                            FrameTime{"Slow", 0.07f}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -38,7 +38,9 @@ class FruitAmountDisplayTest : public TestWorld {
     d._thisStorage = &storage;
     return d;
   }
-  game::FruitAmountDisplayController& controller() { return *labels.GetComponent<game::FruitAmountDisplayController>(); }
+  game::FruitAmountDisplayController& controller() {
+    return *labels.GetComponent<game::FruitAmountDisplayController>();
+  }
   void Fill(int count) {
     while (static_cast<int>(basket.fruitAmountInBasket.size()) > count) basket.fruitAmountInBasket.pop_back();
     while (static_cast<int>(basket.fruitAmountInBasket.size()) < count)
@@ -70,26 +72,25 @@ TEST_P(FruitAmountColours, TheLabelWarnsBelowHalfFull) {
   Fill(c.count);
   EXPECT_EQ(display.text->text, std::to_string(c.count) + "/" + std::to_string(c.capacity));
   EXPECT_EQ(display.isBreathing(), c.breathes);
-  if (!c.breathes) ExpectColor(labelColor(), c.gradientAt < 0.0f ? Color::white() : display.gradient.Evaluate(c.gradientAt));
+  if (!c.breathes)
+    ExpectColor(labelColor(), c.gradientAt < 0.0f ? Color::white() : display.gradient.Evaluate(c.gradientAt));
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, FruitAmountColours,
-                         ::testing::Values(ColourCase{"TenEmpty", 10, 0, true, 0.0f},
-                                           ColourCase{"TenOne", 10, 1, false, 0.2f},
-                                           ColourCase{"TenFour", 10, 4, false, 0.8f},
-                                           ColourCase{"TenFive", 10, 5, false, -1.0f},
-                                           ColourCase{"TenTen", 10, 10, false, -1.0f},
-                                           ColourCase{"OneEmpty", 1, 0, true, 0.0f},
-                                           ColourCase{"OneFull", 1, 1, false, -1.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Counts, FruitAmountColours,
+    ::testing::Values(ColourCase{"TenEmpty", 10, 0, true, 0.0f}, ColourCase{"TenOne", 10, 1, false, 0.2f},
+                      ColourCase{"TenFour", 10, 4, false, 0.8f}, ColourCase{"TenFive", 10, 5, false, -1.0f},
+                      ColourCase{"TenTen", 10, 10, false, -1.0f}, ColourCase{"OneEmpty", 1, 0, true, 0.0f},
+                      ColourCase{"OneFull", 1, 1, false, -1.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FruitAmountDisplayTest, AnEmptyBasketBreathesBackAndForthAlongTheGradient) {
-  ASSERT_TRUE(display.isBreathing()) << "the controller's first refresh, in the first frame, starts it";
+  EXPECT_FALSE(display.sceneObject().activeSelf()) << "hidden until the first refresh";
+  Fill(0);
   const RoutineHandle first = display.routine;
   Fill(0);
-  Fill(0);
   EXPECT_EQ(display.routine, first) << "refreshing an empty basket starts no second breathing";
-  StepSeconds(0.5 - dt);  // the first frame played the first step
+  StepSeconds(0.5);
   EXPECT_FLOAT_EQ(display.currentGradientValue, 1.0f);
   ExpectColor(labelColor(), kHalf);
   StepSeconds(0.5);
