@@ -13,6 +13,7 @@
 #include "app/autopilot/DeliveryTally.h"
 #include "app/autopilot/GameView.h"
 #include "app/autopilot/Hands.h"
+#include "app/autopilot/PurchaseTally.h"
 #include "app/autopilot/StoreSight.h"
 #include "app/autopilot/StoreTally.h"
 
@@ -48,6 +49,7 @@ class Autopilot {
   AutopilotGoal* _acting = nullptr;
   AutopilotCounters _counters;
   DeliveryTally _tally;
+  PurchaseTally _purchases;
   StoreSight _store;
   StoreTally _storeTally;
   std::unordered_set<const void*> _carried;  // fruit on the stack at the last look

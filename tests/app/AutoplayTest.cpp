@@ -47,7 +47,7 @@ TEST(Autoplay, TheHarvestIsDroppedIntoBasketsForJuiceAndTheSurplusSoldForCoins) 
   EXPECT_GT(count("fruitDropped"), 0) << run.report.dump();
   EXPECT_GT(count("juiceMade"), 0);
   EXPECT_GT(count("coinsEarned"), 0);
-  EXPECT_EQ(count("coins"), count("coinsEarned")) << "every coin earned is in the balance";
+  EXPECT_EQ(count("coins"), count("coinsEarned") - count("coinsSpent")) << "every coin earned and not spent is in the balance";
   EXPECT_LE(count("fruitDropped") + count("fruitSold"), count("fruitHarvested"));
 }
 
@@ -61,7 +61,7 @@ TEST(Autoplay, FromAFreshSaveItServesCustomersAndTheirPaymentsGrowTheSavedBalanc
   EXPECT_LE(count("customersServed"), count("cupsServed")) << "every customer had at least one cup";
   EXPECT_TRUE(run.report.contains("tipsCollected"));
   const auto saved = game::SaveData::FromJson(run.save);
-  EXPECT_GE(saved.data.coin, 5 * count("cupsServed")) << "each cup pays its price on delivery";
+  EXPECT_GE(saved.data.coin + count("coinsSpent"), 5 * count("cupsServed")) << "each cup pays its price on delivery";
   EXPECT_EQ(saved.data.coin, count("coins"));
 }
 
@@ -73,6 +73,31 @@ TEST(Autoplay, TheSameSeedGivesTheSameReportAndSave) {
   EXPECT_EQ(a.report, b.report);
   EXPECT_EQ(a.save, b.save);
   EXPECT_FALSE(a.save.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Autoplay, FromAFreshSaveItBuysUpgradesAndFurnitureAndTheSaveKeepsThem) {
+  testing_support::TempFolder folder;
+  const PlayedRun run = Autoplay(folder.path, 8.0, 5);
+  ASSERT_TRUE(run.report.is_object());
+  const nlohmann::json& purchases = run.report["purchases"];
+  ASSERT_TRUE(purchases.is_object()) << run.report.dump();
+  int upgrades = 0;
+  for (const char* kind : {"lemonadeTank", "strawberryTank", "orangeTank", "customerSlot", "worker", "speed", "stack"})
+    upgrades += purchases[kind].get<int>();
+  EXPECT_GE(upgrades, 1) << run.report.dump();
+  EXPECT_GE(purchases["furniture"].get<int>(), 1);
+  EXPECT_TRUE(run.report.contains("adsWatched"));
+
+  const auto saved = game::SaveData::FromJson(run.save).data;
+  const int savedUpgrades = saved.lemonadeLevel + saved.strawberryLevel + saved.orangeLevel +
+                            (saved.customerSlotsCount - 1) + saved.workerCount + saved.playerLevel +
+                            saved.stackLimitLevel;
+  EXPECT_EQ(savedUpgrades, upgrades) << "every step bought is in the save";
+  EXPECT_EQ(static_cast<int>(saved.furniturePurchased.size()), purchases["furniture"].get<int>());
 }
 
 }  // namespace
