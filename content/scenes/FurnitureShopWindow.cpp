@@ -56,6 +56,7 @@ game::BuyingFurniture& AddRow(engine::World& world, engine::Transform& window, g
 
   auto& seller = row.sceneObject().AddComponent<game::BuyingFurniture>();
   seller.furniture = &piece.sceneObject();
+  seller._cost = piece.GetCost();  // the window is closed: the row wakes only when it opens
   seller._button = &buy;
   seller.costText = &price;
   seller.ownedText = &owned;

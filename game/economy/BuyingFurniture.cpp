@@ -12,10 +12,6 @@
 
 namespace game {
 
-void BuyingFurniture::Awake() {
-  if (const Furniture* piece = Piece()) _cost = piece->GetCost();
-}
-
 // Standing, or bought and still in its crate: either way it is not for sale again.
 bool BuyingFurniture::IsOwned(const Furniture& piece) const {
   if (piece.sceneObject().activeSelf()) return true;

@@ -23,10 +23,9 @@ class BuyingFurniture : public engine::Component {
   engine::Button* _button = nullptr;
   engine::Label* costText = nullptr;
   engine::Label* ownedText = nullptr;
-  int32_t _cost = 0;
+  int32_t _cost = 0;  // the piece's price, copied when the row is made
   bool _free = false;
 
-  void Awake() override;
   // True when the piece can be bought with coins now.
   bool AdjustShop(int32_t coin);
   // Bound to the row's button.
