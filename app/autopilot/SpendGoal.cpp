@@ -21,9 +21,6 @@ int AdPreference(const ShopOffer& offer) {
   return 3;
 }
 
-// Settling after the level starts: the welcome board and the store view's blend.
-constexpr double kStartupWait = 5.0;
-
 }  // namespace
 
 bool SpendGoal::Choose(const GameView& view, ShopOffer& chosen) const {
@@ -57,7 +54,7 @@ bool SpendGoal::IsWanted(const GameView& view) const {
   _sight.Refresh();
   if (!_sight.playerInside() || view.now() - _lastDone < kPause) return false;
   const game::SessionManager* session = view.session();
-  if (!session || view.now() < kStartupWait) return false;
+  if (!session || !session->isInitialised()) return false;
   // Tips and crates first: the serving goal picks them up.
   if (_sight.Crate()) return false;
   ShopOffer offer;
