@@ -22,8 +22,8 @@ void StoreTally::Observe(const StoreSight& sight, AutopilotCounters& counters) {
   for (const game::IndoorPlayerMovementController* c : sight.characters()) {
     const Seen now{static_cast<int32_t>(c->workerState()), c->isActiveAndEnabled()};
     if (auto it = _characters.find(c); it != _characters.end() && it->second.enabled && now.enabled &&
-                                        it->second.state == static_cast<int32_t>(States::DeliveringOrder) &&
-                                        now.state == static_cast<int32_t>(States::Idle))
+                                       it->second.state == static_cast<int32_t>(States::DeliveringOrder) &&
+                                       now.state == static_cast<int32_t>(States::Idle))
       counters.Add("cupsServed");
     characters[c] = now;
   }

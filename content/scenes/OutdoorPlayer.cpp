@@ -26,15 +26,6 @@ const Color kShirt = Color::FromBytes(46, 134, 222);
 const Color kTrousers = Color::FromBytes(52, 62, 96);
 const Color kCap = Color::FromBytes(236, 72, 60);
 
-// A limb hangs from a pivot at its joint, so turning the pivot swings it.
-engine::Transform& AddLimb(engine::World& world, const char* name, Vector3 joint, Vector3 size, Color color,
-                           engine::Transform& parent) {
-  engine::SceneObject& pivot = world.CreateObject(name, &parent);
-  pivot.transform().SetLocalPosition(joint);
-  AddPart(world, "Limb", ShapeKind::Box, {0.0f, -size.y * 0.5f, 0.0f}, size, color, &pivot.transform());
-  return pivot.transform();
-}
-
 }  // namespace
 
 OutdoorPlayer BuildOutdoorPlayer(engine::World& world, const game::GameSettings& settings) {

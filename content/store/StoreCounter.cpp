@@ -5,11 +5,11 @@
 
 #include "content/scenes/ShapeParts.h"
 #include "content/scenes/WorldTimerBar.h"
-#include "content/store/StoreEffects.h"
 #include "content/store/BeverageLook.h"
+#include "content/store/StoreEffects.h"
 #include "engine/core/World.h"
-#include "engine/view/Shape.h"
 #include "engine/view/ParticleEffect.h"
+#include "engine/view/Shape.h"
 #include "game/store/CoinCollection.h"
 #include "game/store/CustomerManager.h"
 #include "game/store/CustomerPooler.h"
@@ -55,9 +55,11 @@ game::CustomerSlot& BuildSlot(engine::World& world, const StoreTemplates& templa
   slotObject.transform().SetPosition({kSlotX[index], 0.0f, kSeatZ});
   auto& slot = slotObject.AddComponent<game::CustomerSlot>();
   // The serving point must stay the first child.
-  world.CreateObject("ServingPoint", &slotObject.transform()).transform().SetLocalPosition({0.0f, 0.0f, kServeZ - kSeatZ});
+  world.CreateObject("ServingPoint", &slotObject.transform())
+      .transform()
+      .SetLocalPosition({0.0f, 0.0f, kServeZ - kSeatZ});
   AddPart(world, "Stool", ShapeKind::Cylinder, {0.0f, 0.3f, 0.3f}, {0.9f, 0.6f, 0.9f}, Color::FromBytes(120, 90, 160),
-           &slotObject.transform());
+          &slotObject.transform());
 
   engine::SceneObject& pile = world.CreateObject("TipPile", &slotObject.transform());
   pile.transform().SetLocalPosition({0.9f, 1.2f, kCounterZ - kSeatZ});
@@ -66,11 +68,13 @@ game::CustomerSlot& BuildSlot(engine::World& world, const StoreTemplates& templa
   coins.amountToPool = kCoinsPerPile;
   coins.tipPercentage = 0.2f;
   coins.tipParticle = &AddBurst(world, pile.transform(), Vector3::zero(), Color::FromBytes(250, 210, 60));
-  coins.tipPoppersPrice = &AddFloatingLabel(world, pile.transform(), {0.0f, 2.0f, 0.0f}, Color::FromBytes(250, 210, 60));
+  coins.tipPoppersPrice =
+      &AddFloatingLabel(world, pile.transform(), {0.0f, 2.0f, 0.0f}, Color::FromBytes(250, 210, 60));
   coins.tipParticleDuration = 0.9f;
   slot.coinCollectionTransform = &pile;
 
-  slot.customerPoppersParticle = &AddBurst(world, slotObject.transform(), {0.0f, 2.2f, 0.0f}, Color::FromBytes(110, 190, 90));
+  slot.customerPoppersParticle =
+      &AddBurst(world, slotObject.transform(), {0.0f, 2.2f, 0.0f}, Color::FromBytes(110, 190, 90));
   slot.customerPoppersPrice =
       &AddFloatingLabel(world, slotObject.transform(), {0.0f, 3.4f, 0.0f}, Color::FromBytes(60, 160, 60));
   slot.particleDuration = 0.8f;
@@ -85,7 +89,8 @@ game::CustomerSlot& BuildSlot(engine::World& world, const StoreTemplates& templa
 StoreCounter BuildStoreCounter(engine::World& world, const StoreTemplates& templates, const StoreTanks& tanks) {
   StoreCounter built;
   AddPart(world, "StoreFloor", ShapeKind::Box, {0.0f, 0.04f, -15.0f}, {13.6f, 0.06f, 7.6f}, kFloor);
-  AddPart(world, "Counter", ShapeKind::Box, {0.0f, 0.55f, kCounterZ}, {12.0f, 1.1f, 0.9f}, Color::FromBytes(176, 92, 70));
+  AddPart(world, "Counter", ShapeKind::Box, {0.0f, 0.55f, kCounterZ}, {12.0f, 1.1f, 0.9f},
+          Color::FromBytes(176, 92, 70));
   AddPart(world, "CounterTop", ShapeKind::Box, {0.0f, 1.13f, kCounterZ}, {12.2f, 0.08f, 1.0f}, kCounterTop);
 
   engine::SceneObject& ordersObject = world.CreateObject("OrderManager");
@@ -128,8 +133,8 @@ StoreCounter BuildStoreCounter(engine::World& world, const StoreTemplates& templ
   engine::SceneObject& workersObject = world.CreateObject("WorkerManager");
   auto& workers = workersObject.AddComponent<game::WorkerManager>();
   // Along the left wall behind the counter, the last one on the right.
-  const Vector3 restPlaces[] = {{-6.0f, 0.0f, -18.0f}, {-6.0f, 0.0f, -16.9f}, {-6.0f, 0.0f, -15.8f},
-                                {-6.0f, 0.0f, -14.7f}, {6.0f, 0.0f, -14.7f}};
+  const Vector3 restPlaces[] = {
+      {-6.0f, 0.0f, -18.0f}, {-6.0f, 0.0f, -16.9f}, {-6.0f, 0.0f, -15.8f}, {-6.0f, 0.0f, -14.7f}, {6.0f, 0.0f, -14.7f}};
   for (int i = 0; i < static_cast<int>(std::size(restPlaces)); ++i) {
     const std::string name = "RestPlace" + std::to_string(i + 1);
     workers.spawnpoints.push_back(&point(name.c_str(), restPlaces[i]));

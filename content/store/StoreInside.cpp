@@ -4,10 +4,10 @@
 #include "content/store/StoreDoor.h"
 #include "content/store/StoreEffects.h"
 #include "engine/core/World.h"
-#include "engine/view/Shape.h"
 #include "engine/input/TapDispatcher.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/view/ParticleEffect.h"
+#include "engine/view/Shape.h"
 #include "game/cameras/CameraRevolver.h"
 #include "game/cameras/StoreCamera.h"
 #include "game/cameras/VirtualCameraHandler.h"
@@ -28,7 +28,8 @@ using engine::Vector3;
 const Color kWall = Color::FromBytes(214, 96, 77);
 constexpr int32_t kIgnoreRaycastLayer = 2;
 
-void BuildIndoorPlayer(engine::World& world, const game::GameSettings& settings, game::PlayerMovementCoordinator& player) {
+void BuildIndoorPlayer(engine::World& world, const game::GameSettings& settings,
+                       game::PlayerMovementCoordinator& player) {
   engine::SceneObject& body = player.sceneObject();
   auto& indoor = body.AddComponent<game::IndoorPlayerMovementController>();
   indoor.gameSettings = &settings;

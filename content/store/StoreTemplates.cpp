@@ -3,10 +3,10 @@
 #include "content/scenes/ShapeParts.h"
 #include "content/store/StoreEffects.h"
 #include "engine/core/World.h"
-#include "engine/view/Shape.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/view/Animator.h"
 #include "engine/view/ParticleEffect.h"
+#include "engine/view/Shape.h"
 #include "game/player/LimbAnimator.h"
 #include "game/store/BoxTrigger.h"
 #include "game/store/Coin.h"
@@ -25,15 +25,6 @@ using engine::Vector3;
 const Color kSkin = Color::FromBytes(242, 200, 160);
 const Color kGold = Color::FromBytes(250, 196, 40);
 const Color kWood = Color::FromBytes(176, 122, 70);
-
-// A limb hangs from a pivot at its joint, so turning the pivot swings it.
-engine::Transform& AddLimb(engine::World& world, const char* name, Vector3 joint, Vector3 size, Color color,
-                           engine::Transform& parent) {
-  engine::SceneObject& pivot = world.CreateObject(name, &parent);
-  pivot.transform().SetLocalPosition(joint);
-  AddPart(world, "Limb", ShapeKind::Box, {0.0f, -size.y * 0.5f, 0.0f}, size, color, &pivot.transform());
-  return pivot.transform();
-}
 
 // A person: legs, a body of the given colour, arms and a head; the limbs swing with
 // the animator on the root.
@@ -72,7 +63,7 @@ engine::Template MakeCustomer(Color shirt, float speed, int32_t tipChance) {
         engine::SceneObject& indicator = world.CreateObject("OrderIndicator", &root.transform());
         indicator.transform().SetLocalPosition({0.0f, 2.6f, 0.0f});
         AddPart(world, "Bubble", ShapeKind::Box, Vector3::zero(), {0.95f, 0.95f, 0.08f}, Color::white(),
-                 &indicator.transform());
+                &indicator.transform());
         auto& icon = indicator.AddComponent<engine::Shape>();
         icon.kind = ShapeKind::Cylinder;
         icon.size = {0.45f, 0.55f, 0.45f};
@@ -96,21 +87,20 @@ StoreTemplates MakeStoreTemplates(const game::GameSettings& settings) {
                  MakeCustomer(Color::FromBytes(230, 120, 170), 2.6f, 50),
                  MakeCustomer(Color::FromBytes(120, 190, 110), 3.4f, 30)};
 
-  t.coin = engine::Template::Make<game::Coin, engine::BoxCollider>(
-      "TipCoin", [](engine::SceneObject& root, game::Coin&, engine::BoxCollider& box) {
-        box.size = {0.9f, 0.5f, 0.9f};
-        AddPart(root.world(), "Face", ShapeKind::Cylinder, Vector3::zero(), {0.7f, 0.18f, 0.7f}, kGold,
-                 &root.transform());
-      });
+  t.coin = engine::Template::Make<game::Coin, engine::BoxCollider>("TipCoin", [](engine::SceneObject& root, game::Coin&,
+                                                                                 engine::BoxCollider& box) {
+    box.size = {0.9f, 0.5f, 0.9f};
+    AddPart(root.world(), "Face", ShapeKind::Cylinder, Vector3::zero(), {0.7f, 0.18f, 0.7f}, kGold, &root.transform());
+  });
 
   const game::GameSettings* tuning = &settings;
   t.worker = engine::Template::Make<game::IndoorPlayerMovementController, engine::Animator>(
-      "Worker", [tuning](engine::SceneObject& root, game::IndoorPlayerMovementController& worker,
-                         engine::Animator& animator) {
+      "Worker",
+      [tuning](engine::SceneObject& root, game::IndoorPlayerMovementController& worker, engine::Animator& animator) {
         AddPerson(root, Color::FromBytes(250, 140, 60), Color::FromBytes(60, 60, 70));
         engine::World& world = root.world();
         AddPart(world, "Apron", ShapeKind::Box, {0.0f, 1.1f, 0.22f}, {0.6f, 0.8f, 0.06f}, Color::white(),
-                 &root.transform());
+                &root.transform());
         worker.gameSettings = tuning;
         worker.speed = 4.0f;
         worker.rotatedDegreesPerSecond = 540.0f;
@@ -127,15 +117,15 @@ StoreTemplates MakeStoreTemplates(const game::GameSettings& settings) {
         box.center = {0.0f, 0.8f, 0.0f};
         engine::World& world = root.world();
         AddPart(world, "Crate", ShapeKind::Box, {0.0f, 0.8f, 0.0f}, Vector3::one() * 1.6f, kWood, &root.transform());
-        AddPart(world, "Band", ShapeKind::Box, {0.0f, 0.8f, 0.0f}, {1.65f, 0.25f, 1.65f},
-                 Color::FromBytes(120, 80, 44), &root.transform());
+        AddPart(world, "Band", ShapeKind::Box, {0.0f, 0.8f, 0.0f}, {1.65f, 0.25f, 1.65f}, Color::FromBytes(120, 80, 44),
+                &root.transform());
         crate.poof = &AddBurst(world, root.transform(), {0.0f, 0.8f, 0.0f}, Color::white(), 1.6f);
         crate.poofDuration = 0.7f;
       });
 
   t.bill = engine::Template("MoneyBill", [](engine::SceneObject& root) {
     AddPart(root.world(), "Note", ShapeKind::Box, Vector3::zero(), {0.8f, 0.4f, 0.05f}, Color::FromBytes(110, 190, 90),
-             &root.transform());
+            &root.transform());
   });
   return t;
 }

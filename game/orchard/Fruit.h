@@ -36,8 +36,10 @@ class Fruit : public engine::Component {
   // lags behind its target at no more than maxPieceSpeed.
   void TweenPosition(float lerpPositionStepSize, float maxPieceSpeed, float totalPlacementDuration);
   // Thrown into a basket: heads straight down at basketFallSpeed times a factor
-  // that loses one physics step each time and is never given back.
+  // that loses one physics step each throw. The factor starts again at 1 when
+  // the pool grows the fruit anew, or a much-reused fruit would fly upwards.
   void FallSpeed();
+  void ResetFallSpeed() { _fallSpeedTime = 1.0f; }
   float fallSpeedTime() const { return _fallSpeedTime; }
 
   engine::Rigidbody* body();

@@ -67,6 +67,7 @@ void FruitPooler::SpawnFruitOntoTree(const std::vector<engine::Vector3>& lemonPo
     if (Fruit* fruit = object->GetComponent<Fruit>()) {
       fruit->isCollected = false;
       fruit->isCollectible = false;
+      fruit->ResetFallSpeed();
     }
     engine::Transform& t = object->transform();
     t.SetParent(nullptr);

@@ -36,30 +36,44 @@ void SellZone::OnZoneExit(PlayerMovementCoordinator*) { _isInSellZone = false; }
 bool SellZone::IsThereFruit() const { return _stack && _stack->GetCollectedFruitsAmount() > 0 && _isInSellZone; }
 
 engine::Routine SellZone::DropFruitsToZone(float delay) {
+  // One wait a turn: a throw, then its payment a delay later. (Written with a
+  // single suspension point in the loop: clang 14 crashes splitting the
+  // two-wait form of this routine under the sanitizers.)
+  bool paying = false;
   for (;;) {
-    if (!_isInSellZone) {
+    if (!paying && !_isInSellZone) {
       co_await engine::NextFrame();
       co_return;
     }
     co_await engine::Wait(delay);
-    if (!_stack || _stack->GetCollectedFruitsAmount() == 0) continue;
-
-    if (sellBox) sellBox->SetActive(true);
-    Fruit* fruit = _stack->GetLastFruit();
-    _stack->RemoveFruitFromList(fruit);
-    fruit->transform().SetParent(nullptr);
-    engine::SceneObject* thrown = &fruit->sceneObject();
-    const engine::Vector3 landing = dropTransform ? dropTransform->position() : transform().position();
-    engine::Tweens::Jump(fruit->transform(), landing, kJumpHeight, 1, timeToDropFruit).OnComplete([thrown] {
-      thrown->SetActive(false);  // a pooled fruit goes back to its pool
-    });
-
-    co_await engine::Wait(delay);
-    ++_fruitSold;
-    world().system<EventManager>().OnCoinCollected(sellValue);
-    if (auto* achievements = AchievementManagerSingleton::Instance(world())) achievements->TotalTrashedFruit();
-    AddToText(static_cast<float>(sellValue));
+    if (paying) {
+      PayForThrownFruit();
+      paying = false;
+    } else {
+      paying = ThrowLastFruit();
+    }
   }
+}
+
+bool SellZone::ThrowLastFruit() {
+  if (!_stack || _stack->GetCollectedFruitsAmount() == 0) return false;
+  if (sellBox) sellBox->SetActive(true);
+  Fruit* fruit = _stack->GetLastFruit();
+  _stack->RemoveFruitFromList(fruit);
+  fruit->transform().SetParent(nullptr);
+  engine::SceneObject* thrown = &fruit->sceneObject();
+  const engine::Vector3 landing = dropTransform ? dropTransform->position() : transform().position();
+  engine::Tweens::Jump(fruit->transform(), landing, kJumpHeight, 1, timeToDropFruit).OnComplete([thrown] {
+    thrown->SetActive(false);  // a pooled fruit goes back to its pool
+  });
+  return true;
+}
+
+void SellZone::PayForThrownFruit() {
+  ++_fruitSold;
+  world().system<EventManager>().OnCoinCollected(sellValue);
+  if (auto* achievements = AchievementManagerSingleton::Instance(world())) achievements->TotalTrashedFruit();
+  AddToText(static_cast<float>(sellValue));
 }
 
 void SellZone::AddToText(float newAddedAmount) {

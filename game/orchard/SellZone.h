@@ -47,6 +47,10 @@ class SellZone : public Zone {
   int64_t fruitSold() const { return _fruitSold; }
 
  private:
+  // One sale: the top fruit of the stack flies into the box (false when nothing is carried).
+  bool ThrowLastFruit();
+  void PayForThrownFruit();
+
   FruitCollectionController* _stack = nullptr;
   int64_t _fruitSold = 0;
 };

@@ -18,7 +18,8 @@ void BoxTrigger::OnTap() {
     engine::SceneObject& made =
         world().Instantiate(*objectToSpawn, transform().position(), engine::Quaternion::identity(),
                             workerManager ? &workerManager->transform() : nullptr);
-    if (auto* controller = made.GetComponent<IndoorPlayerMovementController>()) controller->SetRestLocation(_restLocation);
+    if (auto* controller = made.GetComponent<IndoorPlayerMovementController>())
+      controller->SetRestLocation(_restLocation);
   } else if (furnitureToSpawn && furnitureToSpawn->GetComponent<Furniture>()) {
     furnitureToSpawn->SetActive(true);
     world().system<EventManager>().OnFurnitureActivated();

@@ -19,10 +19,10 @@ class Coin;
 
 class CoinCollection : public engine::Component {
  public:
-  int32_t amountToPool = 5;                   // the pile's capacity
+  int32_t amountToPool = 5;                      // the pile's capacity
   const engine::Template* coinToDrop = nullptr;  // carries a Coin and a collider
-  float tipPercentage = 0.1f;                 // share of the paid amount one coin is worth
-  engine::Vector3 rotation;                   // degrees, of the coins when made
+  float tipPercentage = 0.1f;                    // share of the paid amount one coin is worth
+  engine::Vector3 rotation;                      // degrees, of the coins when made
   engine::ParticleEffect* tipParticle = nullptr;
   engine::Shape* tipPoppersPrice = nullptr;  // "+$sum" for a moment after a pickup
   float tipParticleDuration = 0.8f;

@@ -16,7 +16,7 @@ class NextCustomer;
 
 class CustomerManager : public engine::Component {
  public:
-  int32_t currentSlotCount = 1;                       // slots 1 .. count are unlocked
+  int32_t currentSlotCount = 1;                     // slots 1 .. count are unlocked
   std::vector<engine::SceneObject*> customerSlots;  // slot objects in scene order
 
   // Exactly the first currentSlotCount slot objects active, the rest inactive.

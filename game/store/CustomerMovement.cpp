@@ -7,15 +7,16 @@
 #include "engine/tween/Tweens.h"
 #include "engine/view/Animator.h"
 #include "game/economy/AchievementManagerSingleton.h"
-#include "game/store/CoinCollection.h"
 #include "game/store/Coin.h"
+#include "game/store/CoinCollection.h"
 #include "game/store/CustomerPooler.h"
 #include "game/store/CustomerSlot.h"
 
 namespace game {
 
 CustomerMovement::CustomerMovement()
-    : isWalkingID(engine::Animator::StringToHash("isWalking")), isSittingID(engine::Animator::StringToHash("isSitting")) {}
+    : isWalkingID(engine::Animator::StringToHash("isWalking")),
+      isSittingID(engine::Animator::StringToHash("isSitting")) {}
 
 void CustomerMovement::ActivateCustomer(int32_t tipPercentage, int32_t tipValue) {
   _tipPercentage = tipPercentage;

@@ -21,10 +21,10 @@ class CustomerSlot;
 
 class CustomerMovement : public engine::Component {
  public:
-  std::vector<engine::Animator*> animators;    // body parts; bool "isWalking"
+  std::vector<engine::Animator*> animators;       // body parts; bool "isWalking"
   engine::SceneObject* orderIndicator = nullptr;  // shown while an order is open
-  engine::Shape* orderCountText = nullptr;       // cups still to come
-  float speed = 2.0f;                            // units per second
+  engine::Shape* orderCountText = nullptr;        // cups still to come
+  float speed = 2.0f;                             // units per second
   int32_t percentageOfGivingTips = 50;
 
   // Given by the pool.

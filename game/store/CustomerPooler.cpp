@@ -21,7 +21,7 @@ void CustomerPooler::Awake() {
       auto* customer = copy.GetComponent<CustomerMovement>();
       if (!customer) {
         w.log().LogWarning("CustomerPooler " + sceneObject().name + ": template " + look->name() +
-                        " carries no CustomerMovement; skipped");
+                           " carries no CustomerMovement; skipped");
         w.Destroy(copy);
         break;
       }

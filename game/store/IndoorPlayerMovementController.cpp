@@ -25,14 +25,17 @@ engine::Vector3 Flat(engine::Vector3 v) { return {v.x, 0.0f, v.z}; }
 }  // namespace
 
 IndoorPlayerMovementController::IndoorPlayerMovementController()
-    : isWalkingID(engine::Animator::StringToHash("isWalking")), isWorkingID(engine::Animator::StringToHash("isWorking")) {}
+    : isWalkingID(engine::Animator::StringToHash("isWalking")),
+      isWorkingID(engine::Animator::StringToHash("isWorking")) {}
 
 void IndoorPlayerMovementController::Awake() {
   if (!orderManager) orderManager = world().FindObjectOfType<OrderManager>();
   _workerManager = world().FindObjectOfType<WorkerManager>();
 }
 
-float IndoorPlayerMovementController::orderTakeTime() const { return gameSettings ? gameSettings->orderTakeTime : 5.0f; }
+float IndoorPlayerMovementController::orderTakeTime() const {
+  return gameSettings ? gameSettings->orderTakeTime : 5.0f;
+}
 
 void IndoorPlayerMovementController::Update() {
   if (_workerState == WorkerStates::Idle) IdleCheck();
@@ -60,8 +63,10 @@ float IndoorPlayerMovementController::MoveDuration(engine::Transform& waypoint, 
                                      ? _activeCostumerSlot->transform().position()
                                      : to;
   const engine::Vector3 direction = Flat(facing - self.position());
-  if (direction.sqrMagnitude() > 1e-8f) targetRotation = engine::Quaternion::LookRotation(direction);
-  else targetRotation = self.rotation();
+  if (direction.sqrMagnitude() > 1e-8f)
+    targetRotation = engine::Quaternion::LookRotation(direction);
+  else
+    targetRotation = self.rotation();
   _moveTween = engine::Tweens::MoveAtSpeed(self, to, walkSpeed)
                    .SetEase(engine::Ease::Linear)
                    .SetId(sceneObject().instanceId())
@@ -230,8 +235,9 @@ void IndoorPlayerMovementController::OnDisable() {
   if (!sceneObject().isDestroying() && orderManager) {
     switch (_workerState) {
       case WorkerStates::DeliveringOrder:
-        if (TankManagement* tank = takenOrder ? orderManager->GetTankManagementScript(static_cast<int32_t>(takenOrder->beverage))
-                                              : nullptr;
+        if (TankManagement* tank =
+                takenOrder ? orderManager->GetTankManagementScript(static_cast<int32_t>(takenOrder->beverage))
+                           : nullptr;
             tank && beverage)
           tank->ReturnToBeveragePooler(beverage);
         beverage = nullptr;
@@ -242,8 +248,10 @@ void IndoorPlayerMovementController::OnDisable() {
           TankManagement* tank = orderManager->GetTankManagementScript(static_cast<int32_t>(takenOrder->beverage));
           // Juice not yet drawn goes back to the tank's committed level; a cup being
           // filled goes back to the pool, its juice spent.
-          if (tank && !_fillStarted) tank->effectiveReadyToMakeJuice += 1;
-          else if (tank && beverage) tank->ReturnToBeveragePooler(beverage);
+          if (tank && !_fillStarted)
+            tank->effectiveReadyToMakeJuice += 1;
+          else if (tank && beverage)
+            tank->ReturnToBeveragePooler(beverage);
           beverage = nullptr;
           orderManager->Requeue(std::move(takenOrder), _activeCostumerSlot);
           orderManager->MakeStationAvailableAgain(_targetStation);
@@ -270,8 +278,10 @@ void IndoorPlayerMovementController::SetAnimatorBool(int32_t id, bool value) {
 void IndoorPlayerMovementController::ShowIdleParticle(bool shown) {
   if (!idleParticle) return;
   idleParticle->sceneObject().SetActive(shown);
-  if (shown) idleParticle->Play();
-  else idleParticle->Stop();
+  if (shown)
+    idleParticle->Play();
+  else
+    idleParticle->Stop();
 }
 
 }  // namespace game

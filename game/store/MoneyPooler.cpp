@@ -13,8 +13,8 @@ namespace game {
 void MoneyPooler::Start() {
   if (!objectToPool || !playerMoneySpawn) return;
   for (int32_t i = 0; i < amountToPool; ++i) {
-    engine::SceneObject& bill =
-        world().Instantiate(*objectToPool, playerMoneySpawn->position(), engine::Quaternion::identity(), playerMoneySpawn);
+    engine::SceneObject& bill = world().Instantiate(*objectToPool, playerMoneySpawn->position(),
+                                                    engine::Quaternion::identity(), playerMoneySpawn);
     bill.transform().SetLocalScale(engine::Vector3::one() * firstScale);
     bill.SetActive(false);
     _pooledObjects.push_back(&bill);

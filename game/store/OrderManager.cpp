@@ -56,9 +56,12 @@ void OrderManager::MakeStationAvailableAgain(Station* station) {
 
 float OrderManager::GetBeverageTime(const Order& order) const {
   switch (order.beverage) {
-    case AvailableBeverages::Lemonade: return currentLemonadeTime;
-    case AvailableBeverages::Strawberry: return currentStrawberryTime;
-    case AvailableBeverages::OrangeJuice: return currentOrangeTime;
+    case AvailableBeverages::Lemonade:
+      return currentLemonadeTime;
+    case AvailableBeverages::Strawberry:
+      return currentStrawberryTime;
+    case AvailableBeverages::OrangeJuice:
+      return currentOrangeTime;
   }
   return -1.0f;
 }
@@ -66,20 +69,34 @@ float OrderManager::GetBeverageTime(const Order& order) const {
 int32_t OrderManager::GetBeveragePrice(int32_t beverage) const {
   int32_t base = 0;
   switch (static_cast<AvailableBeverages>(beverage)) {
-    case AvailableBeverages::Lemonade: base = currentLemonadePrice; break;
-    case AvailableBeverages::Strawberry: base = currentStrawberryPrice; break;
-    case AvailableBeverages::OrangeJuice: base = currentOrangePrice; break;
-    default: return -1;
+    case AvailableBeverages::Lemonade:
+      base = currentLemonadePrice;
+      break;
+    case AvailableBeverages::Strawberry:
+      base = currentStrawberryPrice;
+      break;
+    case AvailableBeverages::OrangeJuice:
+      base = currentOrangePrice;
+      break;
+    default:
+      return -1;
   }
   return static_cast<int32_t>(beveragePriceMultiplier * static_cast<float>(base));
 }
 
 void OrderManager::SetBeveragePrice(int32_t availableBeverages, int32_t newPrice) {
   switch (static_cast<AvailableBeverages>(availableBeverages)) {
-    case AvailableBeverages::Lemonade: currentLemonadePrice = newPrice; break;
-    case AvailableBeverages::Strawberry: currentStrawberryPrice = newPrice; break;
-    case AvailableBeverages::OrangeJuice: currentOrangePrice = newPrice; break;
-    default: break;
+    case AvailableBeverages::Lemonade:
+      currentLemonadePrice = newPrice;
+      break;
+    case AvailableBeverages::Strawberry:
+      currentStrawberryPrice = newPrice;
+      break;
+    case AvailableBeverages::OrangeJuice:
+      currentOrangePrice = newPrice;
+      break;
+    default:
+      break;
   }
 }
 

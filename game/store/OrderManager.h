@@ -31,8 +31,8 @@ class OrderManager : public engine::Component {
   // The queue of cups and, entry for entry, the slot each cup goes to.
   std::vector<std::shared_ptr<Order>> orderList;
   std::vector<CustomerSlot*> orderDestinationList;
-  int32_t _activeBeverageCount = 1;      // orderable beverages are 0 .. count - 1
-  int32_t _activeMaxBeverageAmount = 3;  // the most cups one customer orders
+  int32_t _activeBeverageCount = 1;               // orderable beverages are 0 .. count - 1
+  int32_t _activeMaxBeverageAmount = 3;           // the most cups one customer orders
   std::array<TankManagement*, 3> tankManagers{};  // by AvailableBeverages
 
   // The first active slot whose seated customer waits for its order to be taken.

@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/ui/Image.h"
-#include "game/ui/TimerBar.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Image.h"
 #include "engine/view/Animator.h"
 #include "engine/view/ParticleEffect.h"
 #include "engine/view/Shape.h"
@@ -20,6 +19,7 @@
 #include "game/store/CustomerPooler.h"
 #include "game/store/CustomerSlot.h"
 #include "game/store/NextCustomer.h"
+#include "game/ui/TimerBar.h"
 
 namespace testing_support {
 
@@ -50,8 +50,8 @@ struct CustomerStore {
           indicator.AddComponent<engine::Shape>();
           movement.orderIndicator = &indicator;
         });
-    coin = engine::Template::Make<game::Coin, engine::BoxCollider>("Coin", [](engine::SceneObject&, game::Coin&,
-                                                                             engine::BoxCollider&) {});
+    coin = engine::Template::Make<game::Coin, engine::BoxCollider>(
+        "Coin", [](engine::SceneObject&, game::Coin&, engine::BoxCollider&) {});
     spawn = &Point("Spawn", {0, 0, -8});
     waypoint = &Point("Waypoint", {0, 0, -4});
     exit = &Point("Exit", {8, 0, -4});
@@ -113,7 +113,9 @@ struct CustomerStore {
       if (c->sceneObject().activeSelf()) out.push_back(c);
     return out;
   }
-  game::CustomerMovement* SeatedAt(int slotIndex) const { return slots[static_cast<size_t>(slotIndex)]->GetCurrentCustomer(); }
+  game::CustomerMovement* SeatedAt(int slotIndex) const {
+    return slots[static_cast<size_t>(slotIndex)]->GetCurrentCustomer();
+  }
 };
 
 }  // namespace testing_support

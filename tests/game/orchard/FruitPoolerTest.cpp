@@ -68,4 +68,17 @@ TEST_F(FruitPoolerTest, ACropGrowsPastItsSizeOverTheCooldownThenSettles) {
   EXPECT_FALSE(crop[0]->GetComponent<game::Fruit>()->isCollectible);
 }
 
+TEST_F(FruitPoolerTest, ARegrownFruitFallsIntoItsBasketAtFullSpeedAgain) {
+  SceneObject& plant = Make("Plant");
+  std::vector<game::FruitDrops*> crop;
+  pool->SpawnFruitOntoTree({{0.0f, 2.0f, 0.0f}}, &plant.transform(), crop, 0, 0.1f);
+  auto* fruit = crop[0]->GetComponent<game::Fruit>();
+  for (int throws = 0; throws < 80; ++throws) fruit->FallSpeed();
+  ASSERT_LT(fruit->fallSpeedTime(), 0.0f) << "eighty throws in one life use the factor up";
+  crop.clear();
+  for (int turn = 0; turn < 3; ++turn) pool->SpawnFruitOntoTree({{0.0f, 2.0f, 0.0f}}, &plant.transform(), crop, 0, 0.1f);
+  ASSERT_EQ(crop.back()->GetComponent<game::Fruit>(), fruit) << "the pool hands the same fruit out again";
+  EXPECT_FLOAT_EQ(fruit->fallSpeedTime(), 1.0f);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/cameras/StoreCamera.h"
 #include "game/cameras/VirtualCameraHandler.h"
 #include "game/core/GameSettings.h"
+#include "game/orchard/OrchardScene.h"
 #include "game/player/EntryZone.h"
 #include "game/player/JoystickInputManager.h"
 #include "game/player/JoystickPlayerMovementController.h"
@@ -13,7 +14,6 @@
 #include "game/store/IndoorPlayerMovementController.h"
 #include "game/store/OrderManager.h"
 #include "game/store/WorkerManager.h"
-#include "game/orchard/OrchardScene.h"
 
 using namespace engine;
 using States = game::IndoorPlayerMovementController::WorkerStates;
@@ -33,8 +33,8 @@ class InsideOutsideTest : public testing_support::OrchardScene {
   game::StoreCamera* storeView = nullptr;
   game::WorkerManager* workers = nullptr;
   SceneObject* storeRoof = nullptr;
-  Template crate = Template::Make<game::BoxTrigger, BoxCollider>("Crate", [](SceneObject&, game::BoxTrigger&,
-                                                                           BoxCollider&) {});
+  Template crate =
+      Template::Make<game::BoxTrigger, BoxCollider>("Crate", [](SceneObject&, game::BoxTrigger&, BoxCollider&) {});
 
   void SetUp() override {
     OrchardScene::SetUp();

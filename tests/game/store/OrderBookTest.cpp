@@ -19,7 +19,8 @@ class OrderBookTest : public testing_support::TankFixture {
   void SetUp() override {
     TankFixture::SetUp();
     orders.tankManagers = {&tank, nullptr, nullptr};
-    orders._sprites = {{"Lemon", Color::FromBytes(250, 222, 60)}, {"Berry", Color::FromBytes(220, 40, 60)},
+    orders._sprites = {{"Lemon", Color::FromBytes(250, 222, 60)},
+                       {"Berry", Color::FromBytes(220, 40, 60)},
                        {"Orange", Color::FromBytes(250, 150, 30)}};
     tank.effectiveReadyToMakeJuice = 5;
     Step();
@@ -58,15 +59,15 @@ TEST_P(OrderChoiceTest, OrdersAreOnlyOfTheOpenBeveragesWithOneToTheMostCups) {
   EXPECT_EQ(counts, (std::set<int32_t>{1, 2, 3}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, OrderChoiceTest,
-    ::testing::Values(BeverageCountCase{"LemonadeOnly", 1, {AvailableBeverages::Lemonade}},
-                      BeverageCountCase{"LockedTutorialTank", -1, {AvailableBeverages::Lemonade}},
-                      BeverageCountCase{"AllThree",
-                                        3,
-                                        {AvailableBeverages::Lemonade, AvailableBeverages::Strawberry,
-                                         AvailableBeverages::OrangeJuice}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Counts, OrderChoiceTest,
+                         ::testing::Values(BeverageCountCase{"LemonadeOnly", 1, {AvailableBeverages::Lemonade}},
+                                           BeverageCountCase{"LockedTutorialTank", -1, {AvailableBeverages::Lemonade}},
+                                           BeverageCountCase{
+                                               "AllThree",
+                                               3,
+                                               {AvailableBeverages::Lemonade, AvailableBeverages::Strawberry,
+                                                AvailableBeverages::OrangeJuice}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OrderBookTest, AnOrderOfThreeCupsStandsThreeTimesAtTheEndOfTheQueue) {
   Queue(AvailableBeverages::Lemonade);
@@ -118,7 +119,8 @@ TEST_P(PriceTest, ThePriceIsTheBaseTimesEveryFactorTruncated) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, PriceTest,
-                         ::testing::Values(PriceCase{"Plain", {}, 5}, PriceCase{"TwoPiecesOfOnePointTwo", {1.2f, 1.2f}, 7},
+                         ::testing::Values(PriceCase{"Plain", {}, 5},
+                                           PriceCase{"TwoPiecesOfOnePointTwo", {1.2f, 1.2f}, 7},
                                            PriceCase{"ZeroFactorIsIgnored", {0.0f}, 5},
                                            PriceCase{"ZeroAmongOthers", {1.5f, 0.0f}, 7}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -1,13 +1,16 @@
-#include "game/player/PlayerMovementCoordinator.h"
-#include "game/store/CustomerManager.h"
-#include "game/store/IndoorPlayerMovementController.h"
-#include "game/store/TankManagement.h"
-#include "game/store/CustomerSlot.h"
-#include "game/store/Coin.h"
-#include "game/store/CoinCollection.h"
 #include "engine/services/joystick/FloatingJoystick.h"
 #include "engine/ui/RectTransform.h"
+#include "game/economy/UpgradeManager.h"
 #include "game/player/JoystickPlayerMovementController.h"
+#include "game/player/PlayerMovementCoordinator.h"
+#include "game/store/BoxTrigger.h"
+#include "game/store/Coin.h"
+#include "game/store/CoinCollection.h"
+#include "game/store/CustomerManager.h"
+#include "game/store/CustomerSlot.h"
+#include "game/store/IndoorPlayerMovementController.h"
+#include "game/store/TankManagement.h"
+#include "game/store/WorkerManager.h"
 #include "support/GameFixture.h"
 #include "support/PointerDriver.h"
 
@@ -95,6 +98,28 @@ TEST_F(StoreLevelTest, TheExitControlSendsThePlayerOutAndTheDoorTakesItBackIn) {
   EXPECT_TRUE(player->PlayerInside());
   Step();
   EXPECT_TRUE(exit->activeInHierarchy());
+}
+
+TEST_F(StoreLevelTest, ABoughtSlotCallsACustomerAndABoughtWorkerComesOutOfItsCrateOnATap) {
+  Launch();
+  StepSeconds(6.0);
+  auto* upgrades = world->FindObjectOfType<game::UpgradeManager>();
+  ASSERT_NE(upgrades, nullptr);
+  upgrades->BuyCustomerUpgrade(true);
+  EXPECT_EQ(world->FindObjectsOfType<game::CustomerSlot>().size(), 2u);
+  upgrades->BuyWorker(true);
+  EXPECT_EQ(ReadSave().customerSlotsCount, 2);
+  EXPECT_EQ(ReadSave().workerCount, 1);
+  auto* crate = world->FindObjectOfType<game::BoxTrigger>();
+  ASSERT_NE(crate, nullptr) << "the worker comes in a crate";
+  const size_t characters = world->FindObjectsOfType<game::IndoorPlayerMovementController>().size();
+  testing_support::PointerDriver finger(*world, dt);
+  ASSERT_TRUE(finger.TapAt(crate->transform().position() + engine::Vector3{0.0f, 0.8f, 0.0f}));
+  EXPECT_EQ(world->FindObjectsOfType<game::IndoorPlayerMovementController>().size(), characters + 1);
+  StepSeconds(8.0);
+  int seated = 0;
+  for (auto* slot : world->FindObjectsOfType<game::CustomerSlot>()) seated += slot->GetCurrentCustomer() != nullptr;
+  EXPECT_EQ(seated, 2) << "the new slot's customer sat down";
 }
 
 }  // namespace

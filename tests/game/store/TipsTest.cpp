@@ -23,7 +23,8 @@ class TipsTest : public TestWorld {
 
   void SetUp() override {
     store = std::make_unique<CustomerStore>(world, 1, 1);
-    subscription = world.system<game::EventManager>().CoinCollected.Subscribe([this](int32_t a) { credited.push_back(a); });
+    subscription =
+        world.system<game::EventManager>().CoinCollected.Subscribe([this](int32_t a) { credited.push_back(a); });
     Step();
   }
   game::CoinCollection& pile() { return *store->slots[0]->GetCoinCollection(); }

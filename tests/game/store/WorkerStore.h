@@ -10,8 +10,8 @@
 #include "game/store/BoxTrigger.h"
 #include "game/store/IndoorPlayerMovementController.h"
 #include "game/store/OrderManager.h"
-#include "game/store/WorkerManager.h"
 #include "game/store/TankFixture.h"
+#include "game/store/WorkerManager.h"
 #include "support/CustomerStore.h"
 
 namespace testing_support {
@@ -51,7 +51,8 @@ class WorkerStore : public TankFixture {
           c.workerCarryLocation = &root.world().CreateObject("Hands", &root.transform()).transform();
         });
     crateTemplate = engine::Template::Make<game::BoxTrigger, engine::BoxCollider>(
-        "WorkerCrate", [](engine::SceneObject&, game::BoxTrigger& box, engine::BoxCollider&) { box.poofDuration = 0.5f; });
+        "WorkerCrate",
+        [](engine::SceneObject&, game::BoxTrigger& box, engine::BoxCollider&) { box.poofDuration = 0.5f; });
     auto& workersObject = Make("WorkerManager");
     for (int i = 0; i < 3; ++i) {
       auto& spot = Make("Rest" + std::to_string(i), nullptr);
