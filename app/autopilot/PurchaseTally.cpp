@@ -37,9 +37,10 @@ void PurchaseTally::Observe(const GameView& view, AutopilotCounters& counters) {
   const auto* furniture = view.world().FindObjectOfType<game::FurnitureManager>();
   if (!upgrades) return;
   const std::array<int32_t, kKindCount> now{
-      upgrades->GetLemonadeLevel(),    upgrades->GetStrawberryLevel(), upgrades->GetOrangeLevel(),
-      upgrades->GetCustomerCount(),    upgrades->GetWorkerCount(),     upgrades->GetPlayerSpeedLevel(),
-      upgrades->GetStackLevel(),       furniture ? static_cast<int32_t>(furniture->activeFurnitureList.size()) : 0};
+      upgrades->GetLemonadeLevel(), upgrades->GetStrawberryLevel(),
+      upgrades->GetOrangeLevel(),   upgrades->GetCustomerCount(),
+      upgrades->GetWorkerCount(),   upgrades->GetPlayerSpeedLevel(),
+      upgrades->GetStackLevel(),    furniture ? static_cast<int32_t>(furniture->activeFurnitureList.size()) : 0};
   counters.Set("adsWatched", static_cast<double>(_freeSteps));
   counters.Set("coinsSpent", static_cast<double>(_coinsSpent));
   // A new level scene starts the comparison afresh.

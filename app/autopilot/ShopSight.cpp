@@ -32,14 +32,20 @@ engine::Label* Caption(engine::Button* button) {
 
 std::string PointKind(const game::UpgradeInstore& point) {
   switch (point.upgradeType) {
-    case Type::WorkerPurchase: return "worker";
-    case Type::CustomerSlotPurchase: return "customerSlot";
-    case Type::Tank: break;
+    case Type::WorkerPurchase:
+      return "worker";
+    case Type::CustomerSlotPurchase:
+      return "customerSlot";
+    case Type::Tank:
+      break;
   }
   switch (point.tankType()) {
-    case game::AvailableBeverages::Lemonade: return "lemonadeTank";
-    case game::AvailableBeverages::Strawberry: return "strawberryTank";
-    case game::AvailableBeverages::OrangeJuice: return "orangeTank";
+    case game::AvailableBeverages::Lemonade:
+      return "lemonadeTank";
+    case game::AvailableBeverages::Strawberry:
+      return "strawberryTank";
+    case game::AvailableBeverages::OrangeJuice:
+      return "orangeTank";
   }
   return "tank";
 }
@@ -69,7 +75,13 @@ std::vector<ShopOffer> ShopSight::Offers() const {
   for (game::UpgradeInstore* point : _world.FindObjectsOfType<game::UpgradeInstore>()) {
     engine::SceneObject* panel = point->GetUI();
     engine::Button* buy = ChildButton(panel, "Buy");
-    add({PointKind(*point), {}, 0, ShopOffer::Opener::WorldPoint, &point->sceneObject(), buy, ChildButton(panel, "Close")},
+    add({PointKind(*point),
+         {},
+         0,
+         ShopOffer::Opener::WorldPoint,
+         &point->sceneObject(),
+         buy,
+         ChildButton(panel, "Close")},
         Caption(buy));
   }
   engine::Button* closeShop = ChildButton(Find(_world, "FurnitureShop"), "FurnitureCloseButton");

@@ -93,7 +93,8 @@ void SpendGoal::Act(const GameView& view, Hands& hands, AutopilotCounters&) {
   }
   _activity = (_offer.price == ShopOffer::Price::Free ? "watching an ad for " : "buying ") + _offer.kind;
   switch (_step) {
-    case Step::None: break;
+    case Step::None:
+      break;
     case Step::Open:
       if (TapOpener(hands, _offer)) {
         _step = Step::Buy;

@@ -27,12 +27,18 @@ const engine::Color kOwned = engine::Color::FromBytes(60, 150, 70);
 
 const char* Caption(game::FurnitureType type) {
   switch (type) {
-    case game::FurnitureType::Blackboard: return "BLACKBOARD";
-    case game::FurnitureType::NeonSign: return "NEON SIGN";
-    case game::FurnitureType::Plant: return "PLANT";
-    case game::FurnitureType::Cat: return "CAT";
-    case game::FurnitureType::Mascot: return "MASCOT";
-    case game::FurnitureType::Table: return "TABLE";
+    case game::FurnitureType::Blackboard:
+      return "BLACKBOARD";
+    case game::FurnitureType::NeonSign:
+      return "NEON SIGN";
+    case game::FurnitureType::Plant:
+      return "PLANT";
+    case game::FurnitureType::Cat:
+      return "CAT";
+    case game::FurnitureType::Mascot:
+      return "MASCOT";
+    case game::FurnitureType::Table:
+      return "TABLE";
   }
   return "";
 }
@@ -99,8 +105,8 @@ void BuildFurnitureShopWindow(engine::World& world, engine::Transform& inStoreBu
     rows._buyingFurnitureUIList.push_back(&AddRow(world, w, *piece, y));
     y -= 170.0f;
   }
-  engine::Button& close = AddTextButton(world, "FurnitureCloseButton", w, {0.5f, 0.0f}, {0.0f, 40.0f},
-                                        {400.0f, 120.0f}, engine::Color::FromBytes(150, 120, 96), "CLOSE");
+  engine::Button& close = AddTextButton(world, "FurnitureCloseButton", w, {0.5f, 0.0f}, {0.0f, 40.0f}, {400.0f, 120.0f},
+                                        engine::Color::FromBytes(150, 120, 96), "CLOSE");
   window.sceneObject().SetActive(false);
   shop._furnitureUIController = &rows;
 

@@ -69,10 +69,10 @@ Panel BuildPanel(engine::World& world, engine::Transform& parent, Vector3 at, co
   AddImage(AddStretchedRect(world, "Back", root.transform()), kPanel, true);
   AddLabel(AddRect(world, "Title", root.transform(), {0.5f, 1.0f}, {0.0f, -10.0f}, {340.0f, 50.0f}),
            engine::TextAlignment::Center, 38.0f, title, kInk);
-  engine::Button& close = AddTextButton(world, "Close", root.transform(), {1.0f, 1.0f}, {-8.0f, -8.0f},
-                                        {50.0f, 50.0f}, Color::FromBytes(150, 120, 96), "X");
-  engine::Button& buy = AddTextButton(world, "Buy", root.transform(), {0.5f, 0.0f}, {0.0f, 14.0f}, {240.0f, 70.0f},
-                                      kBuy, "");
+  engine::Button& close = AddTextButton(world, "Close", root.transform(), {1.0f, 1.0f}, {-8.0f, -8.0f}, {50.0f, 50.0f},
+                                        Color::FromBytes(150, 120, 96), "X");
+  engine::Button& buy =
+      AddTextButton(world, "Buy", root.transform(), {0.5f, 0.0f}, {0.0f, 14.0f}, {240.0f, 70.0f}, kBuy, "");
   engine::Label& price = CaptionOf(buy);
   price.fontSize = 36.0f;
   engine::RectTransform& body = AddRect(world, "Body", root.transform(), {0.5f, 0.5f}, {0.0f, 10.0f}, {340.0f, 150.0f});
@@ -86,7 +86,8 @@ std::vector<engine::SceneObject*> AddStars(engine::World& world, engine::Transfo
   for (int i = 0; i < count; ++i) {
     engine::RectTransform& outline = AddRect(world, "StarOutline", parent, {0.5f, 0.5f}, {0.0f, y}, {40.0f, 40.0f});
     AddImage(outline, kOutline);
-    engine::RectTransform& star = AddRect(world, "Star", outline.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {34.0f, 34.0f});
+    engine::RectTransform& star =
+        AddRect(world, "Star", outline.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {34.0f, 34.0f});
     engine::Image& image = AddImage(star, kStar);
     image.type = engine::ImageType::Filled;
     image.fillMethod = engine::FillMethod::Vertical;
@@ -98,15 +99,15 @@ std::vector<engine::SceneObject*> AddStars(engine::World& world, engine::Transfo
 }
 
 engine::Label& AddSmallLabel(engine::World& world, engine::Transform& parent, const char* name, Vector2 at) {
-  return AddLabel(AddRect(world, name, parent, {0.5f, 0.5f}, at, {160.0f, 40.0f}), engine::TextAlignment::Center,
-                  30.0f, "", kInk);
+  return AddLabel(AddRect(world, name, parent, {0.5f, 0.5f}, at, {160.0f, 40.0f}), engine::TextAlignment::Center, 30.0f,
+                  "", kInk);
 }
 
 // The spot the player taps: a pad on the floor with a bobbing arrow over it.
 game::UpgradeInstore& BuildPoint(engine::World& world, engine::Transform* parent, Vector3 at, Type type,
                                  const game::GameSettings& settings) {
-  engine::SceneObject& point = AddPart(world, "UpgradePoint", engine::ShapeKind::Cylinder, at, {1.3f, 0.08f, 1.3f},
-                                       kPad, parent);
+  engine::SceneObject& point =
+      AddPart(world, "UpgradePoint", engine::ShapeKind::Cylinder, at, {1.3f, 0.08f, 1.3f}, kPad, parent);
   auto& box = point.AddComponent<engine::BoxCollider>();
   box.size = {1.4f, 1.6f, 1.4f};
   engine::SceneObject& indicator = AddPart(world, "UpgradeIndicator", engine::ShapeKind::Box, {0.0f, 1.6f, 0.0f},
@@ -176,8 +177,8 @@ void BuildTankPoint(engine::World& world, const game::GameSettings& settings, ga
   const std::vector<engine::SceneObject*> stars = AddStars(world, body, 2, -35.0f);
   const char* texts[] = {"BIGGER TANK!", "BEST TANK!"};
   for (size_t i = 0; i < stars.size(); ++i) progress._tankUpgradeVisualTypes.push_back({stars[i], texts[i]});
-  engine::RectTransform& pop = AddRect(world, "BiggerTankPop", panel.root->transform(), {0.5f, 1.0f}, {0.0f, 0.0f},
-                                       {300.0f, 50.0f});
+  engine::RectTransform& pop =
+      AddRect(world, "BiggerTankPop", panel.root->transform(), {0.5f, 1.0f}, {0.0f, 0.0f}, {300.0f, 50.0f});
   AddLabel(AddStretchedRect(world, "Text", pop.transform()), engine::TextAlignment::Center, 34.0f, "",
            Color::FromBytes(230, 90, 30));
   progress.biggerTankPop = &pop.sceneObject();
@@ -204,21 +205,21 @@ game::UpgradeInstore& BuildCountPoint(engine::World& world, const game::GameSett
 
 void BuildStoreUpgradePoints(engine::World& world, const game::GameSettings& settings, const StoreTanks& tanks,
                              game::UpgradeUIController& rows) {
-  const TankRow tankRows[3] = {
-      {&rows.lemonadeLevelButton, &rows.lemonadeLevelText, &rows.lemonadeLevelPrice, &rows.lemonadePrepTime,
-       &rows.lemonadeSellPrice, &rows.lemonadeUpgradable},
-      {&rows.strawberryLevelButton, &rows.strawberryLevelText, &rows.strawberryLevelPrice, &rows.strawberryPrepTime,
-       &rows.strawberrySellPrice, &rows.strawberryUpgradable},
-      {&rows.appleLevelButton, &rows.appleLevelText, &rows.appleLevelPrice, &rows.applePrepTime, &rows.appleSellPrice,
-       &rows.appleUpgradable}};
+  const TankRow tankRows[3] = {{&rows.lemonadeLevelButton, &rows.lemonadeLevelText, &rows.lemonadeLevelPrice,
+                                &rows.lemonadePrepTime, &rows.lemonadeSellPrice, &rows.lemonadeUpgradable},
+                               {&rows.strawberryLevelButton, &rows.strawberryLevelText, &rows.strawberryLevelPrice,
+                                &rows.strawberryPrepTime, &rows.strawberrySellPrice, &rows.strawberryUpgradable},
+                               {&rows.appleLevelButton, &rows.appleLevelText, &rows.appleLevelPrice,
+                                &rows.applePrepTime, &rows.appleSellPrice, &rows.appleUpgradable}};
   const char* titles[3] = {"LEMONADE", "STRAWBERRY", "ORANGE JUICE"};
   for (size_t kind = 0; kind < 3; ++kind)
-    if (game::TankManagement* tank = tanks.tanks[kind]) BuildTankPoint(world, settings, *tank, titles[kind], tankRows[kind]);
+    if (game::TankManagement* tank = tanks.tanks[kind])
+      BuildTankPoint(world, settings, *tank, titles[kind], tankRows[kind]);
 
   // Workers are hired and seats added at the two front corners, on the customers'
   // side of the counter, where the store view shows them whole. One star per worker or seat.
-  rows.workerUpgradable = &BuildCountPoint(world, settings, {6.1f, 0.05f, -11.9f}, Type::WorkerPurchase, "WORKERS",
-                                           3, false, rows.workerCountButton, rows.workerPrice);
+  rows.workerUpgradable = &BuildCountPoint(world, settings, {6.1f, 0.05f, -11.9f}, Type::WorkerPurchase, "WORKERS", 3,
+                                           false, rows.workerCountButton, rows.workerPrice);
   rows.customerSlotUpgradable = &BuildCountPoint(world, settings, {-6.0f, 0.05f, -11.9f}, Type::CustomerSlotPurchase,
                                                  "SEATS", 5, true, rows.customerLevelButton, rows.customerLevelPrice);
 }

@@ -36,8 +36,8 @@ bool BuyingFurniture::AdjustShop(int32_t coin) {
 
 void BuyingFurniture::Buy() {
   if (_free) {
-    AdManager::Instance(world()).ShowRewarded(
-        "furnitureRewarded", WhileAlive(*this, [](BuyingFurniture& row) { row.Purchase(0); }));
+    AdManager::Instance(world()).ShowRewarded("furnitureRewarded",
+                                              WhileAlive(*this, [](BuyingFurniture& row) { row.Purchase(0); }));
     return;
   }
   Purchase(_cost);

@@ -14,7 +14,8 @@ void Furniture::Awake() {
 }
 
 void Furniture::OnEnable() {
-  if (_orderManager && beveragePriceMultiplier != 0.0f) _orderManager->beveragePriceMultiplier *= beveragePriceMultiplier;
+  if (_orderManager && beveragePriceMultiplier != 0.0f)
+    _orderManager->beveragePriceMultiplier *= beveragePriceMultiplier;
   if (_customerManager) _customerManager->AddTipValues(tipPercentageAddition, tipValueAddition);
 }
 
@@ -26,7 +27,8 @@ void Furniture::InitializeCrate() {
     sceneObject().SetActive(true);
     return;
   }
-  engine::SceneObject& box = world().Instantiate(*crate, transform().position(), engine::Quaternion::identity(), nullptr);
+  engine::SceneObject& box =
+      world().Instantiate(*crate, transform().position(), engine::Quaternion::identity(), nullptr);
   if (auto* trigger = box.GetComponent<BoxTrigger>()) trigger->SetObjectToSpawn(&sceneObject());
 }
 

@@ -14,8 +14,10 @@ void PurchaseProgress::AdjustStars(int32_t starCount) {
   row.ShowOutlines(!isStarsProgressive);
   if (!isStarsProgressive) row.LayOutConstant();
   const int32_t earned = std::clamp(starCount, 0, row.count());
-  if (isStarsProgressive) row.FillProgressive(earned);
-  else row.FillFirst(earned);
+  if (isStarsProgressive)
+    row.FillProgressive(earned);
+  else
+    row.FillFirst(earned);
 }
 
 }  // namespace game

@@ -39,8 +39,10 @@ void Fill(engine::SceneObject* star, float duration) {
 void StarRow::TakeRowHeightFromFirst() {
   engine::SceneObject* first = stars.empty() ? nullptr : OutlineOf(stars.front());
   if (!first) return;
-  if (const auto* rect = first->GetComponent<engine::RectTransform>()) y = rect->anchoredPosition.y;
-  else y = first->transform().localPosition().y;
+  if (const auto* rect = first->GetComponent<engine::RectTransform>())
+    y = rect->anchoredPosition.y;
+  else
+    y = first->transform().localPosition().y;
   z = first->transform().localPosition().z;
 }
 

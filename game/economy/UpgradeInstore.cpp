@@ -54,13 +54,23 @@ void UpgradeInstore::Buy(bool free) {
   Flash();
   if (!_upgradeManager) return;
   switch (upgradeType) {
-    case UpgradeTypes::CustomerSlotPurchase: _upgradeManager->BuyCustomerUpgrade(free); break;
-    case UpgradeTypes::WorkerPurchase: _upgradeManager->BuyWorker(free); break;
+    case UpgradeTypes::CustomerSlotPurchase:
+      _upgradeManager->BuyCustomerUpgrade(free);
+      break;
+    case UpgradeTypes::WorkerPurchase:
+      _upgradeManager->BuyWorker(free);
+      break;
     case UpgradeTypes::Tank:
       switch (_tankType) {
-        case AvailableBeverages::Lemonade: _upgradeManager->BuyLemonadeLevelUpgrade(free); break;
-        case AvailableBeverages::Strawberry: _upgradeManager->BuyStrawberryLevelUpgrade(free); break;
-        case AvailableBeverages::OrangeJuice: _upgradeManager->BuyOrangeLevelUpgrade(free); break;
+        case AvailableBeverages::Lemonade:
+          _upgradeManager->BuyLemonadeLevelUpgrade(free);
+          break;
+        case AvailableBeverages::Strawberry:
+          _upgradeManager->BuyStrawberryLevelUpgrade(free);
+          break;
+        case AvailableBeverages::OrangeJuice:
+          _upgradeManager->BuyOrangeLevelUpgrade(free);
+          break;
       }
       break;
   }
@@ -71,9 +81,10 @@ void UpgradeInstore::Flash() {
   shineTween.Kill();
   engine::Transform* box = &shineBox->transform();
   const float down = shineScaleDownDuration;
-  shineTween = engine::Tweens::ScaleY(*box, kShineHeight, shineScaleGrowDuration).OnComplete(WhileAlive(*this, [box, down](UpgradeInstore& point) {
-    point.shineTween = engine::Tweens::ScaleY(*box, 0.0f, down);
-  }));
+  shineTween = engine::Tweens::ScaleY(*box, kShineHeight, shineScaleGrowDuration)
+                   .OnComplete(WhileAlive(*this, [box, down](UpgradeInstore& point) {
+                     point.shineTween = engine::Tweens::ScaleY(*box, 0.0f, down);
+                   }));
 }
 
 void UpgradeInstore::DeactivateButton() {
@@ -84,7 +95,8 @@ void UpgradeInstore::DeactivateButton() {
 void UpgradeInstore::RefreshProgress(int32_t currentlevel) {
   if (!upgradeUI) return;
   if (upgradeType == UpgradeTypes::Tank) {
-    if (auto* progress = upgradeUI->GetComponentInChildren<UpgradeProgress>(true)) progress->AdjustProgress(currentlevel);
+    if (auto* progress = upgradeUI->GetComponentInChildren<UpgradeProgress>(true))
+      progress->AdjustProgress(currentlevel);
   } else if (auto* stars = upgradeUI->GetComponentInChildren<PurchaseProgress>(true)) {
     stars->AdjustStars(currentlevel);
   }
@@ -93,8 +105,10 @@ void UpgradeInstore::RefreshProgress(int32_t currentlevel) {
 void UpgradeInstore::SetIndicatorVisibility(bool visibility) {
   _indicatorVisible = visibility;
   if (!upgradeIndicator) return;
-  if (!visibility) upgradeIndicator->SetActive(false);
-  else if (_upgradable) upgradeIndicator->SetActive(true);
+  if (!visibility)
+    upgradeIndicator->SetActive(false);
+  else if (_upgradable)
+    upgradeIndicator->SetActive(true);
 }
 
 void UpgradeInstore::OpenUpgradable() {

@@ -8,10 +8,10 @@
 #include "game/ads/AdManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameSettings.h"
-#include "game/orchard/DropZone.h"
 #include "game/core/SessionManager.h"
 #include "game/core/WhileAlive.h"
 #include "game/economy/AchievementManagerSingleton.h"
+#include "game/orchard/DropZone.h"
 #include "game/orchard/FruitCollectionController.h"
 #include "game/player/JoystickPlayerMovementController.h"
 #include "game/store/CustomerManager.h"
@@ -121,9 +121,15 @@ void UpgradeManager::ApplyTankLevel(int32_t kind, const GameSettings::BeverageDa
   if (orderManager) {
     orderManager->SetBeveragePrice(kind, row.price);
     switch (static_cast<AvailableBeverages>(kind)) {
-      case AvailableBeverages::Lemonade: orderManager->currentLemonadeTime = row.prepareTime; break;
-      case AvailableBeverages::Strawberry: orderManager->currentStrawberryTime = row.prepareTime; break;
-      case AvailableBeverages::OrangeJuice: orderManager->currentOrangeTime = row.prepareTime; break;
+      case AvailableBeverages::Lemonade:
+        orderManager->currentLemonadeTime = row.prepareTime;
+        break;
+      case AvailableBeverages::Strawberry:
+        orderManager->currentStrawberryTime = row.prepareTime;
+        break;
+      case AvailableBeverages::OrangeJuice:
+        orderManager->currentOrangeTime = row.prepareTime;
+        break;
     }
   }
   if (dropZone) dropZone->SetBasketStorage(static_cast<AvailableBeverages>(kind), row.storageSize);
@@ -211,8 +217,8 @@ void UpgradeManager::ReportPurchase(Kind kind, int32_t level) {
                                          "stack_upgrade"};
   if (!sessionManager) return;
   world().system<engine::Services>().analytics().AddProgressionEvent(
-      engine::ProgressionStatus::Complete, kIds[static_cast<int>(kind)], std::to_string(sessionManager->GetCurrentLevel()),
-      std::to_string(level));
+      engine::ProgressionStatus::Complete, kIds[static_cast<int>(kind)],
+      std::to_string(sessionManager->GetCurrentLevel()), std::to_string(level));
 }
 
 void UpgradeManager::BuyInStore(Kind kind, bool free) {
@@ -263,11 +269,12 @@ void UpgradeManager::RefreshUpgradeUI() {
     return UpgradeRowValues{level, cost, enabled, max, prepTime, charged};
   };
   UpgradeDisplayValues v;
-  v.strawberry = tank(AvailableBeverages::Strawberry, s.strawberryLevelTable, _strawberryLevel, NextCost(Kind::Strawberry), _strawberryLevelEnabled,
-                      _strawberryLevelMax);
-  v.lemonade =
-      tank(AvailableBeverages::Lemonade, s.lemonadeLevels, _lemonadeLevel, NextCost(Kind::Lemonade), _lemonadeLevelEnabled, _lemonadeLevelMax);
-  v.orange = tank(AvailableBeverages::OrangeJuice, s.orangeJuiceLevels, _orangeLevel, NextCost(Kind::Orange), _orangeLevelEnabled, _orangeLevelMax);
+  v.strawberry = tank(AvailableBeverages::Strawberry, s.strawberryLevelTable, _strawberryLevel,
+                      NextCost(Kind::Strawberry), _strawberryLevelEnabled, _strawberryLevelMax);
+  v.lemonade = tank(AvailableBeverages::Lemonade, s.lemonadeLevels, _lemonadeLevel, NextCost(Kind::Lemonade),
+                    _lemonadeLevelEnabled, _lemonadeLevelMax);
+  v.orange = tank(AvailableBeverages::OrangeJuice, s.orangeJuiceLevels, _orangeLevel, NextCost(Kind::Orange),
+                  _orangeLevelEnabled, _orangeLevelMax);
   v.customerSlots = {customerSlots, NextCost(Kind::CustomerSlots), customerSlotsEnabled, customerSlotsMax};
   v.workers = {workerCount, NextCost(Kind::Workers), workerCountEnabled, workerCountMax};
   v.speed = {characterSpeedLevel, NextCost(Kind::Speed), characterSpeedLevelEnabled, characterSpeedLevelMax};

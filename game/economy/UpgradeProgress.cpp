@@ -35,14 +35,15 @@ void UpgradeProgress::AdjustProgress(int32_t currentLevel) {
     constantZ = row.z;
     if (!isStarsProgressive) row.LayOutConstant();
   }
-  if (progressSlider)
-    progressSlider->SetValue(static_cast<float>(level % perStar) / static_cast<float>(perStar));
+  if (progressSlider) progressSlider->SetValue(static_cast<float>(level % perStar) / static_cast<float>(perStar));
 
   const int32_t previous = starCount;
   const int32_t earned = std::clamp(level / perStar, 0, row.count());
   starCount = earned;
-  if (isStarsProgressive) row.FillProgressive(earned);
-  else row.FillFirst(earned);
+  if (isStarsProgressive)
+    row.FillProgressive(earned);
+  else
+    row.FillFirst(earned);
   if (earned > previous && !firstRun) PopUp(earned);
   firstRun = false;
 }
@@ -55,7 +56,8 @@ void UpgradeProgress::PopUp(int32_t earned) {
   const engine::Ease downEase = biggerTankPopDownEase;
   engine::UiTweens::AnchorPosY(*rect, kPopUpHeight, biggernTankPopUpTime)
       .SetEase(biggerTankPopUpEase)
-      .OnComplete([rect, downTime, downEase] { engine::UiTweens::AnchorPosY(*rect, 0.0f, downTime).SetEase(downEase); });
+      .OnComplete(
+          [rect, downTime, downEase] { engine::UiTweens::AnchorPosY(*rect, 0.0f, downTime).SetEase(downEase); });
 }
 
 }  // namespace game

@@ -35,13 +35,15 @@ void FinishStoreRow(engine::Button* button, engine::Label* price, UpgradeInstore
     SetText(price, MoneyText::kFreeLabel);
   }
   if (!point) return;
-  if (!max && enabled) point->OpenUpgradable();
-  else point->CloseUpgradable();
+  if (!max && enabled)
+    point->OpenUpgradable();
+  else
+    point->CloseUpgradable();
 }
 
 void SetTankRow(engine::Button* button, engine::Label* levelText, engine::Label* price, engine::Label* prepTime,
-                engine::Label* sellPrice, UpgradeInstore* point, int32_t level, int32_t cost, bool enabled, bool max, float prepSeconds,
-                float charged) {
+                engine::Label* sellPrice, UpgradeInstore* point, int32_t level, int32_t cost, bool enabled, bool max,
+                float prepSeconds, float charged) {
   SetText(levelText, "LEVEL " + std::to_string(level));
   SetText(price, MoneyText::Price(cost));
   SetText(prepTime, engine::FloatText(prepSeconds) + "s");
@@ -76,14 +78,14 @@ void UpgradeUIController::SetStrawberryLevelAndCost(int32_t level, int32_t cost,
 
 void UpgradeUIController::SetLemonadeLevelAndCost(int32_t level, int32_t cost, bool enabled, bool max, float prepTime,
                                                   float sellPrice) {
-  SetTankRow(lemonadeLevelButton, lemonadeLevelText, lemonadeLevelPrice, lemonadePrepTime, lemonadeSellPrice, lemonadeUpgradable, level,
-             cost, enabled, max, prepTime, sellPrice);
+  SetTankRow(lemonadeLevelButton, lemonadeLevelText, lemonadeLevelPrice, lemonadePrepTime, lemonadeSellPrice,
+             lemonadeUpgradable, level, cost, enabled, max, prepTime, sellPrice);
 }
 
 void UpgradeUIController::SetOrangeLevelAndCost(int32_t level, int32_t cost, bool enabled, bool max, float prepTime,
                                                 float sellPrice) {
-  SetTankRow(appleLevelButton, appleLevelText, appleLevelPrice, applePrepTime, appleSellPrice, appleUpgradable, level, cost, enabled,
-             max, prepTime, sellPrice);
+  SetTankRow(appleLevelButton, appleLevelText, appleLevelPrice, applePrepTime, appleSellPrice, appleUpgradable, level,
+             cost, enabled, max, prepTime, sellPrice);
 }
 
 void UpgradeUIController::SetCustomerSlotCountAndCost(int32_t count, int32_t cost, bool enabled, bool max) {
