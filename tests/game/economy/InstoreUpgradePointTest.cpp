@@ -130,4 +130,20 @@ TEST_F(InstoreUpgradePointTest, IconsWaitForThePlayerToComeBackIn) {
   EXPECT_TRUE(point->upgradeIndicator->activeSelf());
 }
 
+TEST_F(InstoreUpgradePointTest, ASlotCountAtTheLastLevelShowsMaxAndKeepsTheIconAway) {
+  game::SaveData start;
+  start.coin = 5000;
+  start.customerSlotsCount = 5;  // as many as there are slot costs
+  BootWith(start);
+  game::UpgradeInstore* seats = nullptr;
+  for (auto* p : world->FindObjectsOfType<game::UpgradeInstore>())
+    if (p->upgradeType == game::UpgradeInstore::UpgradeTypes::CustomerSlotPurchase) seats = p;
+  ASSERT_NE(seats, nullptr);
+  point = seats;
+  EXPECT_EQ(Price(), "MAX");
+  EXPECT_FALSE(PanelButton("Buy").interactable);
+  EXPECT_FALSE(seats->upgradable());
+  EXPECT_FALSE(seats->upgradeIndicator->activeSelf()) << "however large the balance";
+}
+
 }  // namespace
