@@ -20,14 +20,12 @@ std::string Counter(const char* kind) { return std::string("purchases.") + kind;
 
 PurchaseTally::PurchaseTally(engine::World& world)
     : _purchases(world.system<game::EventManager>().UpgradePurchased.Subscribe([this](int32_t cost) {
-        _coinsSpent += cost;
         if (cost == 0) ++_freeSteps;
       })) {}
 
 void PurchaseTally::Name(AutopilotCounters& counters) {
   for (const char* kind : kKinds) counters.Set(Counter(kind), 0);
   counters.Set("adsWatched", 0);
-  counters.Set("coinsSpent", 0);
 }
 
 void PurchaseTally::Observe(const GameView& view, AutopilotCounters& counters) {
@@ -42,7 +40,6 @@ void PurchaseTally::Observe(const GameView& view, AutopilotCounters& counters) {
       upgrades->GetWorkerCount(),   upgrades->GetPlayerSpeedLevel(),
       upgrades->GetStackLevel(),    furniture ? static_cast<int32_t>(furniture->activeFurnitureList.size()) : 0};
   counters.Set("adsWatched", static_cast<double>(_freeSteps));
-  counters.Set("coinsSpent", static_cast<double>(_coinsSpent));
   // A new level scene starts the comparison afresh.
   if (session->sceneObject().instanceId() != _session) {
     _session = session->sceneObject().instanceId();

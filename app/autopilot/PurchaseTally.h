@@ -1,7 +1,7 @@
 #pragma once
 // Counts what was bought, by kind, from what the level shows: the upgrade levels
-// and the owned furniture going up; and the coins spent, from the purchase events,
-// where a purchase that cost nothing came through a rewarded ad.
+// and the owned furniture going up; a purchase event that cost nothing came
+// through a rewarded ad.
 
 #include <array>
 #include <cstddef>
@@ -34,7 +34,6 @@ class PurchaseTally {
  private:
   uint64_t _session = 0;
   std::array<int32_t, kKindCount> _seen{};
-  int64_t _coinsSpent = 0;
   int64_t _freeSteps = 0;
   game::EventSubscription _purchases;
 };
