@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/HudWindow.h"
 #include "content/scenes/UiParts.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -11,9 +12,6 @@
 #include "game/economy/Furniture.h"
 #include "game/economy/FurnitureManager.h"
 #include "game/economy/FurnitureUIController.h"
-#include "game/ui/Background.h"
-#include "game/ui/OpenWindow.h"
-#include "game/ui/UIBreather.h"
 
 namespace content {
 
@@ -77,26 +75,14 @@ void BuildFurnitureShopWindow(engine::World& world, engine::Transform& inStoreBu
   engine::Button& open = AddTextButton(world, "FurnitureShopButton", inStoreButtons, {1.0f, 1.0f}, {-40.0f, -190.0f},
                                        {360.0f, 130.0f}, engine::Color::FromBytes(156, 39, 176), "FURNITURE");
   CaptionOf(open).fontSize = 48.0f;
-  engine::RectTransform& mark =
-      AddRect(world, "ShopMark", open.sceneObject().transform(), {0.0f, 1.0f}, {-20.0f, 20.0f}, {64.0f, 64.0f});
-  AddImage(mark, engine::Color::FromBytes(230, 60, 50));
-  AddLabel(AddStretchedRect(world, "Text", mark.transform()), engine::TextAlignment::Center, 48.0f, "!");
-  auto& pulse = mark.sceneObject().AddComponent<game::UIBreather>();
-  pulse.breathingMaxScale = 1.2f;
-  pulse.breathingPeriod = 0.5f;
-  mark.sceneObject().SetActive(false);
-  shop.shopUpgradeIndicator = &mark.sceneObject();
+  engine::SceneObject& mark = AddBuyableMark(world, "ShopMark", open, {0.0f, 1.0f}, {-20.0f, 20.0f});
+  mark.SetActive(false);
+  shop.shopUpgradeIndicator = &mark;
 
-  engine::RectTransform& holder = AddStretchedRect(world, "FurnitureShop", inStoreButtons);
-  engine::RectTransform& backdrop = AddStretchedRect(world, "Backdrop", holder.transform());
-  AddImage(backdrop, engine::Color(0.0f, 0.0f, 0.0f, 1.0f), true);
-  backdrop.sceneObject().AddComponent<game::Background>().finalColorForAppearing =
-      engine::Color(0.0f, 0.0f, 0.0f, 0.55f);
-  backdrop.sceneObject().SetActive(false);
-  engine::RectTransform& window =
-      AddRect(world, "FurnitureWindow", holder.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 1420.0f});
-  AddImage(window, kPanel, true);
-  engine::Transform& w = window.transform();
+  const HudWindow window =
+      AddHudWindow(world, "FurnitureShop", "FurnitureWindow", inStoreButtons, {900.0f, 1420.0f}, kPanel);
+  engine::RectTransform& holder = *window.holder;
+  engine::Transform& w = window.window->transform();
   AddLabel(AddRect(world, "Title", w, {0.5f, 1.0f}, {0.0f, -30.0f}, {820.0f, 110.0f}), engine::TextAlignment::Center,
            72.0f, "FURNITURE", kInk);
   auto& rows = holder.sceneObject().AddComponent<game::FurnitureUIController>();
@@ -107,14 +93,8 @@ void BuildFurnitureShopWindow(engine::World& world, engine::Transform& inStoreBu
   }
   engine::Button& close = AddTextButton(world, "FurnitureCloseButton", w, {0.5f, 0.0f}, {0.0f, 40.0f}, {400.0f, 120.0f},
                                         engine::Color::FromBytes(150, 120, 96), "CLOSE");
-  window.sceneObject().SetActive(false);
   shop._furnitureUIController = &rows;
-
-  auto& opener = open.sceneObject().AddComponent<game::OpenWindow>();
-  opener.windowToOpen = &window.sceneObject();
-  opener.tweenDuration = 0.25f;
-  open.onClick.AddListener([&opener] { opener.OpenTheWindow(); });
-  close.onClick.AddListener([&opener] { opener.CloseTheWindow(); });
+  HideUntilOpened(window, open, close);
 }
 
 }  // namespace content
