@@ -86,7 +86,10 @@ TEST_F(InstoreUpgradePointTest, AnAffordableStepIsBoughtAtOnceAndInForceBeforeTh
   ASSERT_TRUE(panel().activeSelf());
   EXPECT_EQ(Price(), kMoney + "30");
   const auto* orders = world->FindObjectOfType<game::OrderManager>();
+  auto& ads = game::AdManager::Instance(*world);
+  ads.time_passed_after_inter = ads.interCooldown + 1.0f;  // an interstitial is due with this press
   ASSERT_EQ(PanelButton("Buy").Click(), ClickOutcome::Clicked);
+  EXPECT_FLOAT_EQ(ads.time_passed_after_inter, 0.0f) << "the interstitial was asked for; the purchase did not wait";
   EXPECT_EQ(orders->GetBeveragePrice(0), 7) << "the second row's price";
   const game::SaveData saved = ReadSave();
   EXPECT_EQ(saved.lemonadeLevel, 1);
