@@ -40,7 +40,7 @@ const Color kInk = Color::FromBytes(70, 48, 30);
 const Color kBuy = Color::FromBytes(255, 152, 0);
 const Color kStar = Color::FromBytes(255, 200, 40);
 const Color kOutline = Color::FromBytes(120, 100, 80);
-const Color kPad = Color::FromBytes(255, 214, 90);
+const Color kPad = Color::FromBytes(40, 170, 230);  // the blue of the upgrade buttons
 const Color kIndicator = Color::FromBytes(90, 200, 80);
 
 // What a panel holds besides its title: the labels and buttons the rows write.
