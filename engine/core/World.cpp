@@ -407,6 +407,7 @@ void World::FrameUpdate(float dt) {
   _time._time += _time._deltaTime;
   _time._realtime += dt;
   ++_time._frameCount;
+  _routines.BeginFrame();
 
   for (WorldSystem* s : SystemsSnapshot()) s->OnFrameStart();
 

@@ -15,6 +15,7 @@
 namespace engine {
 
 struct RoutineState;
+class RoutineScheduler;
 
 // Names a started routine; stays safe to use after the routine ends.
 struct RoutineHandle {
@@ -26,7 +27,12 @@ struct RoutineHandle {
 class [[nodiscard]] Routine {
  public:
   struct promise_type {
-    RoutineState* state = nullptr;                 // the started routine this frame runs in
+    // The started routine this frame runs in, copied into every nested frame so a
+    // wait reaches its scheduler without a trip through the routine's record.
+    RoutineState* state = nullptr;
+    RoutineScheduler* scheduler = nullptr;
+    uint32_t serial = 0;
+    uint32_t slot = 0;
     std::coroutine_handle<promise_type> continuation;  // the awaiting routine, when nested
     std::coroutine_handle<promise_type> awaiting;      // the nested routine this frame owns while it runs
 

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+RoutineScheduler::RoutineScheduler(const Time& time, DebugLog& log) : _time(time), _log(log) { _running.resize(16); }
+
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
 void RoutineScheduler::Clear() {
@@ -13,93 +15,160 @@ void RoutineScheduler::Clear() {
   for (RoutineState* s : _live) {
     if (s->status == RoutineStatus::Dead) continue;
     s->status = RoutineStatus::Dead;
+    _serials[s->slot] = 0;
     if (s->owner) --s->owner->_routineCount;
     s->owner = nullptr;
     s->root = Routine{};
   }
   _live.clear();
   _deadInLive = 0;
-  for (auto* q : {&_nextFrame, &_fixed, &_endOfFrame, &_until, &_signalled}) q->clear();
+  for (auto* q : {&_endOfFrame, &_signalled}) q->clear();
+  _nextFrameCount = 0;
+  _nextFrameCapacity = _nextFrame.size();
+  _fixed.clear();
+  _until.clear();
+  _nextFrameSplit = 0;
   _seconds.clear();
   _free.clear();
-  _pool.clear();
+  _serials.clear();
+  _blocks.clear();
+  _slotCount = 0;
   _clearing = false;
 }
 
 RoutineState& RoutineScheduler::Acquire() {
   if (!_free.empty()) {
-    RoutineState* s = _free.back();
+    const uint32_t slot = _free.back();
     _free.pop_back();
-    return *s;
+    return StateAt(slot);
   }
-  _pool.push_back(std::make_unique<RoutineState>());
-  return *_pool.back();
+  if (_slotCount % kBlock == 0) _blocks.push_back(std::make_unique<RoutineState[]>(kBlock));
+  const auto slot = static_cast<uint32_t>(_slotCount++);
+  _serials.push_back(0);
+  RoutineState& s = StateAt(slot);
+  s.slot = slot;
+  return s;
+}
+
+RoutineScheduler::Running* RoutineScheduler::RunningEntry(uint32_t slot) {
+  for (size_t i = _runningCount; i-- > 0;)
+    if (_running[i].slot == slot) return &_running[i];
+  return nullptr;
+}
+
+const RoutineScheduler::Running* RoutineScheduler::RunningEntry(uint32_t slot) const {
+  for (size_t i = _runningCount; i-- > 0;)
+    if (_running[i].slot == slot) return &_running[i];
+  return nullptr;
+}
+
+void RoutineScheduler::RegisterNextFrameGrowing(std::coroutine_handle<> h, uint32_t slot, uint32_t serial) {
+  _nextFrame.resize(_nextFrame.size() < 64 ? 64 : _nextFrame.size() * 2);
+  _nextFrameCapacity = _nextFrame.size();
+  RegisterNextFrame(h, slot, serial);
+}
+
+void RoutineScheduler::GrowRunning() { _running.resize(_running.size() * 2); }
+
+void RoutineScheduler::KillSlot(uint32_t slot) { Kill(StateAt(slot)); }
+
+// Inlined into each phase's loop: the per-resume work is a push, the resume and a pop.
+inline __attribute__((always_inline)) void RoutineScheduler::Run(std::coroutine_handle<> leaf, uint32_t slot) {
+  // Callers hold _resumeDepth up, so nothing is compacted under a running routine.
+  if (_runningCount == _running.size()) [[unlikely]]
+    GrowRunning();
+  _running[_runningCount++] = {slot, false};
+  leaf.resume();
+  const bool stop = _running[--_runningCount].stop;  // stopped, threw or ended
+  if (stop) [[unlikely]]
+    KillSlot(slot);
 }
 
 RoutineHandle RoutineScheduler::Start(RoutineOwner& owner, Routine routine) {
   if (!routine.valid() || routine.done()) return {};
   RoutineState& s = Acquire();
   s.id = _nextId++;
+  s.serial = _nextSerial++;
+  if (_nextSerial == 0) _nextSerial = 1;  // 0 marks an empty slot
+  s.status = RoutineStatus::Live;
+  s.wait = WaitKind::None;
   s.owner = &owner;
   s.scheduler = this;
-  s.status = RoutineStatus::Suspended;
-  s.wait = WaitKind::None;
   s.predicate = nullptr;
   s.endWaiters.clear();
   s.root = std::move(routine);
-  s.root._handle.promise().state = &s;
   s.leaf = s.root._handle;
+  Routine::promise_type& p = s.root._handle.promise();
+  p.state = &s;
+  p.scheduler = this;
+  p.serial = s.serial;
+  p.slot = s.slot;
+  _serials[s.slot] = s.serial;
   _live.push_back(&s);
   ++owner._routineCount;
   const RoutineHandle handle{s.id};
-  Resume(s);
+  ++_resumeDepth;
+  Run(s.root._handle, s.slot);
+  --_resumeDepth;
+  EndPhase();
   return handle;
 }
 
 // --- Waiting ---------------------------------------------------------------------
 
-uint64_t RoutineScheduler::NextSerial(RoutineState& state, WaitKind kind) {
-  state.wait = kind;
-  state.serial = _nextSerial++;
-  return state.serial;
-}
-
-void RoutineScheduler::Register(RoutineState& state, WaitKind kind, double seconds) {
-  const uint64_t serial = NextSerial(state, kind);
+void RoutineScheduler::Register(std::coroutine_handle<> h, uint32_t slot, uint32_t serial, WaitKind kind,
+                                double seconds) {
+  Entry e;
+  e.leaf = h;
+  e.serial = serial;
+  e.slot = slot;
   switch (kind) {
     case WaitKind::Seconds:
-      _seconds.push_back({&state, serial, _time.frameCount(), _time.timeAsDouble() + seconds});
+      _seconds.push_back({e, _time.frameCount(), _time.timeAsDouble() + seconds});
       std::push_heap(_seconds.begin(), _seconds.end(), Later);
       break;
-    case WaitKind::NextFrame: _nextFrame.push_back({&state, serial, _time.frameCount()}); break;
-    case WaitKind::FixedStep: _fixed.push_back({&state, serial, _time.fixedStepCount()}); break;
-    case WaitKind::EndOfFrame: _endOfFrame.push_back({&state, serial, _time.frameCount()}); break;
+    case WaitKind::NextFrame: RegisterNextFrame(h, slot, serial); break;
+    case WaitKind::FixedStep: _fixed.push_back({e, _time.fixedStepCount()}); break;
+    case WaitKind::EndOfFrame: _endOfFrame.push_back(e); break;
     default: break;
   }
 }
 
-void RoutineScheduler::RegisterUntil(RoutineState& state, std::function<bool()> predicate) {
-  const uint64_t serial = NextSerial(state, WaitKind::Until);
-  state.predicate = std::move(predicate);
-  _until.push_back({&state, serial, _time.frameCount()});
+void RoutineScheduler::RegisterUntil(std::coroutine_handle<> h, uint32_t slot, uint32_t serial,
+                                     std::function<bool()> predicate) {
+  RoutineState& s = StateAt(slot);
+  s.wait = WaitKind::Until;
+  s.predicate = std::move(predicate);
+  Marked& m = _until.emplace_back();
+  m.entry.leaf = h;
+  m.entry.serial = serial;
+  m.entry.slot = slot;
+  m.mark = _time.frameCount();
 }
 
-RoutineWaker RoutineScheduler::RegisterSignal(RoutineState& state) {
-  return RoutineWaker{this, state.id, NextSerial(state, WaitKind::Signal)};
+RoutineWaker RoutineScheduler::RegisterSignal(std::coroutine_handle<> h, RoutineState& state) {
+  state.wait = WaitKind::Signal;
+  state.leaf = h;
+  return RoutineWaker{this, state.id, state.serial};
 }
 
-bool RoutineScheduler::WakeWhenEnded(RoutineState& waiter, RoutineHandle other) {
+bool RoutineScheduler::WakeWhenEnded(std::coroutine_handle<> h, RoutineState& waiter, RoutineHandle other) {
   RoutineState* target = FindState(other.id);
-  if (!target || target->status == RoutineStatus::StopRequested) return false;
-  target->endWaiters.push_back(RegisterSignal(waiter));
+  if (!target) return false;
+  if (const Running* r = RunningEntry(target->slot); r && r->stop) return false;
+  target->endWaiters.push_back(RegisterSignal(h, waiter));
   return true;
 }
 
 void RoutineScheduler::Signal(const RoutineWaker& waker) {
   if (_clearing) return;
   RoutineState* s = FindState(waker.routineId);
-  if (!s || s->wait != WaitKind::Signal || !Current(*s, waker.serial)) return;
-  _signalled.push_back({s, waker.serial, _time.frameCount()});
+  if (!s || s->wait != WaitKind::Signal || s->serial != waker.serial) return;
+  s->wait = WaitKind::None;  // taken: a second signal for the same wait does nothing
+  Entry& e = _signalled.emplace_back();
+  e.leaf = s->leaf;
+  e.serial = s->serial;
+  e.slot = s->slot;
 }
 
 void RoutineWaker::Signal() const {
@@ -107,17 +176,6 @@ void RoutineWaker::Signal() const {
 }
 
 // --- Running and stopping ------------------------------------------------------------
-
-void RoutineScheduler::Resume(RoutineState& state) {
-  state.wait = WaitKind::None;
-  state.status = RoutineStatus::Running;
-  ++_resumeDepth;
-  state.leaf.resume();
-  --_resumeDepth;
-  const bool stop = state.status == RoutineStatus::StopRequested || state.root.done();
-  state.status = RoutineStatus::Suspended;
-  if (stop) Kill(state);
-}
 
 void RoutineScheduler::Fail(RoutineState& state, std::exception_ptr error) {
   std::string what = "an exception that is not a std::exception";
@@ -129,22 +187,23 @@ void RoutineScheduler::Fail(RoutineState& state, std::exception_ptr error) {
   }
   const std::string owner = state.owner ? state.owner->routineOwnerName() : std::string("?");
   _log.LogError("A routine of '" + owner + "' threw and was stopped: " + what);
-  state.status = RoutineStatus::StopRequested;
+  if (Running* r = RunningEntry(state.slot)) r->stop = true;
 }
 
 void RoutineScheduler::Kill(RoutineState& state) {
   if (state.status == RoutineStatus::Dead) return;
-  if (state.status == RoutineStatus::Running || state.status == RoutineStatus::StopRequested) {
-    state.status = RoutineStatus::StopRequested;
+  if (Running* r = RunningEntry(state.slot)) {
+    r->stop = true;  // its frame goes once it suspends
     return;
   }
   state.status = RoutineStatus::Dead;
   state.wait = WaitKind::None;
+  _serials[state.slot] = 0;
   ++_deadInLive;
   if (state.owner) --state.owner->_routineCount;
   state.owner = nullptr;
   // Destroying the root frame destroys every nested frame it awaits, unresumed.
-  // The condition stays until the entry is reused: it may be the caller right now.
+  // The condition stays until the slot is reused: it may be the caller right now.
   Routine dying = std::move(state.root);
   dying = Routine{};
   std::vector<RoutineWaker> waiters;
@@ -173,12 +232,14 @@ void RoutineScheduler::StopAll(RoutineOwner& owner) {
     if (s.status != RoutineStatus::Dead && s.owner == &owner) Kill(s);
   }
   --_resumeDepth;
-  if (_resumeDepth == 0) Compact();
+  EndPhase();
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
   const RoutineState* s = FindState(handle.id);
-  return s && s->status != RoutineStatus::StopRequested;
+  if (!s) return false;
+  const Running* r = RunningEntry(s->slot);
+  return !(r && r->stop);
 }
 
 void RoutineScheduler::Compact() {
@@ -186,8 +247,7 @@ void RoutineScheduler::Compact() {
   std::erase_if(_live, [this](RoutineState* s) {
     if (s->status != RoutineStatus::Dead) return false;
     s->predicate = nullptr;
-    s->serial = 0;
-    _free.push_back(s);
+    _free.push_back(s->slot);
     return true;
   });
   _deadInLive = 0;
@@ -202,16 +262,16 @@ void RoutineScheduler::EndPhase() {
 void RoutineScheduler::ResumeFixedStep() {
   const uint64_t step = _time.fixedStepCount();
   ++_resumeDepth;
-  _work.swap(_fixed);
-  for (const Entry& e : _work) {
-    if (!Current(*e.state, e.serial)) continue;
-    if (e.mark >= step) {
-      _fixed.push_back(e);  // asked for during this step: the next one
+  _markedWork.swap(_fixed);
+  for (const Marked& m : _markedWork) {
+    if (!Current(m.entry)) continue;
+    if (m.mark >= step) {
+      _fixed.push_back(m);  // asked for during this step: the next one
       continue;
     }
-    Resume(*e.state);
+    Run(m.entry.leaf, m.entry.slot);
   }
-  _work.clear();
+  _markedWork.clear();
   --_resumeDepth;
   EndPhase();
 }
@@ -221,27 +281,32 @@ void RoutineScheduler::ResumeUpdate() {
   const double now = _time.timeAsDouble();
   ++_resumeDepth;
 
-  _work.swap(_nextFrame);
-  for (const Entry& e : _work) {
-    if (!Current(*e.state, e.serial)) continue;
-    if (e.mark >= frame) {
-      _nextFrame.push_back(e);
-      continue;
-    }
-    Resume(*e.state);
+  // Entries asked for in this frame (its tail) wait for the next one, ahead of those
+  // that the routines resumed now will add.
+  const size_t count = _nextFrameCount;
+  const size_t due = _nextFrameSplit;
+  _nextFrameWork.swap(_nextFrame);
+  if (_nextFrame.size() < _nextFrameWork.size()) _nextFrame.resize(_nextFrameWork.size());
+  _nextFrameCapacity = _nextFrame.size();
+  std::copy(_nextFrameWork.begin() + static_cast<std::ptrdiff_t>(due),
+            _nextFrameWork.begin() + static_cast<std::ptrdiff_t>(count), _nextFrame.begin());
+  _nextFrameCount = count - due;
+  _nextFrameSplit = 0;
+  for (size_t i = 0; i < due; ++i) {
+    const Entry& e = _nextFrameWork[i];
+    if (Current(e)) Run(e.leaf, e.slot);
   }
-  _work.clear();
 
   while (!_seconds.empty() && _seconds.front().at <= now + kTimeTolerance) {
     std::pop_heap(_seconds.begin(), _seconds.end(), Later);
     const Timed t = _seconds.back();
     _seconds.pop_back();
-    if (!Current(*t.state, t.serial)) continue;
-    if (t.frame >= frame) {
+    if (!Current(t.entry)) continue;
+    if (t.mark >= frame) {
       _later.push_back(t);  // a wait begun this frame never ends in it
       continue;
     }
-    Resume(*t.state);
+    Run(t.entry.leaf, t.entry.slot);
   }
   for (const Timed& t : _later) {
     _seconds.push_back(t);
@@ -249,19 +314,20 @@ void RoutineScheduler::ResumeUpdate() {
   }
   _later.clear();
 
-  _work.swap(_until);
-  for (const Entry& e : _work) {
-    RoutineState& s = *e.state;
-    if (!Current(s, e.serial)) continue;
+  _markedWork.swap(_until);
+  for (const Marked& m : _markedWork) {
+    const Entry& e = m.entry;
+    if (!Current(e)) continue;
     // The condition may stop this very routine; its storage outlives the call.
-    const bool due = e.mark < frame && s.predicate && s.predicate();
-    if (!Current(s, e.serial)) continue;
-    if (due)
-      Resume(s);
+    const std::function<bool()>& predicate = StateAt(e.slot).predicate;
+    const bool ready = m.mark < frame && predicate && predicate();
+    if (!Current(e)) continue;
+    if (ready)
+      Run(e.leaf, e.slot);
     else
-      _until.push_back(e);
+      _until.push_back(m);
   }
-  _work.clear();
+  _markedWork.clear();
 
   --_resumeDepth;
   ResumeSignalled();
@@ -273,7 +339,7 @@ void RoutineScheduler::ResumeSignalled() {
   while (!_signalled.empty()) {
     _work.swap(_signalled);
     for (const Entry& e : _work)
-      if (Current(*e.state, e.serial)) Resume(*e.state);
+      if (Current(e)) Run(e.leaf, e.slot);
     _work.clear();
   }
   --_resumeDepth;
@@ -285,7 +351,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
   // Asked for again during this pass: the next frame's end.
   _work.swap(_endOfFrame);
   for (const Entry& e : _work)
-    if (Current(*e.state, e.serial)) Resume(*e.state);
+    if (Current(e)) Run(e.leaf, e.slot);
   _work.clear();
   --_resumeDepth;
   EndPhase();

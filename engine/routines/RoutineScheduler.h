@@ -2,10 +2,12 @@
 // Owns every started routine's coroutine frame and resumes each in its frame phase.
 // Waiting routines sit in one queue per kind of wait (next frame, seconds ordered
 // by wake time, fixed step, end of frame, condition, signal), so a phase touches
-// only the routines it may resume. A routine stopped while it runs is only
-// marked; its frame is destroyed once it has suspended, so a body may stop
-// itself, disable its component or deactivate its object safely.
+// only the routines it may resume; an entry carries the frame to resume, so a
+// resume reads nothing else. A routine stopped while it runs is only marked; its
+// frame is destroyed once it has suspended, so a body may stop itself, disable
+// its component or deactivate its object safely.
 
+#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -16,34 +18,14 @@
 #include "engine/core/Time.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineOwner.h"
+#include "engine/routines/RoutineState.h"
 #include "engine/routines/RoutineWaker.h"
-#include "engine/routines/Waits.h"
 
 namespace engine {
 
-enum class RoutineStatus {
-  Suspended,      // waiting (or not yet run)
-  Running,        // its body is executing
-  StopRequested,  // running, and asked to stop: its frame goes once it suspends
-  Dead,           // ended; the entry is reused later
-};
-
-struct RoutineState {
-  uint64_t id = 0;
-  RoutineOwner* owner = nullptr;
-  RoutineScheduler* scheduler = nullptr;
-  Routine root;
-  std::coroutine_handle<> leaf;  // the innermost frame, the one to resume
-  RoutineStatus status = RoutineStatus::Suspended;
-  WaitKind wait = WaitKind::None;
-  uint64_t serial = 0;  // which registration the queues' entries must match
-  std::function<bool()> predicate;
-  std::vector<RoutineWaker> endWaiters;  // routines awaiting this one's end
-};
-
 class RoutineScheduler {
  public:
-  RoutineScheduler(const Time& time, DebugLog& log) : _time(time), _log(log) {}
+  RoutineScheduler(const Time& time, DebugLog& log);
   ~RoutineScheduler();
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -56,7 +38,9 @@ class RoutineScheduler {
   // Destroys every frame, unresumed (the World does this before its objects go).
   void Clear();
 
-  // Frame phases, called by the World.
+  // Frame phases, called by the World. BeginFrame comes first: next-frame waits
+  // asked for from then on wait for the frame after.
+  void BeginFrame() { _nextFrameSplit = _nextFrameCount; }
   void ResumeFixedStep();
   // Next-frame waits, due seconds, conditions, then signalled routines.
   void ResumeUpdate();
@@ -64,49 +48,93 @@ class RoutineScheduler {
   void ResumeSignalled();
   void ResumeEndOfFrame();
 
-  // Called by the waits of Waits.h.
-  void Register(RoutineState& state, WaitKind kind, double seconds);
-  void RegisterUntil(RoutineState& state, std::function<bool()> predicate);
-  RoutineWaker RegisterSignal(RoutineState& state);
-  bool WakeWhenEnded(RoutineState& waiter, RoutineHandle other);
+  // Called by the waits of Waits.h, with the suspending frame and its routine's slot and serial.
+  void Register(std::coroutine_handle<> h, uint32_t slot, uint32_t serial, WaitKind kind, double seconds);
+  // The commonest wait, kept inline: one entry onto the next frame's queue.
+  void RegisterNextFrame(std::coroutine_handle<> h, uint32_t slot, uint32_t serial) {
+    // Growing is out of line, so the suspending routine saves no registers for it.
+    if (_nextFrameCount == _nextFrameCapacity) [[unlikely]] {
+      RegisterNextFrameGrowing(h, slot, serial);
+      return;
+    }
+    // Field by field: a whole-entry copy through the stack stalls on store forwarding.
+    Entry& e = _nextFrame[_nextFrameCount++];
+    e.leaf = h;
+    e.serial = serial;
+    e.slot = slot;
+  }
+  void RegisterUntil(std::coroutine_handle<> h, uint32_t slot, uint32_t serial, std::function<bool()> predicate);
+  RoutineWaker RegisterSignal(std::coroutine_handle<> h, RoutineState& state);
+  bool WakeWhenEnded(std::coroutine_handle<> h, RoutineState& waiter, RoutineHandle other);
   void Signal(const RoutineWaker& waker);
+
+  // Called from inside the running routine: it threw, or its body ended.
   void Fail(RoutineState& state, std::exception_ptr error);
+  void StopCurrent() { _running[_runningCount - 1].stop = true; }
+  bool CurrentStopRequested() const { return _runningCount > 0 && _running[_runningCount - 1].stop; }
 
  private:
   struct Entry {
-    RoutineState* state;
-    uint64_t serial;
-    uint64_t mark;  // the frame (or fixed step) it was registered in
+    std::coroutine_handle<> leaf;
+    uint32_t serial = 0;
+    uint32_t slot = 0;
+  };
+  struct Marked {
+    Entry entry;
+    uint64_t mark = 0;  // the frame (or fixed step) it was registered in
   };
   struct Timed {
-    RoutineState* state;
-    uint64_t serial;
-    uint64_t frame;
-    double at;
+    Entry entry;
+    uint64_t mark = 0;
+    double at = 0.0;
   };
-  static bool Later(const Timed& a, const Timed& b) { return a.at != b.at ? a.at > b.at : a.serial > b.serial; }
-  static bool Current(const RoutineState& s, uint64_t serial) {
-    return s.serial == serial && s.status == RoutineStatus::Suspended;
+  struct Running {
+    uint32_t slot;
+    bool stop;
+  };
+  static bool Later(const Timed& a, const Timed& b) {
+    return a.at != b.at ? a.at > b.at : a.entry.serial > b.entry.serial;
   }
+  // The entry belongs to the routine living in its slot now.
+  bool Current(const Entry& e) const { return _serials[e.slot] == e.serial; }
+  RoutineState& StateAt(uint32_t slot) const { return _blocks[slot / kBlock][slot % kBlock]; }
+  Running* RunningEntry(uint32_t slot);
+  const Running* RunningEntry(uint32_t slot) const;
 
+  void RegisterNextFrameGrowing(std::coroutine_handle<> h, uint32_t slot, uint32_t serial);
   RoutineState& Acquire();
-  uint64_t NextSerial(RoutineState& state, WaitKind kind);
-  void Resume(RoutineState& state);
+  void Run(std::coroutine_handle<> leaf, uint32_t slot);
   void Kill(RoutineState& state);
+  void KillSlot(uint32_t slot);
+  void GrowRunning();
   void EndPhase();
   void Compact();
   RoutineState* FindState(uint64_t id) const;
 
   const Time& _time;
   DebugLog& _log;
-  std::vector<std::unique_ptr<RoutineState>> _pool;  // every state ever made; dead ones are reused
-  std::vector<RoutineState*> _free;
+  // Every state ever made, in blocks so that slots keep their address; dead ones are reused.
+  static constexpr size_t kBlock = 256;
+  std::vector<std::unique_ptr<RoutineState[]>> _blocks;
+  size_t _slotCount = 0;
+  std::vector<uint32_t> _serials;  // by slot: the serial of the routine living there, 0 when none
+  std::vector<uint32_t> _free;
   std::vector<RoutineState*> _live;  // in start order (so sorted by id); dead ones until Compact
   size_t _deadInLive = 0;
+  std::vector<Running> _running;  // the routines whose bodies are executing, innermost last (_runningCount of them)
+  size_t _runningCount = 0;
 
-  std::vector<Entry> _nextFrame, _fixed, _endOfFrame, _until, _signalled;
-  std::vector<Timed> _seconds;  // a min-heap by wake time
-  std::vector<Entry> _work;     // the queue being walked
+  std::vector<Entry> _endOfFrame, _signalled;
+  // The next-frame queue is the hot one: its storage stays at full size and the
+  // first _nextFrameCount entries are in use, so adding one is a bounds test and a write.
+  std::vector<Entry> _nextFrame, _nextFrameWork;
+  size_t _nextFrameCount = 0;
+  size_t _nextFrameCapacity = 0;
+  size_t _nextFrameSplit = 0;  // entries before it were asked for before this frame began
+  std::vector<Marked> _fixed, _until;
+  std::vector<Timed> _seconds;     // a min-heap by wake time
+  std::vector<Entry> _work;        // the queue being walked
+  std::vector<Marked> _markedWork;
   std::vector<Timed> _later;    // due seconds that were registered this frame
 
   uint64_t _nextId = 1;

@@ -12,7 +12,7 @@ class RoutineScheduler;
 struct RoutineWaker {
   RoutineScheduler* scheduler = nullptr;
   uint64_t routineId = 0;
-  uint64_t serial = 0;  // which wait of that routine
+  uint32_t serial = 0;  // which wait of that routine
   void Signal() const;
 };
 

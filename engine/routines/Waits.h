@@ -16,11 +16,11 @@
 #include <functional>
 
 #include "engine/routines/Routine.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/routines/RoutineState.h"
 #include "engine/routines/RoutineWaker.h"
 
 namespace engine {
-
-enum class WaitKind { None, Seconds, NextFrame, EndOfFrame, FixedStep, Until, Signal };
 
 namespace detail {
 // Registers the wait on the started routine that owns the suspending frame.
@@ -45,7 +45,10 @@ struct Wait {
 
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) const { detail::RegisterWait(h, WaitKind::NextFrame, 0); }
+  void await_suspend(Routine::Handle h) const {
+    const Routine::promise_type& p = h.promise();
+    p.scheduler->RegisterNextFrame(h, p.slot, p.serial);
+  }
   void await_resume() const noexcept {}
 };
 

@@ -68,7 +68,7 @@ float EaseValue(Ease ease, float t) {
     case Ease::OutSine: return std::sin(t * kPi / 2.0f);
     case Ease::InOutSine: return -(std::cos(kPi * t) - 1.0f) / 2.0f;
     case Ease::InQuad: return InPow(t, 2);
-    case Ease::OutQuad: return OutPow(t, 2);
+    case Ease::OutQuad: return t * (2.0f - t);  // the default ease, written out
     case Ease::InOutQuad: return InOutPow(t, 2);
     case Ease::InCubic: return InPow(t, 3);
     case Ease::OutCubic: return OutPow(t, 3);

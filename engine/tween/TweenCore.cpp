@@ -72,6 +72,9 @@ std::pair<int64_t, double> TweenCore::Split(double target) const {
   if (!(d > 0.0)) return {0, 0.0};
   const int32_t n = EffectiveLoops();
   if (n > 0 && target >= d * n) return {n - 1, d};
+  // One cycle (most tweens): the time is the time in it. MoveTo has already taken a
+  // time within the tolerance of the end to the end.
+  if (n == 1) return {0, std::max(target, 0.0)};
   const double q = std::floor(target / d);
   auto c = static_cast<int64_t>(q);
   double l = target - q * d;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "LiveCounter.h"
 #include "engine/routines/Waits.h"
 #include "support/TestWorld.h"
 
@@ -20,13 +21,7 @@ concept AwaitableAsLvalue = requires(T& t) { t.operator co_await(); } || require
 static_assert(!AwaitableAsLvalue<Routine>, "a Routine in a variable must not be awaitable");
 static_assert(requires(Routine r) { std::move(r).operator co_await(); }, "a temporary Routine is awaitable");
 
-struct Alive {
-  explicit Alive(int* c) : count(c) { ++*count; }
-  ~Alive() { --*count; }
-  Alive(const Alive&) = delete;
-  Alive& operator=(const Alive&) = delete;
-  int* count;
-};
+using Alive = testing_support::LiveCounter;
 
 class Thrower : public Component {
  public:

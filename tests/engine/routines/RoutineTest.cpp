@@ -1,7 +1,9 @@
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "LiveCounter.h"
 #include "engine/routines/Waits.h"
 #include "support/TestWorld.h"
 
@@ -10,14 +12,7 @@ using testing_support::TestWorld;
 
 namespace {
 
-// Counts how many of its instances are alive, to see that a routine's frame was freed.
-struct LiveCounter {
-  explicit LiveCounter(int* count) : _count(count) { ++*_count; }
-  ~LiveCounter() { --*_count; }
-  LiveCounter(const LiveCounter&) = delete;
-  LiveCounter& operator=(const LiveCounter&) = delete;
-  int* _count;
-};
+using testing_support::LiveCounter;
 
 class Runner : public Component {
  public:
@@ -231,6 +226,37 @@ TEST_F(RoutineTimingTest, AOneSecondWaitLoopTicksEverySecondAtCommonFrameTimes) 
     ASSERT_EQ(m.tickFrames.size(), 5u) << "a frame short of each second must not push the tick a frame late";
     for (size_t k = 0; k < 5; ++k) EXPECT_EQ(m.tickFrames[k], start + (k + 1) * static_cast<uint64_t>(perSecond));
   }
+}
+
+}  // namespace
+
+namespace {
+
+class FrameNoter : public Component {
+ public:
+  std::vector<uint64_t> frames;
+  bool startInUpdate = false;
+  Routine EveryFrame() {
+    for (;;) {
+      co_await NextFrame();
+      frames.push_back(world().time().frameCount());
+    }
+  }
+  void Update() override {
+    if (std::exchange(startInUpdate, false)) StartRoutine(EveryFrame());
+  }
+};
+
+TEST_F(RoutineTimingTest, ANextFrameWaitResumesOnceInEachLaterFrameWhereverItWasAskedFor) {
+  auto& between = Make("between").AddComponent<FrameNoter>();
+  auto& inUpdate = Make("in update").AddComponent<FrameNoter>();
+  Step();
+  const uint64_t f = world.time().frameCount();
+  between.StartRoutine(between.EveryFrame());  // between frames
+  inUpdate.startInUpdate = true;               // during the next frame's Update, before the routines run
+  Step(3);
+  EXPECT_EQ(between.frames, (std::vector<uint64_t>{f + 1, f + 2, f + 3}));
+  EXPECT_EQ(inUpdate.frames, (std::vector<uint64_t>{f + 2, f + 3})) << "never in the frame it was asked for";
 }
 
 }  // namespace

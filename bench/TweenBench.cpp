@@ -1,0 +1,64 @@
+// Tween steps against a plain tweening library: 1,000 out-quad float tweens
+// stepped one frame, ours through the tween manager and tweeny's stepped in a
+// loop, each writing its value into the same kind of array (at most 1.0x).
+
+#include <benchmark/benchmark.h>
+
+#include <tweeny/tweeny.h>
+
+#include <vector>
+
+#include "SideBySide.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+constexpr int kTweens = 1000;
+// Long enough that no tween ends while the benchmark runs.
+constexpr float kSeconds = 1.0e6f;
+
+void BM_OurFloatTweens(benchmark::State& state) {
+  World world(1);
+  std::vector<float> values(kTweens, 0.0f);
+  for (int i = 0; i < kTweens; ++i) {
+    float* v = &values[static_cast<size_t>(i)];
+    Tweens::WorldValueTo(
+        world, [v] { return *v; }, [v](float x) { *v = x; }, 100.0f + static_cast<float>(i), kSeconds)
+        .SetEase(Ease::OutQuad);
+  }
+  TweenManager& tweens = world.system<TweenManager>();
+  tweens.Advance(kDt);
+  for (auto _ : state) {
+    tweens.Advance(kDt);
+    benchmark::DoNotOptimize(values.data());
+  }
+}
+
+void BM_TweenyFloatTweens(benchmark::State& state) {
+  std::vector<float> values(kTweens, 0.0f);
+  std::vector<tweeny::tween<float>> tweens;
+  tweens.reserve(kTweens);
+  constexpr uint32_t kMilliseconds = 1000000000u;  // tweeny counts whole milliseconds
+  for (int i = 0; i < kTweens; ++i)
+    tweens.push_back(
+        tweeny::from(0.0f).to(100.0f + static_cast<float>(i)).during(kMilliseconds).via(tweeny::easing::quadraticOut));
+  const auto frameMs = static_cast<int32_t>(kDt * 1000.0f);
+  for (auto _ : state) {
+    for (size_t i = 0; i < tweens.size(); ++i) values[i] = tweens[i].step(frameMs);
+    benchmark::DoNotOptimize(values.data());
+  }
+}
+
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::AddPair("1,000 out-quad float tweens", BM_OurFloatTweens, BM_TweenyFloatTweens, {.maxRatio = 1.0});
+  return bench::SideBySideMain(argc, argv);
+}
