@@ -14,6 +14,7 @@
 #include "app/autopilot/ExplorationTally.h"
 #include "app/autopilot/GameView.h"
 #include "app/autopilot/Hands.h"
+#include "app/autopilot/PurchaseTally.h"
 #include "app/autopilot/StoreSight.h"
 #include "app/autopilot/StoreTally.h"
 
@@ -31,6 +32,8 @@ class Autopilot {
 
   // Reads the world and feeds this frame's input; call it before the frame runs.
   void BeforeFrame();
+  // Reads the world once more after the last frame, so the counters hold what it did.
+  void AfterLastFrame();
 
   const AutopilotCounters& counters() const { return _counters; }
   // The goal acting now and what it is doing ("idle" when none).
@@ -50,6 +53,7 @@ class Autopilot {
   AutopilotCounters _counters;
   DeliveryTally _tally;
   ExplorationTally _exploration;
+  PurchaseTally _purchases;
   StoreSight _store;
   StoreTally _storeTally;
   std::unordered_set<const void*> _carried;  // fruit on the stack at the last look

@@ -9,6 +9,7 @@
 #include "engine/ui/InputDispatcher.h"
 #include "game/core/EventManager.h"
 #include "game/core/HighScoreManager.h"
+#include "game/economy/FurnitureManager.h"
 #include "game/core/LevelLoader.h"
 #include "game/core/PersistentManagerRoot.h"
 #include "game/core/SaveSystem.h"
@@ -104,6 +105,10 @@ void SessionManager::InitializeSession() {
   SaveData& record = *_held;
   if (levelProgressUI) levelProgressUI->SetLevelNumber(record.levelNumber);
   ShowCoins();
+  if (furnitureManager) {
+    furnitureManager->InitializeFurniture(record.furniturePurchased);
+    furnitureManager->RefreshFurnitureUI(record.coin);
+  }
   if (auto* achievements = AchievementManagerSingleton::Instance(world()))
     achievements->SetAchievementsValue(record.totalFruitCollected[0], record.totalFruitJuiceSold[0],
                                        record.totalFruitCollected[1], record.totalFruitJuiceSold[1],
@@ -152,6 +157,10 @@ void SessionManager::StartSession() {
   if (playerMovementCoordinator && gameSettings) playerMovementCoordinator->SetSpeed(gameSettings->initialPlayerSpeed);
 }
 
+void SessionManager::RefreshFurnitureShop() {
+  if (furnitureManager) furnitureManager->RefreshFurnitureUI(_held->coin);
+}
+
 void SessionManager::ShowCoins() {
   if (currencyUI) currencyUI->SetCurrencyAmount(_held->coin);
 }
@@ -162,6 +171,7 @@ void SessionManager::HandleCoinCollected(int32_t coinAmount) {
   ReRead().coin += coinAmount;
   ShowCoins();
   Write();
+  RefreshFurnitureShop();
   ApplyUpgradeData();
   RefreshZones();
 }
@@ -178,8 +188,10 @@ void SessionManager::HandleUpgradePurchased(int32_t cost) {
     record.playerLevel = upgradeManager->GetPlayerSpeedLevel();
     record.stackLimitLevel = upgradeManager->GetStackLevel();
   }
+  if (furnitureManager) record.furniturePurchased = furnitureManager->GetActiveFurnitureList();
   record.coin -= cost;
   ShowCoins();
+  RefreshFurnitureShop();
   Write();
   ApplyUpgradeData();
   RefreshZones();
@@ -188,7 +200,9 @@ void SessionManager::HandleUpgradePurchased(int32_t cost) {
 
 void SessionManager::HandleFurnitureActivated() {
   if (!_root) return;
-  ReRead();  // the piece was written with its purchase; nothing to write here
+  // The piece was written with its purchase; the record only follows, unwritten.
+  SaveData& record = ReRead();
+  if (furnitureManager) record.furniturePurchased = furnitureManager->GetActiveFurnitureList();
   ApplyUpgradeData();
 }
 
@@ -204,11 +218,16 @@ void SessionManager::RefreshZones() {
 
 void SessionManager::OpenDockIfNeeded() {
   if (!explorationManager || !upgradeManager) return;
-  // Every piece of furniture is owned once the record lists all six.
-  const std::vector<FurnitureType>& owned = _held->furniturePurchased;
+  // Without the furniture shop, every piece is owned once the record lists all six.
   bool allFurniture = true;
-  for (int32_t piece = 0; piece < kFurnitureTypeCount; ++piece)
-    allFurniture = allFurniture && std::find(owned.begin(), owned.end(), static_cast<FurnitureType>(piece)) != owned.end();
+  if (furnitureManager) {
+    allFurniture = furnitureManager->AreAllFurniturePurchased();
+  } else {
+    const std::vector<FurnitureType>& owned = _held->furniturePurchased;
+    for (int32_t piece = 0; piece < kFurnitureTypeCount; ++piece)
+      allFurniture =
+          allFurniture && std::find(owned.begin(), owned.end(), static_cast<FurnitureType>(piece)) != owned.end();
+  }
   explorationManager->OpenDockIfNeeded(upgradeManager->AreAllUpgradesDone(), allFurniture);
 }
 

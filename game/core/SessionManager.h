@@ -20,6 +20,7 @@ class ConfettiHandler;
 class ExplorationManager;
 class CurrencyUI;
 class CustomerManager;
+class FurnitureManager;
 class WorkerManager;
 class HighScoreManager;
 class JoystickPlayerMovementController;
@@ -50,6 +51,7 @@ class SessionManager : public engine::Component {
   WorkerManager* workerManager = nullptr;
   TutorialManager* tutorialManager = nullptr;
   ExplorationManager* explorationManager = nullptr;
+  FurnitureManager* furnitureManager = nullptr;
 
   int32_t targetFramerate = 60;
 
@@ -90,6 +92,7 @@ class SessionManager : public engine::Component {
   SaveData& ReRead();
   void Write();
   void ShowCoins();
+  void RefreshFurnitureShop();
   // The balance and the upgrade levels of the held record to the upgrade manager.
   void ApplyUpgradeData();
   // The player may walk: the last step of the initialisation.

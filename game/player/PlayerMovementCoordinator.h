@@ -22,6 +22,7 @@ class JoystickPlayerMovementController;
 class StoreCamera;
 class TankManagement;
 class TutorialManager;
+class UpgradeInstore;
 class UIManager;
 class VirtualCameraHandler;
 
@@ -54,6 +55,7 @@ class PlayerMovementCoordinator : public engine::Component {
  private:
   void FindSwitchables();
   void ShowItemsToClose(bool shown);
+  void SetIndicatorsVisible(bool visible);
   engine::Routine EnableOutdoorAfter(float seconds);
 
   VirtualCameraHandler* _cameraHandler = nullptr;
@@ -65,6 +67,7 @@ class PlayerMovementCoordinator : public engine::Component {
   TutorialManager* _tutorialManager = nullptr;
   std::vector<TankManagement*> _tanks;
   std::vector<BoxTrigger*> _crates;
+  std::vector<UpgradeInstore*> _upgradePoints;
   engine::RoutineHandle _enableOutdoor;
   bool _playerInside = false;
 };
