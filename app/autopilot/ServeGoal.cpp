@@ -57,7 +57,7 @@ bool ServeGoal::IsWanted(const GameView& view) const {
 }
 
 bool ServeGoal::ReadyToLeave() const {
-  if (_sight.committedJuice() > 0) return false;
+  if (_sight.committedJuice() > 0 && !_sight.JuiceNobodyWants()) return false;
   const game::IndoorPlayerMovementController* self = _sight.player()->indoorPlayerMovementController;
   // Never with a cup on its way: leaving would lose it.
   return !self || self->workerState() == States::Idle || self->workerState() == States::TakingOrder;

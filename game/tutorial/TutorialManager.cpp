@@ -253,21 +253,25 @@ void TutorialManager::HideJoystickAndHint() {
   if (swerveTutorial) swerveTutorial->Hide();
 }
 
-void TutorialManager::ShowJoystickAndHint() {
+void TutorialManager::RestoreJoystickAndHint(bool joystickShown) {
   if (swerveTutorial) swerveTutorial->Show();
   if (floatingJoystick) {
-    floatingJoystick->Show();
+    if (joystickShown) floatingJoystick->Show();
     floatingJoystick->ResetAsReleased();
   }
 }
 
 engine::Routine TutorialManager::BridgeView(int32_t cameraIndex) {
   _showingView = true;
+  // A bridge can open while the player is already back in the store (a new tree
+  // counts once it has grown): the view then returns to the store, without the joystick.
+  const bool joystickWasShown = floatingJoystick && floatingJoystick->isShown();
+  const int32_t cameraBefore = virtualCameraHandler ? virtualCameraHandler->currentIndex() : 0;
   HideJoystickAndHint();
   if (virtualCameraHandler) virtualCameraHandler->ChangeCameraTo(cameraIndex);
   co_await engine::Wait(cameraStayDuration);
-  if (virtualCameraHandler) virtualCameraHandler->ChangeCameraTo(0);
-  ShowJoystickAndHint();
+  if (virtualCameraHandler) virtualCameraHandler->ChangeCameraTo(joystickWasShown ? 0 : cameraBefore);
+  RestoreJoystickAndHint(joystickWasShown);
   _showingView = false;
 }
 
@@ -282,11 +286,7 @@ engine::Routine TutorialManager::DockView() {
   co_await engine::Wait(cameraStayDuration);
   if (!joystickWasShown && uiManager) uiManager->OpenInStoreButtons();
   if (virtualCameraHandler) virtualCameraHandler->ChangeCameraTo(cameraBefore);
-  if (swerveTutorial) swerveTutorial->Show();
-  if (floatingJoystick) {
-    if (joystickWasShown) floatingJoystick->Show();
-    floatingJoystick->ResetAsReleased();
-  }
+  RestoreJoystickAndHint(joystickWasShown);
   _showingView = false;
 }
 

@@ -127,7 +127,8 @@ class TutorialManager : public engine::Component {
   void ShowUiArrow(const engine::RectTransform& control);
   void HideUiArrow();
   void HideJoystickAndHint();
-  void ShowJoystickAndHint();
+  // The joystick back as it was before a view (shown or not), released either way.
+  void RestoreJoystickAndHint(bool joystickShown);
   engine::Routine BridgeView(int32_t cameraIndex);
   engine::Routine DockView();
 

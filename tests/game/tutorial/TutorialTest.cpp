@@ -226,4 +226,17 @@ TEST_F(TutorialTest, ABridgeViewTakesTheJoystickAwayForItsStayAndHandsItBackRele
   EXPECT_EQ(ReadSave().tutorialStage, static_cast<int32_t>(Stages::ShowBridgeTwo));
 }
 
+// A tree bought outside counts once it has grown, when the player may be back in the store.
+TEST_F(TutorialTest, ABridgeViewWhileInsideReturnsToTheStoreWithoutTheJoystick) {
+  Boot(game::kTutorialStageOfANewLevel);
+  StepSeconds(2.0);
+  ASSERT_EQ(cameras().currentIndex(), 1);
+  tutorial->ShowFirstBridge();
+  EXPECT_EQ(cameras().currentIndex(), game::TutorialManager::kFirstBridgeCamera);
+  StepSeconds(tutorial->cameraStayDuration + 0.1);
+  EXPECT_EQ(cameras().currentIndex(), 1);
+  EXPECT_FALSE(joystick().isShown());
+  EXPECT_TRUE(SetShown("InStoreButtons"));
+}
+
 }  // namespace
