@@ -43,6 +43,7 @@ bool ServeGoal::WantsToGoBackIn(const GameView& view) const {
   if (!stack || !outdoor || !outdoor->isActiveAndEnabled() || view.ShakingTree()) return false;
   if (stack->GetCollectedFruitsAmount() > 0) return false;  // deliver first
   const int32_t cups = _sight.committedJuice();
+  if (_sight.JuiceNobodyWants()) return false;  // the waiting orders want another beverage
   if (cups >= kCupsWorthServing) return true;
   // Nothing left to harvest now: serve what there is.
   const Vector3 at = outdoor->transform().position();
