@@ -28,8 +28,8 @@ using engine::ShapeKind;
 using engine::Vector3;
 
 constexpr int32_t kIgnoreRaycastLayer = 2;  // taps go through to what stands behind
-constexpr float kTreeTop = 3.0f;             // the arrow's place over a tree, below its offset
-constexpr float kBeforeTheDoor = 3.2f;       // the arrow's place at the door, out on the path (clear of the awning)
+constexpr float kTreeTop = 3.0f;            // the arrow's place over a tree, below its offset
+constexpr float kBeforeTheDoor = 3.2f;      // the arrow's place at the door, out on the path (clear of the awning)
 const Color kArrowColor = Color::FromBytes(255, 122, 20);
 const Color kMarkerColor = Color(1.0f, 0.86f, 0.2f, 0.55f);
 const Color kFenceColor = Color::FromBytes(196, 58, 48);
@@ -105,7 +105,8 @@ Panel BuildPanel(engine::World& world, engine::Transform& hudRoot) {
 engine::RectTransform& BuildUiArrow(engine::World& world, engine::Transform& hudRoot) {
   // As wide as the controls it points at: it takes their anchors and pivot, and the
   // arrow is drawn centred in its rect.
-  engine::RectTransform& arrow = AddRect(world, "TutorialUiArrow", hudRoot, {0.5f, 0.5f}, {0.0f, 0.0f}, {360.0f, 120.0f});
+  engine::RectTransform& arrow =
+      AddRect(world, "TutorialUiArrow", hudRoot, {0.5f, 0.5f}, {0.0f, 0.0f}, {360.0f, 120.0f});
   engine::Image& image = AddImage(arrow, kArrowColor);
   image.sprite = "TutorialArrow";
   arrow.sceneObject().SetActive(false);
@@ -143,8 +144,8 @@ game::TutorialManager& BuildTutorial(engine::World& world, const Hud& hud, const
   tutorial.firstZone = FirstTreeTop(world, entrance);
   if (links.dropZone) {
     const Vector3 at = links.dropZone->transform().position();
-    engine::SceneObject& marker = AddPart(world, "DropZoneMarker", ShapeKind::Cylinder, {at.x, 0.06f, at.z},
-                                          {3.2f, 0.04f, 3.2f}, kMarkerColor);
+    engine::SceneObject& marker =
+        AddPart(world, "DropZoneMarker", ShapeKind::Cylinder, {at.x, 0.06f, at.z}, {3.2f, 0.04f, 3.2f}, kMarkerColor);
     marker.layer = kIgnoreRaycastLayer;
     marker.SetActive(false);
     tutorial.dropZone = &marker;

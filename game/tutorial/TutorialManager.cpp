@@ -1,8 +1,8 @@
 #include "game/tutorial/TutorialManager.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/routines/Waits.h"
 #include "engine/services/joystick/IJoystick.h"
 #include "engine/tween/Tweens.h"
@@ -26,8 +26,8 @@ using engine::Vector3;
 const Quaternion kPointingDown = Quaternion::Euler(90.0f, 0.0f, 0.0f);
 const Quaternion kTurnedRound = Quaternion::Euler(0.0f, 180.0f, 0.0f);
 const Quaternion kUiPointingDown = Quaternion::Euler(0.0f, 0.0f, 180.0f);
-constexpr float kOverTheTank = 2.0f;      // extra height of the arrow over the tank
-constexpr float kOverTheTree = -0.5f;     // the tree's arrow sits a little lower
+constexpr float kOverTheTank = 2.0f;   // extra height of the arrow over the tank
+constexpr float kOverTheTree = -0.5f;  // the tree's arrow sits a little lower
 constexpr float kBeforeTheEntrance = 2.0f;
 }  // namespace
 

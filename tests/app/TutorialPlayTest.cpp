@@ -27,7 +27,8 @@ class TutorialPlayTest : public testing_support::GameFixture {
       game::TutorialManager* t = tutorial();
       if (!t) continue;
       if (seen.empty() || seen.back() != t->tutorialStage()) seen.push_back(t->tutorialStage());
-      if (t->tutorialStage() == Stages::ShowDropZone && !t->entryBlocker->activeSelf()) entranceOpenWhileDropping = true;
+      if (t->tutorialStage() == Stages::ShowDropZone && !t->entryBlocker->activeSelf())
+        entranceOpenWhileDropping = true;
       if (t->tutorialStage() == stage) return;
     }
   }

@@ -101,14 +101,13 @@ TEST_P(TutorialResumeTest, ASessionResumesFromTheSavedStage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stages, TutorialResumeTest,
-    ::testing::Values(ResumeCase{"AtTheCrate", 0, Stages::TankCrate, true, false, true},
-                      ResumeCase{"QuitWhileTheCrateJumpedItJumpsAgain", 1, Stages::TankCrateJumping, true, true, true},
-                      ResumeCase{"QuitWhileServingStartsPastTheTutorial", 2, Stages::WaitUntilBridge, false, false,
-                                 false},
-                      ResumeCase{"QuitAtTheTreeStartsPastTheTutorial", 5, Stages::WaitUntilBridge, false, false, false},
-                      ResumeCase{"QuitAtTheUpgradesStartsPastTheTutorial", 9, Stages::WaitUntilBridge, false, false,
-                                 false},
-                      ResumeCase{"PastTheFirstBridgeStaysThere", 11, Stages::ShowBridgeOne, false, false, false}),
+    ::testing::Values(
+        ResumeCase{"AtTheCrate", 0, Stages::TankCrate, true, false, true},
+        ResumeCase{"QuitWhileTheCrateJumpedItJumpsAgain", 1, Stages::TankCrateJumping, true, true, true},
+        ResumeCase{"QuitWhileServingStartsPastTheTutorial", 2, Stages::WaitUntilBridge, false, false, false},
+        ResumeCase{"QuitAtTheTreeStartsPastTheTutorial", 5, Stages::WaitUntilBridge, false, false, false},
+        ResumeCase{"QuitAtTheUpgradesStartsPastTheTutorial", 9, Stages::WaitUntilBridge, false, false, false},
+        ResumeCase{"PastTheFirstBridgeStaysThere", 11, Stages::ShowBridgeOne, false, false, false}),
     [](const auto& info) { return info.param.name; });
 
 // The first level's round, reported as the game reports it, with reports that come
