@@ -2,6 +2,8 @@
 
 #include "app/autopilot/DeliverGoal.h"
 #include "app/autopilot/HarvestGoal.h"
+#include "app/autopilot/InvestorGoal.h"
+#include "app/autopilot/UnlockGoal.h"
 #include "app/autopilot/ServeGoal.h"
 #include "app/autopilot/WaitGoal.h"
 #include "engine/core/World.h"
@@ -14,8 +16,12 @@ namespace app {
 namespace {
 std::vector<std::unique_ptr<AutopilotGoal>> GameGoals(engine::World& world) {
   std::vector<std::unique_ptr<AutopilotGoal>> goals;
+  // An open offer holds the player until it is answered.
+  goals.push_back(std::make_unique<InvestorGoal>());
   // Each level starts in the store; serving also takes the player out and back in.
   goals.push_back(std::make_unique<ServeGoal>(world));
+  // A zone the coins cover comes before more harvest.
+  goals.push_back(std::make_unique<UnlockGoal>());
   // Delivering comes first: it only wants to act once the stack is full or the harvest is done.
   goals.push_back(std::make_unique<DeliverGoal>());
   goals.push_back(std::make_unique<HarvestGoal>());
@@ -32,6 +38,7 @@ Autopilot::Autopilot(engine::World& world, std::vector<std::unique_ptr<Autopilot
   _counters.Set("fruitHarvested", 0);
   _counters.Set("fruitCarriedMax", 0);
   for (const char* name : {"fruitDropped", "fruitSold", "juiceMade", "coinsEarned"}) _counters.Set(name, 0);
+  for (const char* name : {"zonesOpened", "investorVisits"}) _counters.Set(name, 0);
   for (const char* name : {"cupsServed", "customersServed", "tipsCollected"}) _counters.Set(name, 0);
 }
 
@@ -53,6 +60,7 @@ void Autopilot::BeforeFrame() {
 
 void Autopilot::Observe() {
   _tally.Observe(_view, _counters);
+  _exploration.Observe(_view, _counters);
   _store.Refresh();
   _storeTally.Observe(_store, _counters);
   const game::FruitCollectionController* stack = _view.stack();

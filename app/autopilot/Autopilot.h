@@ -11,6 +11,7 @@
 #include "app/autopilot/AutopilotCounters.h"
 #include "app/autopilot/AutopilotGoal.h"
 #include "app/autopilot/DeliveryTally.h"
+#include "app/autopilot/ExplorationTally.h"
 #include "app/autopilot/GameView.h"
 #include "app/autopilot/Hands.h"
 #include "app/autopilot/StoreSight.h"
@@ -48,6 +49,7 @@ class Autopilot {
   AutopilotGoal* _acting = nullptr;
   AutopilotCounters _counters;
   DeliveryTally _tally;
+  ExplorationTally _exploration;
   StoreSight _store;
   StoreTally _storeTally;
   std::unordered_set<const void*> _carried;  // fruit on the stack at the last look

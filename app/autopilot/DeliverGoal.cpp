@@ -59,7 +59,7 @@ void DeliverGoal::RestIn(const GameView& view, Hands& hands, const game::Zone& z
   const engine::Vector3 at = view.player()->transform().position();
   if (!GameView::IsInZone(zone, at)) {
     _restingSince = -1.0;
-    engine::Vector3 towards = GameView::ZoneSpot(zone) - at;
+    engine::Vector3 towards = view.WayTowards(at, GameView::ZoneSpot(zone)).value_or(at) - at;
     towards.y = 0.0f;
     hands.Steer(at, towards);
     _activity = "walking";

@@ -13,7 +13,9 @@ namespace app {
 
 DeliveryTally::DeliveryTally(engine::World& world)
     : _coins(world.system<game::EventManager>().CoinCollected.Subscribe(
-          [this](int32_t amount) { _coinsEarned += amount; })) {}
+          [this](int32_t amount) { _coinsEarned += amount; })),
+      _spent(world.system<game::EventManager>().UpgradePurchased.Subscribe(
+          [this](int32_t cost) { _coinsSpent += cost; })) {}
 
 void DeliveryTally::Gather(const engine::World& world) {
   _baskets.clear();
@@ -49,6 +51,7 @@ void DeliveryTally::Observe(const GameView& view, AutopilotCounters& counters) {
   counters.Set("fruitSold", static_cast<double>(_banked.fruitSold + _scene.fruitSold));
   counters.Set("juiceMade", static_cast<double>(_banked.juiceMade + _scene.juiceMade));
   counters.Set("coinsEarned", static_cast<double>(_coinsEarned));
+  counters.Set("coinsSpent", static_cast<double>(_coinsSpent));
 }
 
 }  // namespace app

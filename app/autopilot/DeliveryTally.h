@@ -1,6 +1,6 @@
 #pragma once
 // Counts what the harvest turned into, across level scenes: fruit thrown into the
-// baskets, fruit sold, cups of juice made and coins earned.
+// baskets, fruit sold, cups of juice made, coins earned and coins spent.
 
 #include <cstdint>
 #include <vector>
@@ -45,6 +45,8 @@ class DeliveryTally {
   Totals _scene;   // of the one being played
   int64_t _coinsEarned = 0;
   game::EventSubscription _coins;
+  int64_t _coinsSpent = 0;  // on zones and upgrades
+  game::EventSubscription _spent;
   std::vector<const game::FruitStorage*> _baskets;
   std::vector<const game::SellZone*> _sellZones;
   std::vector<const game::TankManagement*> _tanks;

@@ -48,6 +48,7 @@ void GameView::Refresh() {
     _sessionId = id;
     Rebuild();
   }
+  _route.Refresh();
 }
 
 void GameView::Rebuild() {

@@ -6,9 +6,11 @@
 // its object still exists.
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "app/autopilot/IslandRoute.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
@@ -30,7 +32,7 @@ namespace app {
 
 class GameView {
  public:
-  explicit GameView(engine::World& world) : _world(world) {}
+  explicit GameView(engine::World& world) : _world(world), _route(world) {}
 
   // Once per frame, before the goals look.
   void Refresh();
@@ -52,6 +54,12 @@ class GameView {
   // Collectible fruit on the ground nearest to `from`, leaving out those skipped.
   game::Fruit* NearestLooseFruit(engine::Vector3 from, const std::vector<const game::Fruit*>& skipped) const;
 
+  // The point to walk to next on the way from `from` to `to` over the islands' open
+  // crossings (`to` itself on the same ground); nothing when no open way leads there.
+  std::optional<engine::Vector3> WayTowards(engine::Vector3 from, engine::Vector3 to) const {
+    return _route.Towards(from, to);
+  }
+
   // The middle of a zone at ground height, and whether a point is well inside it.
   static engine::Vector3 ZoneSpot(const game::Zone& zone);
   static bool IsInZone(const game::Zone& zone, engine::Vector3 point);
@@ -65,6 +73,7 @@ class GameView {
   void Rebuild();
 
   engine::World& _world;
+  IslandRoute _route;
   uint64_t _sessionId = 0;
   double _builtAt = -1.0;
   Known<game::SessionManager> _session{0, nullptr};

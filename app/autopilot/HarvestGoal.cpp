@@ -34,7 +34,7 @@ void HarvestGoal::GoFor(const GameView& view, Hands& hands, game::Fruit& fruit) 
     return;
   }
   const engine::Vector3 from = view.player()->transform().position();
-  engine::Vector3 towards = fruit.transform().position() - from;
+  engine::Vector3 towards = view.WayTowards(from, fruit.transform().position()).value_or(from) - from;
   towards.y = 0.0f;
   hands.Steer(from, towards);
   _activity = "gathering fruit";
@@ -59,7 +59,7 @@ void HarvestGoal::Act(const GameView& view, Hands& hands, AutopilotCounters&) {
   if (!tree) return;
   if (!GameView::IsInZone(*tree, at)) {
     _restingSince = -1.0;
-    engine::Vector3 towards = GameView::ZoneSpot(*tree) - at;
+    engine::Vector3 towards = view.WayTowards(at, GameView::ZoneSpot(*tree)).value_or(at) - at;
     towards.y = 0.0f;
     hands.Steer(at, towards);
     _activity = "walking to a tree";

@@ -93,9 +93,9 @@ void ServeGoal::WalkTo(const GameView& view, Hands& hands, Vector3 target) {
   const game::JoystickPlayerMovementController* outdoor = view.player();
   if (!outdoor) return;
   const Vector3 at = outdoor->transform().position();
-  Vector3 towards = target - at;
+  Vector3 towards = view.WayTowards(at, target).value_or(at) - at;
   towards.y = 0.0f;
-  if (towards.magnitude() < kArrived) {
+  if (GameView::FlatDistance(target, at) < kArrived) {
     hands.Lift();
     return;
   }

@@ -27,6 +27,16 @@ Vector2 Project(const engine::Camera& camera, Vector3 world) {
   return {s.x, s.y};
 }
 
+// A material that fades its surface in and out (bridges) carries the fraction shown.
+constexpr const char* kAlphaSlider = "_AlphaSlider";
+
+engine::Color ShownColor(const engine::Shape& shape) {
+  const engine::Color color = shape.displayColor();
+  const std::shared_ptr<engine::Material>& material = shape.sharedMaterial();
+  if (!material || !material->HasFloat(kAlphaSlider)) return color;
+  return color.WithAlpha(color.a * std::clamp(material->GetFloat(kAlphaSlider), 0.0f, 1.0f));
+}
+
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 // A shape's centre and its half-extent axes in world space.
@@ -79,7 +89,7 @@ void WorldDrawer::Draw(engine::World& world, Painter& painter) {
   _ground.clear();
   _standing.clear();
   for (const engine::Shape* shape : world.FindObjectsOfType<engine::Shape>()) {
-    if (!shape->isVisible()) continue;
+    if (!shape->isVisible() || ShownColor(*shape).a <= 0.0f) continue;
     const Frame f = FrameOf(*shape);
     const float depth = camera->WorldToScreenPoint(f.centre).z;
     const bool flat = shape->kind == engine::ShapeKind::Box || shape->kind == engine::ShapeKind::Quad;
@@ -125,7 +135,7 @@ void WorldDrawer::DrawShape(const engine::Shape& shape, const engine::Camera& ca
 
 void WorldDrawer::DrawBox(const engine::Shape& shape, const engine::Camera& camera, Painter& painter) {
   const Frame f = FrameOf(shape);
-  const engine::Color base = shape.displayColor();
+  const engine::Color base = ShownColor(shape);
   struct Face {
     Vector3 n, u, v;
   };
@@ -148,7 +158,7 @@ void WorldDrawer::DrawBox(const engine::Shape& shape, const engine::Camera& came
 
 void WorldDrawer::DrawCylinder(const engine::Shape& shape, const engine::Camera& camera, Painter& painter) {
   const Frame f = FrameOf(shape);
-  const engine::Color base = shape.displayColor();
+  const engine::Color base = ShownColor(shape);
   constexpr int kSegments = 32;
   Vector2 top[kSegments];
   Vector2 bottom[kSegments];
@@ -186,7 +196,7 @@ void WorldDrawer::DrawSphere(const engine::Shape& shape, const engine::Camera& c
   const Vector2 c = Project(camera, centre);
   const float pixels = radius * PixelsPerUnit(camera, centre);
   if (pixels < 0.5f) return;
-  const engine::Color base = shape.displayColor();
+  const engine::Color base = ShownColor(shape);
   // The brightest point sits towards the light, as on a lit ball.
   const Vector2 towards = Project(camera, centre + _towardsLight * radius) - c;
   const Vector2 highlight = c + towards * 0.45f;
@@ -203,7 +213,7 @@ void WorldDrawer::DrawQuad(const engine::Shape& shape, const engine::Camera& cam
   const Frame f = FrameOf(shape);
   const Vector2 quad[] = {Project(camera, f.centre - f.ax - f.ay), Project(camera, f.centre + f.ax - f.ay),
                           Project(camera, f.centre + f.ax + f.ay), Project(camera, f.centre - f.ax + f.ay)};
-  painter.FillPolygon(quad, shape.displayColor());
+  painter.FillPolygon(quad, ShownColor(shape));
 }
 
 void WorldDrawer::DrawLabel(const engine::Shape& shape, const engine::Camera& camera, Painter& painter) {
@@ -214,7 +224,7 @@ void WorldDrawer::DrawLabel(const engine::Shape& shape, const engine::Camera& ca
   if (pixels < 3.0f) return;
   const Vector2 at = Project(camera, centre);
   painter.DrawRichText(engine::RichText::Parse(shape.text), static_cast<int>(std::lround(pixels)),
-                       {at.x, at.y, 0.0f, 0.0f}, engine::TextAlignment::Center, shape.displayColor());
+                       {at.x, at.y, 0.0f, 0.0f}, engine::TextAlignment::Center, ShownColor(shape));
 }
 
 void WorldDrawer::DrawShadow(const engine::Shape& shape, const engine::Camera& camera, Painter& painter) {
@@ -236,7 +246,7 @@ void WorldDrawer::DrawShadow(const engine::Shape& shape, const engine::Camera& c
   const Vector2 centre = Project(camera, onGround);
   const Vector2 u = Project(camera, onGround + Vector3(reach.x * spread, 0.0f, 0.0f)) - centre;
   const Vector2 v = Project(camera, onGround + Vector3(0.0f, 0.0f, reach.z * spread)) - centre;
-  painter.FillSoftShadow(centre, u, v, alpha * shape.displayColor().a);
+  painter.FillSoftShadow(centre, u, v, alpha * ShownColor(shape).a);
 }
 
 void WorldDrawer::DrawParticles(engine::World& world, const engine::Camera& camera, Painter& painter) {

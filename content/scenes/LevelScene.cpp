@@ -2,6 +2,10 @@
 
 #include "content/GameContent.h"
 #include "content/scenes/Hud.h"
+#include "content/economy/Investor.h"
+#include "content/island/ExplorationArea.h"
+#include "content/island/IslandGround.h"
+#include "content/island/IslandLayout.h"
 #include "content/orchard/DropZoneArea.h"
 #include "content/orchard/SellZoneArea.h"
 #include "content/scenes/Outdoors.h"
@@ -15,11 +19,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/view/Camera.h"
 #include "engine/view/Shape.h"
-#include "game/core/FinishLine.h"
 #include "game/core/HighScoreManager.h"
+#include "game/cameras/VirtualCameraHandler.h"
 #include "game/core/SessionManager.h"
 #include "game/economy/AchievementManagerSingleton.h"
 #include "game/economy/UpgradeManager.h"
+#include "game/orchard/WaterCaustic.h"
 
 namespace content {
 
@@ -30,12 +35,12 @@ engine::SceneObject& AddBox(engine::World& world, const char* name, engine::Vect
   return AddPart(world, name, engine::ShapeKind::Box, position, size, color);
 }
 
-void AddScenery(engine::World& world, int32_t uniqueLevel) {
-  // The sea around the island, then the island; each unique level tints its sand a little.
-  AddBox(world, "Sea", {0.0f, -1.2f, 10.0f}, {140.0f, 1.0f, 160.0f}, engine::Color::FromBytes(64, 164, 214));
-  const float tint = 0.04f * static_cast<float>(uniqueLevel - 1);
-  AddBox(world, "Island", {0.0f, -0.5f, 0.0f}, {22.0f, 1.0f, 52.0f}, {0.95f - tint, 0.86f, 0.6f + tint});
-  AddBox(world, "Grass", {0.0f, 0.02f, 12.0f}, {18.0f, 0.05f, 22.0f}, engine::Color::FromBytes(150, 196, 98));
+void AddScenery(engine::World& world, const IslandLayout& island) {
+  // The sea around the islands, lit by the sun, then the islands of the level's layout.
+  engine::SceneObject& sea =
+      AddBox(world, "Sea", {0.0f, -1.2f, 30.0f}, {160.0f, 1.0f, 200.0f}, engine::Color::FromBytes(64, 164, 214));
+  sea.AddComponent<game::WaterCaustic>().waterRenderer = sea.GetComponent<engine::Shape>();
+  BuildIslandGround(world, island);
 
   // The store at the south end, its door towards the orchard.
   AddBox(world, "Store", {0.0f, 2.0f, -15.0f}, {14.0f, 4.0f, 8.0f}, engine::Color::FromBytes(214, 96, 77));
@@ -50,7 +55,8 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   engine::Camera& camera = AddMainCamera(world);
   AddMainLight(world);
 
-  AddScenery(world, uniqueLevel);
+  const IslandLayout& island = LayoutOfLevel(uniqueLevel);
+  AddScenery(world, island);
 
   engine::SceneObject& sessionObject = world.CreateObject("SessionManager");
   auto& highScore = sessionObject.AddComponent<game::HighScoreManager>();
@@ -61,7 +67,7 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   session.highScoreManager = &highScore;
   session.gameSettings = &content.assets().settings;
 
-  const Outdoors outdoors = BuildOutdoors(world, content);
+  const Outdoors outdoors = BuildOutdoors(world, content, island);
   session.joystickPlayerMovementController = outdoors.movement;
   session.playerMovementCoordinator = outdoors.coordinator;
   session.revolverCamera = outdoors.revolver;
@@ -88,14 +94,10 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   BuildWelcomeBoard(world, camera.transform());
   BuildLevelCurtains(world);
 
-  // The level's exit: the dock at the far end of the island. Crossing it finishes
-  // the level; the level-complete screen's button moves on.
-  engine::SceneObject& exit = AddBox(world, "LevelExit", {0.0f, -0.3f, 27.5f}, {5.0f, 0.6f, 4.0f},
-                                     engine::Color::FromBytes(150, 104, 64));
-  auto& trigger = exit.AddComponent<engine::BoxCollider>();
-  trigger.isTrigger = true;
-  trigger.size = {6.0f, 2.0f, 4.0f};
-  exit.AddComponent<game::FinishLine>();
+  // The zones to open, the bridges and the dock with the level's exit.
+  session.explorationManager = &BuildExplorationArea(
+      world, content, island, {drop.dropZone, &session, world.FindObjectOfType<game::VirtualCameraHandler>()});
+  BuildInvestor(world);
 }
 
 }  // namespace content

@@ -29,17 +29,24 @@ using engine::Vector3;
 // Where a crop hangs in the crown, on the side the camera sees.
 constexpr std::array<Vector3, 5> kCropSpots{
     {{-0.9f, 2.9f, 1.25f}, {0.85f, 2.7f, 1.3f}, {0.0f, 3.7f, 1.2f}, {-0.45f, 3.35f, 1.45f}, {0.5f, 3.4f, 1.4f}}};
-// Rows far enough apart that a crown never hides a player standing at the tree behind it.
-constexpr std::array<Vector3, 6> kLemonTrees{{{-5.5f, 0.0f, 4.0f},
-                                              {5.5f, 0.0f, 4.0f},
-                                              {-5.5f, 0.0f, 12.0f},
-                                              {5.5f, 0.0f, 12.0f},
-                                              {-5.5f, 0.0f, 20.0f},
-                                              {5.5f, 0.0f, 20.0f}}};
 constexpr float kRegrowSeconds = 12.0f;
 constexpr float kSwipeSampleSeconds = 0.1f;
 
-void AddTree(engine::World& world, const GameContent& content, Vector3 at, game::AvailableBeverages kind) {
+// Crowns by fruit kind, so an orchard shows what it grows from afar.
+Color CrownColor(game::AvailableBeverages kind) {
+  switch (kind) {
+    case game::AvailableBeverages::Strawberry:
+      return Color::FromBytes(62, 142, 88);
+    case game::AvailableBeverages::OrangeJuice:
+      return Color::FromBytes(46, 124, 60);
+    default:
+      return Color::FromBytes(76, 160, 72);
+  }
+}
+
+}  // namespace
+
+engine::SceneObject& AddTree(engine::World& world, const GameContent& content, Vector3 at, game::AvailableBeverages kind) {
   engine::SceneObject& zoneObject = world.CreateObject("TreeZone");
   zoneObject.transform().SetPosition(at);
   // The player stands in front of the trunk, where the crop falls.
@@ -51,7 +58,7 @@ void AddTree(engine::World& world, const GameContent& content, Vector3 at, game:
   engine::SceneObject& model = world.CreateObject("Tree", &zoneObject.transform());
   AddPart(world, "Trunk", ShapeKind::Cylinder, {0.0f, 1.0f, 0.0f}, {0.7f, 2.0f, 0.7f}, Color::FromBytes(122, 82, 48),
           &model.transform());
-  AddPart(world, "Crown", ShapeKind::Sphere, {0.0f, 3.1f, 0.0f}, {3.2f, 2.8f, 3.2f}, Color::FromBytes(76, 160, 72),
+  AddPart(world, "Crown", ShapeKind::Sphere, {0.0f, 3.1f, 0.0f}, {3.2f, 2.8f, 3.2f}, CrownColor(kind),
           &model.transform());
   engine::SceneObject& plant = world.CreateObject("Plant", &model.transform());
   const engine::Template& fruit = content.fruitTemplates()[static_cast<size_t>(kind)];
@@ -80,9 +87,8 @@ void AddTree(engine::World& world, const GameContent& content, Vector3 at, game:
   zone._gameSettings = &content.assets().settings;
   zone.tree = &model;
   zone.leavesParticleSystem = &leaves;
+  return zoneObject;
 }
-
-}  // namespace
 
 int32_t FruitPoolSize(const GameContent& content, int32_t fruitOnTreesOfOneKind) {
   const game::GameSettings& s = content.assets().settings;
@@ -96,12 +102,13 @@ int32_t FruitPoolSize(const GameContent& content, int32_t fruitOnTreesOfOneKind)
   return 2 * fruitOnTreesOfOneKind + stack + basket;
 }
 
-void BuildOrchard(engine::World& world, const GameContent& content) {
+void BuildOrchard(engine::World& world, const GameContent& content, const std::vector<Vector3>& startTrees,
+                  int32_t mostTreesOfOneKind) {
   engine::SceneObject& poolObject = world.CreateObject("FruitPooler");
   auto& pool = poolObject.AddComponent<game::FruitPooler>();
   for (const engine::Template& t : content.fruitTemplates()) pool.fruitsList.push_back(&t);
-  pool.poolSize = FruitPoolSize(content, static_cast<int32_t>(kLemonTrees.size() * kCropSpots.size()));
-  for (const Vector3& at : kLemonTrees) AddTree(world, content, at, game::AvailableBeverages::Lemonade);
+  pool.poolSize = FruitPoolSize(content, mostTreesOfOneKind * static_cast<int32_t>(kCropSpots.size()));
+  for (const Vector3& at : startTrees) AddTree(world, content, at, game::AvailableBeverages::Lemonade);
 }
 
 }  // namespace content

@@ -3,8 +3,13 @@
 // with its first crop hanging and a timer bar for the regrow, and the fruit pool.
 
 #include <cstdint>
+#include <vector>
+
+#include "engine/core/Vector3.h"
+#include "game/core/AvailableBeverages.h"
 
 namespace engine {
+class SceneObject;
 class World;
 }
 
@@ -16,6 +21,13 @@ class GameContent;
 // be in play at once (see the definition).
 int32_t FruitPoolSize(const GameContent& content, int32_t fruitOnTreesOfOneKind);
 
-void BuildOrchard(engine::World& world, const GameContent& content);
+// The pool, sized for the most trees of one kind the level can grow, and the lemon
+// trees that stand from the start.
+void BuildOrchard(engine::World& world, const GameContent& content, const std::vector<engine::Vector3>& startTrees,
+                  int32_t mostTreesOfOneKind);
+
+// One fruit tree with its first crop hanging; the returned object carries the TreeZone.
+engine::SceneObject& AddTree(engine::World& world, const GameContent& content, engine::Vector3 at,
+                             game::AvailableBeverages kind);
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "content/scenes/Outdoors.h"
 
 #include "content/GameContent.h"
+#include "content/island/IslandLayout.h"
 #include "content/scenes/CameraRig.h"
 #include "content/scenes/Orchard.h"
 #include "content/scenes/OutdoorPlayer.h"
@@ -30,12 +31,8 @@ void AddWall(engine::World& world, const char* name, Vector3 centre, Vector3 siz
   wall.AddComponent<engine::BoxCollider>().size = size;
 }
 
-// Invisible walls along the shore and round the store keep the player on the sand.
-void AddShore(engine::World& world) {
-  AddWall(world, "ShoreWest", {-11.5f, 1.0f, 0.0f}, {1.0f, 2.0f, 60.0f});
-  AddWall(world, "ShoreEast", {11.5f, 1.0f, 0.0f}, {1.0f, 2.0f, 60.0f});
-  AddWall(world, "ShoreSouth", {0.0f, 1.0f, -26.5f}, {24.0f, 2.0f, 1.0f});
-  AddWall(world, "ShoreNorth", {0.0f, 1.0f, 31.0f}, {24.0f, 2.0f, 1.0f});  // beyond the dock
+// Invisible walls round the store; the island's ground walls its shores.
+void AddStoreWalls(engine::World& world) {
   // The store's shell, open at the door so the player can walk in and out.
   AddWall(world, "StoreBack", {0.0f, 2.0f, -19.0f}, {14.0f, 4.0f, 0.4f});
   AddWall(world, "StoreWest", {-7.0f, 2.0f, -15.0f}, {0.4f, 4.0f, 8.0f});
@@ -55,17 +52,17 @@ void AddPath(engine::World& world) {
 
 }  // namespace
 
-Outdoors BuildOutdoors(engine::World& world, const GameContent& content) {
+Outdoors BuildOutdoors(engine::World& world, const GameContent& content, const IslandLayout& island) {
   const game::GameSettings& settings = content.assets().settings;
   engine::SceneObject& input = world.CreateObject("Input");
   input.AddComponent<game::JoystickInputManager>().joystick = &world.system<engine::FloatingJoystick>();
   input.AddComponent<game::SwerveInputManager>();
   input.AddComponent<game::Cursor>();
 
-  AddShore(world);
+  AddStoreWalls(world);
   AddPath(world);
   const OutdoorPlayer player = BuildOutdoorPlayer(world, settings);
-  BuildOrchard(world, content);
+  BuildOrchard(world, content, island.startTrees, MostTreesOfOneKind(island));
   const CameraRig rig = BuildCameraRig(world, settings, player.movement->transform());
 
   engine::SceneObject& upgradesObject = world.CreateObject("UpgradeManager");

@@ -1,6 +1,6 @@
 #pragma once
-// Everything of a level outside the store: touch input, the player, the shore's
-// walls, the path, the orchard, the camera rig and the upgrade levels.
+// Everything of a level outside the store: touch input, the player, the store's
+// walls, the path, the orchard's first trees, the camera rig and the upgrade levels.
 
 namespace engine {
 class World;
@@ -16,6 +16,7 @@ class UpgradeManager;
 namespace content {
 
 class GameContent;
+struct IslandLayout;
 
 // What the level's session is wired to.
 struct Outdoors {
@@ -25,6 +26,6 @@ struct Outdoors {
   game::UpgradeManager* upgrades = nullptr;
 };
 
-Outdoors BuildOutdoors(engine::World& world, const GameContent& content);
+Outdoors BuildOutdoors(engine::World& world, const GameContent& content, const IslandLayout& island);
 
 }  // namespace content

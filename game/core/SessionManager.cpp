@@ -1,5 +1,6 @@
 #include "game/core/SessionManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/World.h"
@@ -14,6 +15,7 @@
 #include "game/cameras/CameraRevolver.h"
 #include "game/economy/AchievementManagerSingleton.h"
 #include "game/economy/UpgradeManager.h"
+#include "game/orchard/ExplorationManager.h"
 #include "game/store/CustomerManager.h"
 #include "game/store/WorkerManager.h"
 #include "game/player/JoystickPlayerMovementController.h"
@@ -114,12 +116,14 @@ void SessionManager::InitializeSession() {
     record.comingFromOldStage = false;
     Write();
   }
+  if (explorationManager) explorationManager->Init(record.zonesOpened, record.paidMoneyForZones);
   // Customers start walking in once the slot count is applied; then the hired workers come.
   if (customerManager) customerManager->InitilizeCustomerSlots();
   if (workerManager) workerManager->SpawnWorkers();
   _initialPlayTime = record.playTime;
   if (auto* welcome = world().FindObjectOfType<WelcomeCanvas>()) welcome->AnimateAndDisappear();
   if (uiManager) uiManager->StopSwerveTutorial();
+  OpenDockIfNeeded();
   StartSession();
   world().system<engine::Services>().analytics().AddProgressionEvent(engine::ProgressionStatus::Start,
                                                                      std::to_string(record.levelNumber));
@@ -156,6 +160,7 @@ void SessionManager::HandleCoinCollected(int32_t coinAmount) {
   ShowCoins();
   Write();
   ApplyUpgradeData();
+  RefreshZones();
 }
 
 void SessionManager::HandleUpgradePurchased(int32_t cost) {
@@ -174,6 +179,8 @@ void SessionManager::HandleUpgradePurchased(int32_t cost) {
   ShowCoins();
   Write();
   ApplyUpgradeData();
+  RefreshZones();
+  OpenDockIfNeeded();
 }
 
 void SessionManager::HandleFurnitureActivated() {
@@ -185,6 +192,21 @@ void SessionManager::HandleFurnitureActivated() {
 void SessionManager::ZoneUnlocked(const std::array<bool, kSavedZoneCount>& zoneOpenData) {
   ReRead().zonesOpened = zoneOpenData;
   Write();
+  OpenDockIfNeeded();
+}
+
+void SessionManager::RefreshZones() {
+  if (explorationManager) explorationManager->RefreshZonePurchasable();
+}
+
+void SessionManager::OpenDockIfNeeded() {
+  if (!explorationManager || !upgradeManager) return;
+  // Every piece of furniture is owned once the record lists all six.
+  const std::vector<FurnitureType>& owned = _held->furniturePurchased;
+  bool allFurniture = true;
+  for (int32_t piece = 0; piece < kFurnitureTypeCount; ++piece)
+    allFurniture = allFurniture && std::find(owned.begin(), owned.end(), static_cast<FurnitureType>(piece)) != owned.end();
+  explorationManager->OpenDockIfNeeded(upgradeManager->AreAllUpgradesDone(), allFurniture);
 }
 
 void SessionManager::SavePaidMoneyForZone(int32_t zoneIndex, int32_t totalPaidMoney) {

@@ -17,6 +17,7 @@ namespace game {
 
 class CameraRevolver;
 class ConfettiHandler;
+class ExplorationManager;
 class CurrencyUI;
 class CustomerManager;
 class WorkerManager;
@@ -46,6 +47,7 @@ class SessionManager : public engine::Component {
   UpgradeManager* upgradeManager = nullptr;
   CustomerManager* customerManager = nullptr;
   WorkerManager* workerManager = nullptr;
+  ExplorationManager* explorationManager = nullptr;
 
   int32_t targetFramerate = 60;
 
@@ -90,6 +92,9 @@ class SessionManager : public engine::Component {
   void ApplyUpgradeData();
   // The player may walk: the last step of the initialisation.
   void StartSession();
+  // The island's zones and dock follow the balance and the purchases.
+  void RefreshZones();
+  void OpenDockIfNeeded();
 
   PersistentManagerRoot* _root = nullptr;
   SaveData* _held = nullptr;

@@ -47,7 +47,8 @@ TEST(Autoplay, TheHarvestIsDroppedIntoBasketsForJuiceAndTheSurplusSoldForCoins) 
   EXPECT_GT(count("fruitDropped"), 0) << run.report.dump();
   EXPECT_GT(count("juiceMade"), 0);
   EXPECT_GT(count("coinsEarned"), 0);
-  EXPECT_EQ(count("coins"), count("coinsEarned")) << "every coin earned is in the balance";
+  EXPECT_EQ(count("coins") + count("coinsSpent"), count("coinsEarned"))
+      << "every coin earned is in the balance or was spent";
   EXPECT_LE(count("fruitDropped") + count("fruitSold"), count("fruitHarvested"));
 }
 
@@ -61,7 +62,8 @@ TEST(Autoplay, FromAFreshSaveItServesCustomersAndTheirPaymentsGrowTheSavedBalanc
   EXPECT_LE(count("customersServed"), count("cupsServed")) << "every customer had at least one cup";
   EXPECT_TRUE(run.report.contains("tipsCollected"));
   const auto saved = game::SaveData::FromJson(run.save);
-  EXPECT_GE(saved.data.coin, 5 * count("cupsServed")) << "each cup pays its price on delivery";
+  EXPECT_GE(saved.data.coin + count("coinsSpent"), 5 * count("cupsServed"))
+      << "each cup pays its price on delivery";
   EXPECT_EQ(saved.data.coin, count("coins"));
 }
 

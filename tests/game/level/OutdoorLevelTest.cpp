@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "content/island/IslandLayout.h"
 #include "engine/services/cameras/CameraBrain.h"
 #include "engine/services/cameras/VirtualCamera.h"
 #include "engine/services/joystick/FloatingJoystick.h"
@@ -42,7 +43,8 @@ TEST_F(OutdoorLevelTest, ThePlayerWalksByTheStickAndTheCameraKeepsItInView) {
   const Vector3 onScreen = Camera::main(*world)->WorldToViewportPoint(now);
   EXPECT_GT(onScreen.y, 0.25f);
   EXPECT_LT(onScreen.y, 0.75f);
-  EXPECT_EQ(world->FindObjectsOfType<game::TreeZone>().size(), 6u);
+  EXPECT_EQ(world->FindObjectsOfType<game::TreeZone>().size(), content::LayoutOfLevel(1).startTrees.size())
+      << "only the first trees stand; the rest wait behind their unlock points";
 }
 
 TEST_F(OutdoorLevelTest, TheLevelEndStopsThePlayerAndCirclesTheCameraAroundIt) {

@@ -1,0 +1,229 @@
+#include "game/orchard/ExplorationManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
+#include "engine/view/ParticleEffect.h"
+#include "engine/view/Renderer.h"
+#include "engine/view/Shape.h"
+#include "engine/view/ViewTweens.h"
+#include "game/cameras/StoreCamera.h"
+#include "game/core/GameSettings.h"
+#include "game/core/SessionManager.h"
+#include "game/orchard/DropZone.h"
+#include "game/orchard/NewTree.h"
+#include "game/store/OrderManager.h"
+#include "game/store/TankManagement.h"
+#include "game/ui/UIManager.h"
+
+namespace game {
+
+namespace {
+constexpr size_t kFirstBridge = 0;
+constexpr size_t kSecondBridge = 1;
+constexpr size_t kDock = 2;
+constexpr float kShineEndLocalZ = -5.0f;
+}  // namespace
+
+void ExplorationManager::Awake() {
+  engine::World& w = world();
+  _orderManager = w.FindObjectOfType<OrderManager>();
+  _uiManager = w.FindObjectOfType<UIManager>();
+  _storeCamera = w.FindObjectOfType<StoreCamera>(true);
+  // The second and third tanks wait hidden for their bridges.
+  _tanks = w.FindObjectsOfType<TankManagement>(true);
+  _startedZones = w.FindObjectsOfType<NewTree>();
+}
+
+int32_t ExplorationManager::ZoneCost(const GameSettings& settings, int32_t openZoneCount) {
+  if (settings.zoneCosts.empty()) return 0;
+  const int32_t last = static_cast<int32_t>(settings.zoneCosts.size()) - 1;
+  return settings.zoneCosts[static_cast<size_t>(std::clamp(openZoneCount, 0, last))];
+}
+
+void ExplorationManager::Init(const std::array<bool, kSavedZoneCount>& zonesOpened,
+                              const std::array<int32_t, kSavedZoneCount>& paidMoneyCounts) {
+  _zoneOpenData = zonesOpened;
+  for (TankManagement* tank : _tanks) tank->sceneObject().SetActive(false);
+  for (size_t i = 0; i < lockedZones.size() && i < kSavedZoneCount; ++i) {
+    NewTree* zone = lockedZones[i];
+    if (!zone) continue;
+    if (zonesOpened[i])
+      zone->OpenZone();
+    else
+      zone->paidMoney = paidMoneyCounts[i];
+  }
+  for (size_t i = 0; i < bridges.size(); ++i) SetBridgeAlpha(i, 0.0f);
+  SetBridges();
+  if (_orderManager) _orderManager->SetAvailableJuices(_availableJuice);
+  if (!GetIsTutorialPrice()) RefreshZoneCosts();
+}
+
+void ExplorationManager::CountAtStart() {
+  ++_openZoneCount;
+  if (_openZoneCount == neededTreeZoneForBridge[0] || _openZoneCount == neededTreeZoneForBridge[1]) ++_openZoneCount;
+}
+
+void ExplorationManager::OpenTrees(TreeZone*) {
+  CountAtStart();
+  if (_orderManager) _orderManager->SetAvailableJuices(_availableJuice);
+}
+
+void ExplorationManager::OpenZone() { CountAtStart(); }
+
+void ExplorationManager::AddNewTrees(TreeZone*) {
+  if (_orderManager) _orderManager->SetAvailableJuices(_availableJuice);
+  OpenNewZone();
+}
+
+void ExplorationManager::OpenNewZone() {
+  ++_openZoneCount;
+  if (_openZoneCount == neededTreeZoneForBridge[0]) {
+    if (TankManagement* tank = GetDesiredTank(AvailableBeverages::Strawberry)) tank->TurnToCrate();
+    ++_openZoneCount;
+  } else if (_openZoneCount == neededTreeZoneForBridge[1]) {
+    if (TankManagement* tank = GetDesiredTank(AvailableBeverages::OrangeJuice)) tank->TurnToCrate();
+    ++_openZoneCount;
+  }
+  SetBridges();
+  RefreshZoneCosts();
+}
+
+bool ExplorationManager::BlockerActive(size_t index) const {
+  return index < blockers.size() && blockers[index] && blockers[index]->activeSelf();
+}
+
+void ExplorationManager::Deactivate(std::vector<engine::SceneObject*>& list, size_t index) {
+  if (index < list.size() && list[index]) list[index]->SetActive(false);
+}
+
+void ExplorationManager::HideCounter(size_t index) {
+  if (index < counters.size() && counters[index]) counters[index]->sceneObject().SetActive(false);
+}
+
+void ExplorationManager::SetBridgeAlpha(size_t index, float alpha) {
+  if (index >= bridges.size() || !bridges[index]) return;
+  for (engine::Renderer* part : bridges[index]->GetComponentsInChildren<engine::Renderer>(true))
+    part->material().SetFloat(kAlphaSlider, alpha);
+}
+
+void ExplorationManager::ShowBridge(size_t index, bool withShine) {
+  if (index < bridges.size() && bridges[index]) {
+    bridges[index]->SetActive(true);
+    for (engine::Renderer* part : bridges[index]->GetComponentsInChildren<engine::Renderer>(true))
+      engine::Tweens::MaterialFloat(*part, kAlphaSlider, 1.0f, durationForBridgeAppearance);
+  }
+  if (withShine && index < bridgeShines.size() && bridgeShines[index]) {
+    engine::ParticleEffect& shine = *bridgeShines[index];
+    shine.Play();
+    engine::Tweens::LocalMoveZ(shine.transform(), kShineEndLocalZ, durationForBridgeAppearance)
+        .SetTarget(shine.sceneObject());
+  }
+  Deactivate(blockers, index);
+  HideCounter(index);
+}
+
+void ExplorationManager::ActivateTank(AvailableBeverages kind) {
+  if (TankManagement* tank = GetDesiredTank(kind)) tank->sceneObject().SetActive(true);
+}
+
+void ExplorationManager::SetActiveBeverages(int32_t count) {
+  _availableJuice = count;
+  if (_orderManager) _orderManager->SetAvailableJuices(count);
+}
+
+void ExplorationManager::SetBridges() {
+  ActivateTank(AvailableBeverages::Lemonade);
+  for (size_t j = 0; j + 1 < counters.size() && j < neededTreeZoneForBridge.size(); ++j)
+    if (counters[j])
+      counters[j]->text = std::to_string(_openZoneCount) + "/" + std::to_string(neededTreeZoneForBridge[j]);
+
+  if (_openZoneCount >= neededTreeZoneForBridge[1] && BlockerActive(kSecondBridge)) {
+    ShowBridge(kSecondBridge, true);
+    ActivateTank(AvailableBeverages::OrangeJuice);
+    if (dropZone) dropZone->OpenBasket(static_cast<int32_t>(AvailableBeverages::OrangeJuice));
+    if (TankManagement* tank = GetDesiredTank(AvailableBeverages::OrangeJuice); tank && tank->IsTankOpen())
+      SetActiveBeverages(3);
+    // A save past both thresholds opens the first bridge with the second.
+    ShowBridge(kFirstBridge, false);
+    ActivateTank(AvailableBeverages::Strawberry);
+    if (dropZone) dropZone->OpenBasket(static_cast<int32_t>(AvailableBeverages::Strawberry));
+    SetBridgeLevel(2);
+  } else if (_openZoneCount >= neededTreeZoneForBridge[0] && BlockerActive(kFirstBridge)) {
+    ShowBridge(kFirstBridge, true);
+    ActivateTank(AvailableBeverages::Strawberry);
+    if (dropZone) dropZone->OpenBasket(static_cast<int32_t>(AvailableBeverages::Strawberry));
+    if (TankManagement* tank = GetDesiredTank(AvailableBeverages::Strawberry); tank && tank->IsTankOpen())
+      SetActiveBeverages(2);
+    SetBridgeLevel(1);
+  } else if (_openZoneCount < neededTreeZoneForBridge[0]) {
+    SetActiveBeverages(1);
+    SetBridgeLevel(0);
+  }
+  UpdateStorageUI();
+}
+
+void ExplorationManager::SetBridgeLevel(int32_t level) {
+  // The dock stays open once it is.
+  if (_bridgeLevel == 3) return;
+  _bridgeLevel = level;
+  if (_storeCamera) _storeCamera->SetBridgeLevel(level);
+}
+
+void ExplorationManager::UpdateStorageUI() {
+  if (_uiManager) _uiManager->UpdateStorageUI();
+}
+
+void ExplorationManager::RefreshZoneCosts() {
+  for (NewTree* zone : _startedZones)
+    if (!zone->isUnlocked()) zone->AdjustTreeCost(_openZoneCount);
+}
+
+void ExplorationManager::RefreshZonePurchasable() {
+  for (NewTree* zone : _startedZones)
+    if (!zone->isUnlocked()) zone->CheckMoneyEnough();
+}
+
+void ExplorationManager::ZoneUnlocked(NewTree& newTree) {
+  const auto at = std::find(lockedZones.begin(), lockedZones.end(), &newTree);
+  const auto index = static_cast<size_t>(at - lockedZones.begin());
+  if (at == lockedZones.end() || index >= kSavedZoneCount) {
+    world().log().LogWarning("ExplorationManager: " + newTree.sceneObject().name + " is not a locked zone of the level");
+    return;
+  }
+  _zoneOpenData[index] = true;
+  if (sessionManager) sessionManager->ZoneUnlocked(_zoneOpenData);
+}
+
+void ExplorationManager::PaidMoneyForZone(NewTree& newTree, int32_t totalPaidMoney) {
+  const auto at = std::find(lockedZones.begin(), lockedZones.end(), &newTree);
+  if (at == lockedZones.end()) return;
+  if (sessionManager) sessionManager->SavePaidMoneyForZone(static_cast<int32_t>(at - lockedZones.begin()), totalPaidMoney);
+}
+
+void ExplorationManager::OpenDockIfNeeded(bool areAllUpgradesDone, bool areAllFurniturePurchased) {
+  const bool allZones = std::all_of(_zoneOpenData.begin(), _zoneOpenData.end(), [](bool open) { return open; });
+  if (areAllUpgradesDone && allZones && areAllFurniturePurchased) OpenDock();
+}
+
+void ExplorationManager::OpenDock() {
+  if (wholeBackground) wholeBackground->SetActive(false);
+  ShowBridge(kDock, true);
+  SetBridgeLevel(3);
+}
+
+void ExplorationManager::SetAvailableJuice(AvailableBeverages availableBeverages) {
+  SetActiveBeverages(static_cast<int32_t>(availableBeverages) + 1);
+}
+
+void ExplorationManager::SetUnavailableJuice() { SetActiveBeverages(-1); }
+
+TankManagement* ExplorationManager::GetDesiredTank(AvailableBeverages beverages) const {
+  for (TankManagement* tank : _tanks)
+    if (tank->tankType == beverages) return tank;
+  return nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+// The real first level, booted after the test has changed what it needs in the built
+// scene (before the level's session starts), with helpers for the island's zones.
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "game/orchard/ExplorationManager.h"
+#include "game/orchard/NewTree.h"
+#include "game/store/TankManagement.h"
+#include "support/GameFixture.h"
+
+namespace testing_support {
+
+class AdjustedLevel : public GameFixture {
+ protected:
+  // Runs on the built first level before its session starts.
+  std::function<void(engine::World&)> adjust;
+
+  void Boot() {
+    Launch();
+    std::vector<engine::SceneDefinition> list = content->BuildList();
+    for (engine::SceneDefinition& scene : list) {
+      if (scene.name != "Level1") continue;
+      scene.build = [build = scene.build, this](engine::World& w) {
+        build(w);
+        if (adjust) adjust(w);
+      };
+    }
+    world->scenes().SetBuildList(std::move(list));
+    Step(4);
+  }
+  void BootWith(const game::SaveData& save) {
+    WriteSave(save);
+    Boot();
+  }
+
+  game::ExplorationManager* manager() { return world->FindObjectOfType<game::ExplorationManager>(); }
+  game::NewTree& zone(size_t index) { return *manager()->lockedZones.at(index); }
+  game::TankManagement* tank(game::AvailableBeverages kind) { return manager()->GetDesiredTank(kind); }
+
+  // Rests on the zone, as the player does, until it has opened (or `seconds` pass).
+  void RestOn(game::NewTree& point, double seconds = 20.0) {
+    point.OnZoneTriggered(nullptr);
+    for (int i = 0; i < static_cast<int>(seconds / dt) && !point.isUnlocked(); ++i) Step();
+    StepSeconds(1.0);  // the tree grows and counts
+  }
+};
+
+}  // namespace testing_support
