@@ -5,6 +5,7 @@
 #include "app/autopilot/InvestorGoal.h"
 #include "app/autopilot/UnlockGoal.h"
 #include "app/autopilot/ServeGoal.h"
+#include "app/autopilot/SpendGoal.h"
 #include "app/autopilot/WaitGoal.h"
 #include "engine/core/World.h"
 #include "game/core/SessionManager.h"
@@ -19,6 +20,7 @@ std::vector<std::unique_ptr<AutopilotGoal>> GameGoals(engine::World& world) {
   // An open offer holds the player until it is answered.
   goals.push_back(std::make_unique<InvestorGoal>());
   // Each level starts in the store; serving also takes the player out and back in.
+  goals.push_back(std::make_unique<SpendGoal>(world));  // before serving, which always wants the store
   goals.push_back(std::make_unique<ServeGoal>(world));
   // A zone the coins cover comes before more harvest.
   goals.push_back(std::make_unique<UnlockGoal>());
@@ -33,13 +35,14 @@ std::vector<std::unique_ptr<AutopilotGoal>> GameGoals(engine::World& world) {
 Autopilot::Autopilot(engine::World& world) : Autopilot(world, GameGoals(world)) {}
 
 Autopilot::Autopilot(engine::World& world, std::vector<std::unique_ptr<AutopilotGoal>> goals)
-    : _world(world), _view(world), _hands(world), _goals(std::move(goals)), _tally(world), _store(world) {
+    : _world(world), _view(world), _hands(world), _goals(std::move(goals)), _tally(world), _purchases(world), _store(world) {
   // Every report names the counters of this goals, even at zero.
   _counters.Set("fruitHarvested", 0);
   _counters.Set("fruitCarriedMax", 0);
   for (const char* name : {"fruitDropped", "fruitSold", "juiceMade", "coinsEarned"}) _counters.Set(name, 0);
   for (const char* name : {"zonesOpened", "investorVisits"}) _counters.Set(name, 0);
   for (const char* name : {"cupsServed", "customersServed", "tipsCollected"}) _counters.Set(name, 0);
+  PurchaseTally::Name(_counters);
 }
 
 void Autopilot::BeforeFrame() {
@@ -61,6 +64,7 @@ void Autopilot::BeforeFrame() {
 void Autopilot::Observe() {
   _tally.Observe(_view, _counters);
   _exploration.Observe(_view, _counters);
+  _purchases.Observe(_view, _counters);
   _store.Refresh();
   _storeTally.Observe(_store, _counters);
   const game::FruitCollectionController* stack = _view.stack();

@@ -14,6 +14,7 @@
 #include "app/autopilot/ExplorationTally.h"
 #include "app/autopilot/GameView.h"
 #include "app/autopilot/Hands.h"
+#include "app/autopilot/PurchaseTally.h"
 #include "app/autopilot/StoreSight.h"
 #include "app/autopilot/StoreTally.h"
 
@@ -50,6 +51,7 @@ class Autopilot {
   AutopilotCounters _counters;
   DeliveryTally _tally;
   ExplorationTally _exploration;
+  PurchaseTally _purchases;
   StoreSight _store;
   StoreTally _storeTally;
   std::unordered_set<const void*> _carried;  // fruit on the stack at the last look

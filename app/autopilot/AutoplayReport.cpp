@@ -24,7 +24,12 @@ std::string AutoplayReport::ToJson() const {
   j["level"] = level;
   j["levelsCompleted"] = levelsCompleted;
   j["coins"] = coins;
-  for (const auto& [name, value] : counters.values()) j[name] = Number(value);
+  // A counter named "group.name" goes into the object "group".
+  for (const auto& [name, value] : counters.values()) {
+    const size_t dot = name.find('.');
+    if (dot == std::string::npos) j[name] = Number(value);
+    else j[name.substr(0, dot)][name.substr(dot + 1)] = Number(value);
+  }
   return j.dump();
 }
 

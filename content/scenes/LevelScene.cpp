@@ -12,9 +12,12 @@
 #include "content/scenes/SceneBasics.h"
 #include "content/scenes/ScreenEffects.h"
 #include "content/scenes/ShapeParts.h"
+#include "content/scenes/FurnitureShopWindow.h"
 #include "content/store/StoreCounter.h"
+#include "content/store/StoreFurniture.h"
 #include "content/store/StoreInside.h"
 #include "content/store/StoreTanks.h"
+#include "content/store/StoreUpgradePoints.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/view/Camera.h"
@@ -23,8 +26,10 @@
 #include "game/cameras/VirtualCameraHandler.h"
 #include "game/core/SessionManager.h"
 #include "game/economy/AchievementManagerSingleton.h"
+#include "game/economy/FurnitureManager.h"
 #include "game/economy/UpgradeManager.h"
 #include "game/orchard/WaterCaustic.h"
+#include "game/ui/UIManager.h"
 
 namespace content {
 
@@ -98,6 +103,13 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   session.explorationManager = &BuildExplorationArea(
       world, content, island, {drop.dropZone, &session, world.FindObjectOfType<game::VirtualCameraHandler>()});
   BuildInvestor(world);
+
+  // What coins buy in the store: the upgrade points' panels and the furniture shop.
+  if (hud.uiManager && hud.uiManager->upgradeButtonsUIController)
+    BuildStoreUpgradePoints(world, content.assets().settings, tanks, *hud.uiManager->upgradeButtonsUIController);
+  game::FurnitureManager& furniture = BuildStoreFurniture(world, content.storeTemplates().workerCrate);
+  session.furnitureManager = &furniture;
+  if (hud.inStoreButtons) BuildFurnitureShopWindow(world, *hud.inStoreButtons, furniture);
 }
 
 }  // namespace content

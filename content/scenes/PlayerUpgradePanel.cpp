@@ -1,14 +1,12 @@
 #include "content/scenes/PlayerUpgradePanel.h"
 
+#include "content/scenes/HudWindow.h"
 #include "content/scenes/UiParts.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/UpgradeManager.h"
-#include "game/ui/Background.h"
-#include "game/ui/OpenWindow.h"
-#include "game/ui/UIBreather.h"
 #include "game/ui/UpgradeUIController.h"
 
 namespace content {
@@ -45,45 +43,26 @@ game::UpgradeUIController& BuildPlayerUpgradePanel(engine::World& world, engine:
   engine::Button& open = AddTextButton(world, "PlayerUpgradeButton", parent, {0.0f, 1.0f}, {40.0f, -190.0f},
                                        {360.0f, 130.0f}, engine::Color::FromBytes(33, 150, 243), "UPGRADES");
   CaptionOf(open).fontSize = 48.0f;
-  engine::RectTransform& mark =
-      AddRect(world, "UpgradableMark", open.sceneObject().transform(), {1.0f, 1.0f}, {20.0f, 20.0f}, {64.0f, 64.0f});
-  AddImage(mark, engine::Color::FromBytes(230, 60, 50));
-  AddLabel(AddStretchedRect(world, "Text", mark.transform()), engine::TextAlignment::Center, 48.0f, "!");
-  auto& pulse = mark.sceneObject().AddComponent<game::UIBreather>();
-  pulse.breathingMaxScale = 1.2f;
-  pulse.breathingPeriod = 0.5f;
+  engine::SceneObject& mark = AddBuyableMark(world, "UpgradableMark", open, {1.0f, 1.0f}, {20.0f, 20.0f});
 
   // The window and its backdrop, hidden until opened.
-  engine::RectTransform& holder = AddStretchedRect(world, "PlayerUpgradePanel", parent);
-  engine::RectTransform& backdrop = AddStretchedRect(world, "Backdrop", holder.transform());
-  AddImage(backdrop, engine::Color(0.0f, 0.0f, 0.0f, 1.0f), true);
-  backdrop.sceneObject().AddComponent<game::Background>().finalColorForAppearing =
-      engine::Color(0.0f, 0.0f, 0.0f, 0.55f);
-  backdrop.sceneObject().SetActive(false);
-  engine::RectTransform& window =
-      AddRect(world, "Window", holder.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 820.0f});
-  AddImage(window, kPanel, true);
-  engine::Transform& w = window.transform();
+  const HudWindow panel = AddHudWindow(world, "PlayerUpgradePanel", "Window", parent, {900.0f, 820.0f}, kPanel);
+  engine::RectTransform& holder = *panel.holder;
+  engine::Transform& w = panel.window->transform();
   AddLabel(AddRect(world, "Title", w, {0.5f, 1.0f}, {0.0f, -40.0f}, {820.0f, 110.0f}), engine::TextAlignment::Center,
            72.0f, "PLAYER UPGRADES", kInk);
   const Row speed = AddRow(world, w, "SpeedRow", "SPEED", 150.0f);
   const Row stack = AddRow(world, w, "StackRow", "STACK", -50.0f);
   engine::Button& close = AddTextButton(world, "CloseButton", w, {0.5f, 0.0f}, {0.0f, 50.0f}, {400.0f, 120.0f},
                                         engine::Color::FromBytes(150, 120, 96), "CLOSE");
-  window.sceneObject().SetActive(false);
-
-  auto& opener = open.sceneObject().AddComponent<game::OpenWindow>();
-  opener.windowToOpen = &window.sceneObject();
-  opener.tweenDuration = 0.25f;
-  open.onClick.AddListener([&opener] { opener.OpenTheWindow(); });
-  close.onClick.AddListener([&opener] { opener.CloseTheWindow(); });
+  HideUntilOpened(panel, open, close);
 
   auto& rows = holder.sceneObject().AddComponent<game::UpgradeUIController>();
   rows.playerUpgradeButton = speed.button;
   rows.playerSpeedPrice = speed.price;
   rows.stackLevelUpgradeButton = stack.button;
   rows.playerStackPrice = stack.price;
-  rows.playerUpgradableIndicator = &mark.sceneObject();
+  rows.playerUpgradableIndicator = &mark;
   if (upgrades) {
     speed.button->onClick.AddListener([upgrades] { upgrades->BuyPlayerUpgrade(); });
     stack.button->onClick.AddListener([upgrades] { upgrades->BuyStackUpgrade(); });

@@ -9,6 +9,7 @@
 #include "engine/ui/InputDispatcher.h"
 #include "game/core/EventManager.h"
 #include "game/core/HighScoreManager.h"
+#include "game/economy/FurnitureManager.h"
 #include "game/core/LevelLoader.h"
 #include "game/core/PersistentManagerRoot.h"
 #include "game/core/SaveSystem.h"
@@ -103,6 +104,10 @@ void SessionManager::InitializeSession() {
   SaveData& record = *_held;
   if (levelProgressUI) levelProgressUI->SetLevelNumber(record.levelNumber);
   ShowCoins();
+  if (furnitureManager) {
+    furnitureManager->InitializeFurniture(record.furniturePurchased);
+    furnitureManager->RefreshFurnitureUI(record.coin);
+  }
   if (auto* achievements = AchievementManagerSingleton::Instance(world()))
     achievements->SetAchievementsValue(record.totalFruitCollected[0], record.totalFruitJuiceSold[0],
                                        record.totalFruitCollected[1], record.totalFruitJuiceSold[1],
@@ -149,6 +154,10 @@ void SessionManager::StartSession() {
   if (playerMovementCoordinator && gameSettings) playerMovementCoordinator->SetSpeed(gameSettings->initialPlayerSpeed);
 }
 
+void SessionManager::RefreshFurnitureShop() {
+  if (furnitureManager) furnitureManager->RefreshFurnitureUI(_held->coin);
+}
+
 void SessionManager::ShowCoins() {
   if (currencyUI) currencyUI->SetCurrencyAmount(_held->coin);
 }
@@ -159,6 +168,7 @@ void SessionManager::HandleCoinCollected(int32_t coinAmount) {
   ReRead().coin += coinAmount;
   ShowCoins();
   Write();
+  RefreshFurnitureShop();
   ApplyUpgradeData();
   RefreshZones();
 }
@@ -175,8 +185,10 @@ void SessionManager::HandleUpgradePurchased(int32_t cost) {
     record.playerLevel = upgradeManager->GetPlayerSpeedLevel();
     record.stackLimitLevel = upgradeManager->GetStackLevel();
   }
+  if (furnitureManager) record.furniturePurchased = furnitureManager->GetActiveFurnitureList();
   record.coin -= cost;
   ShowCoins();
+  RefreshFurnitureShop();
   Write();
   ApplyUpgradeData();
   RefreshZones();
@@ -185,7 +197,9 @@ void SessionManager::HandleUpgradePurchased(int32_t cost) {
 
 void SessionManager::HandleFurnitureActivated() {
   if (!_root) return;
-  ReRead();  // the piece was written with its purchase; nothing to write here
+  // The piece was written with its purchase; the record only follows, unwritten.
+  SaveData& record = ReRead();
+  if (furnitureManager) record.furniturePurchased = furnitureManager->GetActiveFurnitureList();
   ApplyUpgradeData();
 }
 

@@ -20,6 +20,7 @@ class ConfettiHandler;
 class ExplorationManager;
 class CurrencyUI;
 class CustomerManager;
+class FurnitureManager;
 class WorkerManager;
 class HighScoreManager;
 class JoystickPlayerMovementController;
@@ -48,6 +49,7 @@ class SessionManager : public engine::Component {
   CustomerManager* customerManager = nullptr;
   WorkerManager* workerManager = nullptr;
   ExplorationManager* explorationManager = nullptr;
+  FurnitureManager* furnitureManager = nullptr;
 
   int32_t targetFramerate = 60;
 
@@ -88,6 +90,7 @@ class SessionManager : public engine::Component {
   SaveData& ReRead();
   void Write();
   void ShowCoins();
+  void RefreshFurnitureShop();
   // The balance and the upgrade levels of the held record to the upgrade manager.
   void ApplyUpgradeData();
   // The player may walk: the last step of the initialisation.

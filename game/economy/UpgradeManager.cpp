@@ -9,6 +9,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameSettings.h"
 #include "game/core/SessionManager.h"
+#include "game/core/WhileAlive.h"
 #include "game/economy/AchievementManagerSingleton.h"
 #include "game/orchard/DropZone.h"
 #include "game/orchard/FruitCollectionController.h"
@@ -17,7 +18,6 @@
 #include "game/store/OrderManager.h"
 #include "game/store/TankManagement.h"
 #include "game/store/WorkerManager.h"
-#include "game/ui/FruitAmountDisplayController.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UpgradeDisplayValues.h"
 
@@ -121,9 +121,15 @@ void UpgradeManager::ApplyTankLevel(int32_t kind, const GameSettings::BeverageDa
   if (orderManager) {
     orderManager->SetBeveragePrice(kind, row.price);
     switch (static_cast<AvailableBeverages>(kind)) {
-      case AvailableBeverages::Lemonade: orderManager->currentLemonadeTime = row.prepareTime; break;
-      case AvailableBeverages::Strawberry: orderManager->currentStrawberryTime = row.prepareTime; break;
-      case AvailableBeverages::OrangeJuice: orderManager->currentOrangeTime = row.prepareTime; break;
+      case AvailableBeverages::Lemonade:
+        orderManager->currentLemonadeTime = row.prepareTime;
+        break;
+      case AvailableBeverages::Strawberry:
+        orderManager->currentStrawberryTime = row.prepareTime;
+        break;
+      case AvailableBeverages::OrangeJuice:
+        orderManager->currentOrangeTime = row.prepareTime;
+        break;
     }
   }
   if (dropZone) dropZone->SetBasketStorage(static_cast<AvailableBeverages>(kind), row.storageSize);
@@ -211,8 +217,8 @@ void UpgradeManager::ReportPurchase(Kind kind, int32_t level) {
                                          "stack_upgrade"};
   if (!sessionManager) return;
   world().system<engine::Services>().analytics().AddProgressionEvent(
-      engine::ProgressionStatus::Complete, kIds[static_cast<int>(kind)], std::to_string(sessionManager->GetCurrentLevel()),
-      std::to_string(level));
+      engine::ProgressionStatus::Complete, kIds[static_cast<int>(kind)],
+      std::to_string(sessionManager->GetCurrentLevel()), std::to_string(level));
 }
 
 void UpgradeManager::BuyInStore(Kind kind, bool free) {
@@ -232,13 +238,8 @@ void UpgradeManager::BuyPlayerKind(Kind kind, bool affordable, const char* place
   if (affordable) {
     Earn(kind, NextCost(kind));
   } else {
-    // The reward may come after this scene is gone: look the manager up again then.
-    engine::World* w = &world();
-    const uint64_t id = sceneObject().instanceId();
-    AdManager::Instance(*w).ShowRewarded(placement, [w, id, kind] {
-      engine::SceneObject* o = w->FindObjectById(id);
-      if (auto* manager = o ? o->GetComponent<UpgradeManager>() : nullptr) manager->Earn(kind, 0);
-    });
+    AdManager::Instance(world()).ShowRewarded(
+        placement, WhileAlive(*this, [kind](UpgradeManager& manager) { manager.Earn(kind, 0); }));
   }
   // On the ad path this goes out before the reward, with the level not yet raised.
   ReportPurchase(kind, LevelOf(kind));
@@ -250,19 +251,30 @@ void UpgradeManager::BuyStackUpgrade() { BuyPlayerKind(Kind::Stack, stackLimitLe
 void UpgradeManager::RefreshUpgradeUI() {
   if (!uiManager || !gameSettings) return;
   const GameSettings& s = *gameSettings;
-  // Until the order manager holds the prices and times, a tank row shows its table's.
-  const auto tank = [](const std::vector<GameSettings::BeverageDatas>& table, int32_t level, int32_t cost,
-                       bool enabled, bool max) {
+  // The order book's preparation time and the price it charges (furniture included);
+  // without one, the table's own values.
+  const OrderManager* orders = orderManager;
+  const auto tank = [orders](AvailableBeverages beverage, const std::vector<GameSettings::BeverageDatas>& table,
+                             int32_t level, int32_t cost, bool enabled, bool max) {
     const auto* row = RowAt(table, level);
-    return UpgradeRowValues{level, cost, enabled, max, row ? row->prepareTime : 0.0f,
-                            row ? static_cast<float>(row->price) : 0.0f};
+    float prepTime = row ? row->prepareTime : 0.0f;
+    float charged = row ? static_cast<float>(row->price) : 0.0f;
+    if (orders) {
+      const auto kind = static_cast<int32_t>(beverage);
+      prepTime = beverage == AvailableBeverages::Lemonade     ? orders->currentLemonadeTime
+                 : beverage == AvailableBeverages::Strawberry ? orders->currentStrawberryTime
+                                                              : orders->currentOrangeTime;
+      charged = static_cast<float>(orders->GetBeveragePrice(kind));
+    }
+    return UpgradeRowValues{level, cost, enabled, max, prepTime, charged};
   };
   UpgradeDisplayValues v;
-  v.strawberry = tank(s.strawberryLevelTable, _strawberryLevel, NextCost(Kind::Strawberry), _strawberryLevelEnabled,
-                      _strawberryLevelMax);
-  v.lemonade =
-      tank(s.lemonadeLevels, _lemonadeLevel, NextCost(Kind::Lemonade), _lemonadeLevelEnabled, _lemonadeLevelMax);
-  v.orange = tank(s.orangeJuiceLevels, _orangeLevel, NextCost(Kind::Orange), _orangeLevelEnabled, _orangeLevelMax);
+  v.strawberry = tank(AvailableBeverages::Strawberry, s.strawberryLevelTable, _strawberryLevel,
+                      NextCost(Kind::Strawberry), _strawberryLevelEnabled, _strawberryLevelMax);
+  v.lemonade = tank(AvailableBeverages::Lemonade, s.lemonadeLevels, _lemonadeLevel, NextCost(Kind::Lemonade),
+                    _lemonadeLevelEnabled, _lemonadeLevelMax);
+  v.orange = tank(AvailableBeverages::OrangeJuice, s.orangeJuiceLevels, _orangeLevel, NextCost(Kind::Orange),
+                  _orangeLevelEnabled, _orangeLevelMax);
   v.customerSlots = {customerSlots, NextCost(Kind::CustomerSlots), customerSlotsEnabled, customerSlotsMax};
   v.workers = {workerCount, NextCost(Kind::Workers), workerCountEnabled, workerCountMax};
   v.speed = {characterSpeedLevel, NextCost(Kind::Speed), characterSpeedLevelEnabled, characterSpeedLevelMax};

@@ -14,6 +14,7 @@
 #include "game/store/CustomerManager.h"
 #include "game/store/IndoorPlayerMovementController.h"
 #include "game/store/TankManagement.h"
+#include "game/economy/UpgradeInstore.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -25,6 +26,8 @@ void PlayerMovementCoordinator::Awake() {
   _customerManager = w.FindObjectOfType<CustomerManager>();
   _fruitCollectionController = w.FindObjectOfType<FruitCollectionController>();
   _joystickInputManager = w.FindObjectOfType<JoystickInputManager>();
+  // Points over tanks that open later are found too, so they follow every switch.
+  _upgradePoints = w.FindObjectsOfType<UpgradeInstore>(true);
   _uiManager = w.FindObjectOfType<UIManager>();
   FindSwitchables();
 }
@@ -39,12 +42,17 @@ void PlayerMovementCoordinator::Start() {
   SetPlayerInside(true);
   isInEntryZone = true;
   if (_cameraHandler) _cameraHandler->GetInside();
+  SetIndicatorsVisible(true);
   ShowItemsToClose(false);
   if (_joystickInputManager && _joystickInputManager->joystick) _joystickInputManager->joystick->Hide();
 }
 
 void PlayerMovementCoordinator::SetPlayerInside(bool inside) {
   _playerInside = inside;
+  for (UpgradeInstore* point : _upgradePoints) {
+    if (auto* collider = point->GetComponent<engine::Collider>()) collider->SetEnabled(inside);
+    if (!inside && point->GetUI()) point->GetUI()->SetActive(false);
+  }
   if (_customerManager) _customerManager->ChangeTipColliderState(inside);
   for (BoxTrigger* crate : _crates)
     if (auto* box = crate->GetComponent<engine::BoxCollider>()) box->SetEnabled(inside);
@@ -79,6 +87,7 @@ void PlayerMovementCoordinator::GetInside() {
   if (_uiManager) _uiManager->OpenInStoreButtons();
   if (_cameraHandler) _cameraHandler->GetInside();
   if (_storeCamera) _storeCamera->ResetPos();
+  SetIndicatorsVisible(true);
   ShowItemsToClose(false);
 }
 
@@ -90,7 +99,12 @@ void PlayerMovementCoordinator::GetOutside() {
   if (_uiManager) _uiManager->OpenOutStoreButtons();
   if (_cameraHandler) _cameraHandler->GetOutside();
   if (indoorPlayerMovementController) indoorPlayerMovementController->ComeBackFromRest();
+  SetIndicatorsVisible(false);
   ShowItemsToClose(true);
+}
+
+void PlayerMovementCoordinator::SetIndicatorsVisible(bool visible) {
+  for (UpgradeInstore* point : _upgradePoints) point->SetIndicatorVisibility(visible);
 }
 
 void PlayerMovementCoordinator::SetSpeed(float playerSpeed) {

@@ -21,6 +21,7 @@ class JoystickInputManager;
 class JoystickPlayerMovementController;
 class StoreCamera;
 class TankManagement;
+class UpgradeInstore;
 class UIManager;
 class VirtualCameraHandler;
 
@@ -53,6 +54,7 @@ class PlayerMovementCoordinator : public engine::Component {
  private:
   void FindSwitchables();
   void ShowItemsToClose(bool shown);
+  void SetIndicatorsVisible(bool visible);
   engine::Routine EnableOutdoorAfter(float seconds);
 
   VirtualCameraHandler* _cameraHandler = nullptr;
@@ -63,6 +65,7 @@ class PlayerMovementCoordinator : public engine::Component {
   UIManager* _uiManager = nullptr;
   std::vector<TankManagement*> _tanks;
   std::vector<BoxTrigger*> _crates;
+  std::vector<UpgradeInstore*> _upgradePoints;
   engine::RoutineHandle _enableOutdoor;
   bool _playerInside = false;
 };

@@ -5,6 +5,8 @@
 #include "engine/routines/Waits.h"
 #include "engine/view/ParticleEffect.h"
 #include "engine/view/Renderer.h"
+#include "game/core/EventManager.h"
+#include "game/economy/Furniture.h"
 #include "game/store/IndoorPlayerMovementController.h"
 
 namespace game {
@@ -18,6 +20,9 @@ void BoxTrigger::OnTap() {
                             workerManager ? &workerManager->transform() : nullptr);
     if (auto* controller = made.GetComponent<IndoorPlayerMovementController>())
       controller->SetRestLocation(_restLocation);
+  } else if (furnitureToSpawn && furnitureToSpawn->GetComponent<Furniture>()) {
+    furnitureToSpawn->SetActive(true);
+    world().system<EventManager>().OnFurnitureActivated();
   }
   for (engine::Renderer* mesh : sceneObject().GetComponentsInChildren<engine::Renderer>()) mesh->visible = false;
   if (auto* box = GetComponent<engine::BoxCollider>()) box->SetEnabled(false);

@@ -5,8 +5,14 @@
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/ui/UiSystem.h"
+#include "game/economy/UpgradeInstore.h"
 
 namespace game {
+
+void CloseTab::Awake() {
+  if (const engine::Transform* parent = transform().parent())
+    upgradeUI = parent->sceneObject().GetComponentInChildren<UpgradeInstore>(true);
+}
 
 void CloseTab::Update() {
   const engine::PointerInput& input = world().system<engine::PointerInput>();
@@ -15,6 +21,7 @@ void CloseTab::Update() {
   const engine::Vector2 released = input.mousePosition();
   if (IsPointerOverPanel(released)) return;
   if ((released - startPos).sqrMagnitude() < 1e-10f) {
+    if (upgradeUI) upgradeUI->SetIndicatorVisibility(true);
     isOpen = false;
     sceneObject().SetActive(false);
   } else {

@@ -6,11 +6,15 @@
 
 namespace game {
 
+class UpgradeInstore;
+
 class CloseTab : public engine::Component {
  public:
+  UpgradeInstore* upgradeUI = nullptr;  // the point beside the panel, found when created
   bool isOpen = false;
   engine::Vector2 startPos;  // where the pointer last went down
 
+  void Awake() override;
   void OnEnable() override { isOpen = true; }
   void Update() override;
 

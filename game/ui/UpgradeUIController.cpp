@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/economy/UpgradeInstore.h"
 #include "game/ui/MoneyText.h"
 
 namespace game {
@@ -22,30 +23,40 @@ void SetInteractable(engine::Button* button, bool interactable) {
 
 // What the tank, slot and worker rows share once their labels are written: the
 // last level closes the row, a step the balance does not cover is free through an ad.
-void FinishStoreRow(engine::Button* button, engine::Label* price, bool enabled, bool max) {
+// The point's progress follows the level; its indicator may show only while the
+// step can be bought with coins.
+void FinishStoreRow(engine::Button* button, engine::Label* price, UpgradeInstore* point, int32_t level, bool enabled,
+                    bool max) {
+  if (point) point->RefreshProgress(level);
   if (max) {
     SetText(price, MoneyText::kMax);
     SetInteractable(button, false);
   } else if (!enabled) {
     SetText(price, MoneyText::kFreeLabel);
   }
+  if (!point) return;
+  if (!max && enabled)
+    point->OpenUpgradable();
+  else
+    point->CloseUpgradable();
 }
 
 void SetTankRow(engine::Button* button, engine::Label* levelText, engine::Label* price, engine::Label* prepTime,
-                engine::Label* sellPrice, int32_t level, int32_t cost, bool enabled, bool max, float prepSeconds,
-                float charged) {
+                engine::Label* sellPrice, UpgradeInstore* point, int32_t level, int32_t cost, bool enabled, bool max,
+                float prepSeconds, float charged) {
   SetText(levelText, "LEVEL " + std::to_string(level));
   SetText(price, MoneyText::Price(cost));
   SetText(prepTime, engine::FloatText(prepSeconds) + "s");
   SetText(sellPrice, MoneyText::Price(charged));
   SetInteractable(button, true);
-  FinishStoreRow(button, price, enabled, max);
+  FinishStoreRow(button, price, point, level, enabled, max);
 }
 
-void SetCountRow(engine::Button* button, engine::Label* price, int32_t cost, bool enabled, bool max) {
+void SetCountRow(engine::Button* button, engine::Label* price, UpgradeInstore* point, int32_t count, int32_t cost,
+                 bool enabled, bool max) {
   SetInteractable(button, true);
   SetText(price, MoneyText::Price(cost));
-  FinishStoreRow(button, price, enabled, max);
+  FinishStoreRow(button, price, point, count, enabled, max);
 }
 
 bool SetPlayerRow(engine::Button* button, engine::Label* price, int32_t cost, bool enabled, bool max) {
@@ -62,27 +73,27 @@ bool SetPlayerRow(engine::Button* button, engine::Label* price, int32_t cost, bo
 void UpgradeUIController::SetStrawberryLevelAndCost(int32_t level, int32_t cost, bool enabled, bool max, float prepTime,
                                                     float sellPrice) {
   SetTankRow(strawberryLevelButton, strawberryLevelText, strawberryLevelPrice, strawberryPrepTime, strawberrySellPrice,
-             level, cost, enabled, max, prepTime, sellPrice);
+             strawberryUpgradable, level, cost, enabled, max, prepTime, sellPrice);
 }
 
 void UpgradeUIController::SetLemonadeLevelAndCost(int32_t level, int32_t cost, bool enabled, bool max, float prepTime,
                                                   float sellPrice) {
-  SetTankRow(lemonadeLevelButton, lemonadeLevelText, lemonadeLevelPrice, lemonadePrepTime, lemonadeSellPrice, level,
-             cost, enabled, max, prepTime, sellPrice);
+  SetTankRow(lemonadeLevelButton, lemonadeLevelText, lemonadeLevelPrice, lemonadePrepTime, lemonadeSellPrice,
+             lemonadeUpgradable, level, cost, enabled, max, prepTime, sellPrice);
 }
 
 void UpgradeUIController::SetOrangeLevelAndCost(int32_t level, int32_t cost, bool enabled, bool max, float prepTime,
                                                 float sellPrice) {
-  SetTankRow(appleLevelButton, appleLevelText, appleLevelPrice, applePrepTime, appleSellPrice, level, cost, enabled,
-             max, prepTime, sellPrice);
+  SetTankRow(appleLevelButton, appleLevelText, appleLevelPrice, applePrepTime, appleSellPrice, appleUpgradable, level,
+             cost, enabled, max, prepTime, sellPrice);
 }
 
-void UpgradeUIController::SetCustomerSlotCountAndCost(int32_t, int32_t cost, bool enabled, bool max) {
-  SetCountRow(customerLevelButton, customerLevelPrice, cost, enabled, max);
+void UpgradeUIController::SetCustomerSlotCountAndCost(int32_t count, int32_t cost, bool enabled, bool max) {
+  SetCountRow(customerLevelButton, customerLevelPrice, customerSlotUpgradable, count, cost, enabled, max);
 }
 
-void UpgradeUIController::SetWorkerLevelAndCount(int32_t, int32_t cost, bool enabled, bool max) {
-  SetCountRow(workerCountButton, workerPrice, cost, enabled, max);
+void UpgradeUIController::SetWorkerLevelAndCount(int32_t count, int32_t cost, bool enabled, bool max) {
+  SetCountRow(workerCountButton, workerPrice, workerUpgradable, count, cost, enabled, max);
 }
 
 bool UpgradeUIController::SetPlayerLevelAndCost(int32_t, int32_t cost, bool enabled, bool max) {

@@ -16,6 +16,8 @@ class SceneObject;
 
 namespace game {
 
+class UpgradeInstore;
+
 class UpgradeUIController : public engine::Component {
  public:
   engine::Button* strawberryLevelButton = nullptr;
@@ -47,6 +49,13 @@ class UpgradeUIController : public engine::Component {
   engine::Button* stackLevelUpgradeButton = nullptr;
   engine::Label* playerStackPrice = nullptr;
   engine::SceneObject* playerUpgradableIndicator = nullptr;
+
+  // The in-store points whose panels hold the tank, slot and worker rows.
+  UpgradeInstore* strawberryUpgradable = nullptr;
+  UpgradeInstore* lemonadeUpgradable = nullptr;
+  UpgradeInstore* appleUpgradable = nullptr;
+  UpgradeInstore* customerSlotUpgradable = nullptr;
+  UpgradeInstore* workerUpgradable = nullptr;
 
   void SetStrawberryLevelAndCost(int32_t strawberryLevel, int32_t strawberryLevelCost, bool strawberryEnabled,
                                  bool strawberryLevelMax, float strawberryPrepTime, float strawberrySellPrice);

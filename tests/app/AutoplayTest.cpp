@@ -78,3 +78,28 @@ TEST(Autoplay, TheSameSeedGivesTheSameReportAndSave) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Autoplay, FromAFreshSaveItBuysUpgradesAndFurnitureAndTheSaveKeepsThem) {
+  testing_support::TempFolder folder;
+  const PlayedRun run = Autoplay(folder.path, 8.0, 5);
+  ASSERT_TRUE(run.report.is_object());
+  const nlohmann::json& purchases = run.report["purchases"];
+  ASSERT_TRUE(purchases.is_object()) << run.report.dump();
+  int upgrades = 0;
+  for (const char* kind : {"lemonadeTank", "strawberryTank", "orangeTank", "customerSlot", "worker", "speed", "stack"})
+    upgrades += purchases[kind].get<int>();
+  EXPECT_GE(upgrades, 1) << run.report.dump();
+  EXPECT_GE(purchases["furniture"].get<int>(), 1);
+  EXPECT_TRUE(run.report.contains("adsWatched"));
+
+  const auto saved = game::SaveData::FromJson(run.save).data;
+  const int savedUpgrades = saved.lemonadeLevel + saved.strawberryLevel + saved.orangeLevel +
+                            (saved.customerSlotsCount - 1) + saved.workerCount + saved.playerLevel +
+                            saved.stackLimitLevel;
+  EXPECT_EQ(savedUpgrades, upgrades) << "every step bought is in the save";
+  EXPECT_EQ(static_cast<int>(saved.furniturePurchased.size()), purchases["furniture"].get<int>());
+}
+
+}  // namespace

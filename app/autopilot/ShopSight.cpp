@@ -1,0 +1,105 @@
+#include "app/autopilot/ShopSight.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/core/AvailableBeverages.h"
+#include "game/economy/BuyingFurniture.h"
+#include "game/economy/Furniture.h"
+#include "game/economy/UpgradeInstore.h"
+#include "game/ui/MoneyText.h"
+#include "game/ui/UpgradeUIController.h"
+
+namespace app {
+
+namespace {
+
+using Type = game::UpgradeInstore::UpgradeTypes;
+
+engine::Button* ChildButton(engine::SceneObject* panel, std::string_view name) {
+  if (!panel) return nullptr;
+  for (engine::Button* button : panel->GetComponentsInChildren<engine::Button>(true))
+    if (button->sceneObject().name == name) return button;
+  return nullptr;
+}
+
+engine::Label* Caption(engine::Button* button) {
+  return button ? button->sceneObject().GetComponentInChildren<engine::Label>(true) : nullptr;
+}
+
+std::string PointKind(const game::UpgradeInstore& point) {
+  switch (point.upgradeType) {
+    case Type::WorkerPurchase:
+      return "worker";
+    case Type::CustomerSlotPurchase:
+      return "customerSlot";
+    case Type::Tank:
+      break;
+  }
+  switch (point.tankType()) {
+    case game::AvailableBeverages::Lemonade:
+      return "lemonadeTank";
+    case game::AvailableBeverages::Strawberry:
+      return "strawberryTank";
+    case game::AvailableBeverages::OrangeJuice:
+      return "orangeTank";
+  }
+  return "tank";
+}
+
+engine::SceneObject* Find(const engine::World& world, std::string_view name) { return world.Find(name); }
+
+}  // namespace
+
+ShopOffer::Price ShopSight::Read(const engine::Label& label, int32_t& cost) {
+  const std::string_view text = label.text;
+  if (text == game::MoneyText::kMax) return ShopOffer::Price::Max;
+  if (text == game::MoneyText::kFreeLabel) return ShopOffer::Price::Free;
+  if (!text.starts_with(game::MoneyText::kMoneyTag)) return ShopOffer::Price::Max;
+  const std::string_view digits = text.substr(game::MoneyText::kMoneyTag.size());
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), cost);
+  return error == std::errc() && end == digits.data() + digits.size() ? ShopOffer::Price::Coins : ShopOffer::Price::Max;
+}
+
+std::vector<ShopOffer> ShopSight::Offers() const {
+  std::vector<ShopOffer> offers;
+  const auto add = [&offers](ShopOffer offer, const engine::Label* price) {
+    if (!offer.buy || !offer.open || !price) return;
+    offer.price = Read(*price, offer.cost);
+    if (offer.price != ShopOffer::Price::Max) offers.push_back(std::move(offer));
+  };
+  // The points of open tanks and the two spots: active objects only.
+  for (game::UpgradeInstore* point : _world.FindObjectsOfType<game::UpgradeInstore>()) {
+    engine::SceneObject* panel = point->GetUI();
+    engine::Button* buy = ChildButton(panel, "Buy");
+    add({PointKind(*point),
+         {},
+         0,
+         ShopOffer::Opener::WorldPoint,
+         &point->sceneObject(),
+         buy,
+         ChildButton(panel, "Close")},
+        Caption(buy));
+  }
+  engine::Button* closeShop = ChildButton(Find(_world, "FurnitureShop"), "FurnitureCloseButton");
+  engine::SceneObject* openShop = Find(_world, "FurnitureShopButton");
+  for (game::BuyingFurniture* row : _world.FindObjectsOfType<game::BuyingFurniture>(true)) {
+    const auto* piece = row->furniture ? row->furniture->GetComponent<game::Furniture>() : nullptr;
+    if (!piece || !row->_button || !row->_button->sceneObject().activeSelf()) continue;  // owned
+    add({"furniture", {}, 0, ShopOffer::Opener::Button, openShop, row->_button, closeShop}, row->costText);
+  }
+  if (const auto* rows = _world.FindObjectOfType<game::UpgradeUIController>(true)) {
+    engine::SceneObject* openPanel = Find(_world, "PlayerUpgradeButton");
+    engine::Button* closePanel = ChildButton(Find(_world, "PlayerUpgradePanel"), "CloseButton");
+    add({"speed", {}, 0, ShopOffer::Opener::Button, openPanel, rows->playerUpgradeButton, closePanel},
+        rows->playerSpeedPrice);
+    add({"stack", {}, 0, ShopOffer::Opener::Button, openPanel, rows->stackLevelUpgradeButton, closePanel},
+        rows->playerStackPrice);
+  }
+  return offers;
+}
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+// The furniture shop: its opener in the in-store button set, with the mark that
+// something can be bought with coins, and the window with one row per piece.
+
+namespace engine {
+class Transform;
+class World;
+}  // namespace engine
+
+namespace game {
+class FurnitureManager;
+}
+
+namespace content {
+
+void BuildFurnitureShopWindow(engine::World& world, engine::Transform& inStoreButtons, game::FurnitureManager& shop);
+
+}  // namespace content
