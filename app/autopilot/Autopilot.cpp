@@ -6,6 +6,7 @@
 #include "app/autopilot/UnlockGoal.h"
 #include "app/autopilot/ServeGoal.h"
 #include "app/autopilot/SpendGoal.h"
+#include "app/autopilot/TutorialGoal.h"
 #include "app/autopilot/WaitGoal.h"
 #include "engine/core/World.h"
 #include "game/core/SessionManager.h"
@@ -19,6 +20,8 @@ std::vector<std::unique_ptr<AutopilotGoal>> GameGoals(engine::World& world) {
   std::vector<std::unique_ptr<AutopilotGoal>> goals;
   // An open offer holds the player until it is answered.
   goals.push_back(std::make_unique<InvestorGoal>());
+  // The first level's guide asks for a few things the other goals would not do then.
+  goals.push_back(std::make_unique<TutorialGoal>(world));
   // Each level starts in the store; serving also takes the player out and back in.
   goals.push_back(std::make_unique<SpendGoal>(world));  // before serving, which always wants the store
   goals.push_back(std::make_unique<ServeGoal>(world));

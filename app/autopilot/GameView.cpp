@@ -13,6 +13,7 @@
 #include "game/orchard/SellZone.h"
 #include "game/orchard/TreeZone.h"
 #include "game/player/JoystickPlayerMovementController.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace app {
 
@@ -58,6 +59,7 @@ void GameView::Rebuild() {
   _stack = Remember(_world.FindObjectOfType<game::FruitCollectionController>(true));
   _dropZone = Remember(_world.FindObjectOfType<game::DropZone>(true));
   _sellZone = Remember(_world.FindObjectOfType<game::SellZone>(true));
+  _tutorial = Remember(_world.FindObjectOfType<game::TutorialManager>());
   _trees.clear();
   for (game::TreeZone* tree : _world.FindObjectsOfType<game::TreeZone>(true)) _trees.push_back(Remember(tree));
   _fruit.clear();
@@ -70,6 +72,7 @@ game::FruitCollectionController* GameView::stack() const { return Live(_stack); 
 game::SessionManager* GameView::session() const { return Live(_session); }
 game::DropZone* GameView::dropZone() const { return Live(_dropZone); }
 game::SellZone* GameView::sellZone() const { return Live(_sellZone); }
+game::TutorialManager* GameView::tutorial() const { return Live(_tutorial); }
 
 bool GameView::StackIsFull() const {
   const game::FruitCollectionController* s = stack();

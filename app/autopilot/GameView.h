@@ -25,6 +25,7 @@ class JoystickPlayerMovementController;
 class SellZone;
 class SessionManager;
 class TreeZone;
+class TutorialManager;
 class Zone;
 }  // namespace game
 
@@ -44,6 +45,8 @@ class GameView {
   game::SessionManager* session() const;
   game::DropZone* dropZone() const;
   game::SellZone* sellZone() const;
+  // The level's guide, whose arrows and panel say what to do next (none: no guide).
+  game::TutorialManager* tutorial() const;
   bool StackIsFull() const;
   // A tree being shaken, if any.
   game::TreeZone* ShakingTree() const;
@@ -81,6 +84,7 @@ class GameView {
   Known<game::FruitCollectionController> _stack{0, nullptr};
   Known<game::DropZone> _dropZone{0, nullptr};
   Known<game::SellZone> _sellZone{0, nullptr};
+  Known<game::TutorialManager> _tutorial{0, nullptr};
   std::vector<Known<game::TreeZone>> _trees;
   std::vector<Known<game::Fruit>> _fruit;
 };

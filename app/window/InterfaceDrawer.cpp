@@ -19,6 +19,7 @@ namespace app {
 namespace {
 
 using engine::Vector2;
+using engine::Vector3;
 
 constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 
@@ -185,7 +186,13 @@ void InterfaceDrawer::DrawImage(const engine::Image& image, Painter& painter) {
 
   if (!image.sprite.empty() && image.type != engine::ImageType::Filled) {
     const engine::Rect box = engine::Rect::FromCorners(corners[0], corners[2]);
-    painter.DrawIcon(image.sprite, box, color);
+    if (image.sprite == Painter::kArrowSprite) {
+      // Layout ignores an element's turn; the arrow shows it.
+      const Vector3 up = rect->transform().rotation() * Vector3::up();
+      painter.DrawArrow(box, {up.x, up.y}, color);
+    } else {
+      painter.DrawIcon(image.sprite, box, color);
+    }
     return;
   }
   std::vector<Vector2> triangles = FilledTriangles(image);

@@ -287,6 +287,27 @@ void Painter::DrawIcon(std::string_view sprite, const engine::Rect& box, engine:
   }
 }
 
+void Painter::DrawArrow(const engine::Rect& box, engine::Vector2 direction, engine::Color tint) {
+  const engine::Vector2 c = box.center();
+  const engine::Vector2 d = direction.normalized();
+  const engine::Vector2 side{-d.y, d.x};
+  // As long as the box reaches along the arrow, and at most 0.8 of that wide.
+  const float length = std::fabs(d.x) * box.width + std::fabs(d.y) * box.height;
+  const float across = std::fabs(side.x) * box.width + std::fabs(side.y) * box.height;
+  const float width = std::min(across, 0.8f * length);
+  const auto at = [&](float along, float sideways) { return c + d * along + side * sideways; };
+  const auto shape = [&](float grow, engine::Color color) {
+    const float tail = -0.5f * length - grow, neck = 0.05f * length, tip = 0.5f * length + grow;
+    const float shaft = 0.17f * width + grow, head = 0.5f * width + grow;
+    const engine::Vector2 body[] = {at(tail, -shaft), at(neck, -shaft), at(neck, shaft), at(tail, shaft)};
+    const engine::Vector2 point[] = {at(neck - grow, -head), at(tip, 0.0f), at(neck - grow, head)};
+    FillPolygon(body, color);
+    FillPolygon(point, color);
+  };
+  shape(std::max(2.0f, 0.06f * width), Shade(tint, 0.35f));
+  shape(0.0f, tint);
+}
+
 void Painter::DrawCoin(const engine::Rect& box, engine::Color tint) {
   const engine::Vector2 c = box.center();
   const float r = std::min(box.width, box.height) * 0.5f;

@@ -55,10 +55,15 @@ class Painter {
   // A named sprite drawn as a small icon in box: the coin for money, a play sign for
   // a rewarded offer, a plain tinted tile for any other.
   void DrawIcon(std::string_view sprite, const engine::Rect& box, engine::Color tint);
+  // A bold arrow in box, pointing along `direction` (a unit vector in game pixels,
+  // y up), with a dark rim so it reads over any background.
+  void DrawArrow(const engine::Rect& box, engine::Vector2 direction, engine::Color tint);
 
   // Sprite names the icons know.
   static constexpr std::string_view kCoinSprite = "MonnehBlack";
   static constexpr std::string_view kRewardedSprite = "Rewarded";
+  // Drawn with DrawArrow, turned as its element is.
+  static constexpr std::string_view kArrowSprite = "TutorialArrow";
 
  private:
   SDL_FPoint ToOutput(engine::Vector2 game) const;

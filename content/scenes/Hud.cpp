@@ -102,6 +102,8 @@ Hud BuildHud(engine::World& world, game::UpgradeManager* upgrades) {
   engine::Transform& buttonSets = AddStretchedRect(world, "ButtonSets", root).transform();
   engine::Transform& inStore = AddButtonSet(world, "InStoreButtons", buttonSets);
   engine::Transform& outStore = AddButtonSet(world, "OutStoreButtons", buttonSets);
+  inStore.sceneObject().SetActive(false);
+  outStore.sceneObject().SetActive(false);
   game::UpgradeUIController& upgradeRows = BuildPlayerUpgradePanel(world, buttonSets, upgrades);
   game::WinCanvasController& win = BuildWinScreen(world, root, *coins.panel, *coins.icon);
 
@@ -127,7 +129,7 @@ Hud BuildHud(engine::World& world, game::UpgradeManager* upgrades) {
     return !hits.empty();
   });
 
-  return {&levelProgress, coins.currency, &ui, &inStore, &outStore};
+  return {&root, &levelProgress, coins.currency, &ui, &inStore, &outStore};
 }
 
 }  // namespace content

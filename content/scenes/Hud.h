@@ -19,10 +19,12 @@ class UpgradeManager;
 namespace content {
 
 struct Hud {
+  engine::Transform* root = nullptr;  // the HUD canvas
   game::LevelProgressUI* levelProgress = nullptr;
   game::CurrencyUI* currency = nullptr;
   game::UIManager* uiManager = nullptr;
-  // Where the buttons of each side of the store door go (shown and hidden as sets).
+  // Where the buttons of each side of the store door go (shown and hidden as sets;
+  // both hidden until the session or the tutorial shows one).
   engine::Transform* inStoreButtons = nullptr;
   engine::Transform* outStoreButtons = nullptr;
 };

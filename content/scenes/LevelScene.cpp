@@ -10,6 +10,7 @@
 #include "content/orchard/SellZoneArea.h"
 #include "content/scenes/Outdoors.h"
 #include "content/scenes/SceneBasics.h"
+#include "content/scenes/Tutorial.h"
 #include "content/scenes/ScreenEffects.h"
 #include "content/scenes/ShapeParts.h"
 #include "content/scenes/FurnitureShopWindow.h"
@@ -98,6 +99,7 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   session.confettiHandler = &BuildConfetti(world, camera.transform());
   BuildWelcomeBoard(world, camera.transform());
   BuildLevelCurtains(world);
+  session.tutorialManager = &BuildTutorial(world, hud, {&session, tanks.tanks[0], drop.dropZone});
 
   // The zones to open, the bridges and the dock with the level's exit.
   session.explorationManager = &BuildExplorationArea(

@@ -22,6 +22,7 @@
 #include "game/player/JoystickPlayerMovementController.h"
 #include "game/player/PlayerMovementCoordinator.h"
 #include "game/ui/ConfettiHandler.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/LevelProgressUI.h"
 #include "game/ui/LevelSwitchCurtain.h"
@@ -122,16 +123,18 @@ void SessionManager::InitializeSession() {
     Write();
   }
   if (explorationManager) explorationManager->Init(record.zonesOpened, record.paidMoneyForZones);
+  // A fresh tutorial saves its first stage, and with it the session holds the re-read record.
+  if (tutorialManager) tutorialManager->StartTutorial(record.tutorialStage);
   // Customers start walking in once the slot count is applied; then the hired workers come.
   if (customerManager) customerManager->InitilizeCustomerSlots();
   if (workerManager) workerManager->SpawnWorkers();
-  _initialPlayTime = record.playTime;
+  _initialPlayTime = _held->playTime;
   if (auto* welcome = world().FindObjectOfType<WelcomeCanvas>()) welcome->AnimateAndDisappear();
   if (uiManager) uiManager->StopSwerveTutorial();
   OpenDockIfNeeded();
   StartSession();
   world().system<engine::Services>().analytics().AddProgressionEvent(engine::ProgressionStatus::Start,
-                                                                     std::to_string(record.levelNumber));
+                                                                     std::to_string(_held->levelNumber));
 }
 
 SaveData& SessionManager::ReRead() {

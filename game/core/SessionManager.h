@@ -28,6 +28,7 @@ class PlayerMovementCoordinator;
 class UpgradeManager;
 class LevelProgressUI;
 class PersistentManagerRoot;
+class TutorialManager;
 class UIManager;
 
 class SessionManager : public engine::Component {
@@ -50,6 +51,7 @@ class SessionManager : public engine::Component {
   WorkerManager* workerManager = nullptr;
   ExplorationManager* explorationManager = nullptr;
   FurnitureManager* furnitureManager = nullptr;
+  TutorialManager* tutorialManager = nullptr;
 
   int32_t targetFramerate = 60;
 

@@ -9,6 +9,7 @@
 #include "game/orchard/Fruit.h"
 #include "game/orchard/FruitCollectionController.h"
 #include "game/orchard/FruitStorage.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace game {
 
@@ -17,7 +18,10 @@ constexpr float kJumpHeight = 2.0f;
 constexpr int32_t kModelledCapacity = 5;  // a basket of this capacity has the modelled height
 }  // namespace
 
-void DropZone::Awake() { _stack = world().FindObjectOfType<FruitCollectionController>(); }
+void DropZone::Awake() {
+  _stack = world().FindObjectOfType<FruitCollectionController>();
+  _tutorialManager = world().FindObjectOfType<TutorialManager>();
+}
 
 float DropZone::FlightTime(const GameSettings& settings, int32_t carried) {
   if (carried <= 0) return settings.maximumDropTimePerFruit;
@@ -47,6 +51,7 @@ engine::Routine DropZone::DropFruitsToZone(float delay) {
       if (fruit && basket && basket->HasStorage()) {
         fruitStorage = basket;
         Throw(*fruit, *basket);
+        if (carried == 1 && _tutorialManager) _tutorialManager->ShowEntryZone();
       }
     }
     co_await engine::Wait(delay);

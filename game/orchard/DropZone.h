@@ -16,6 +16,7 @@ namespace game {
 class Fruit;
 class FruitCollectionController;
 class FruitStorage;
+class TutorialManager;
 
 class DropZone : public Zone {
  public:
@@ -47,6 +48,7 @@ class DropZone : public Zone {
   void Throw(Fruit& fruit, FruitStorage& basket);
 
   FruitCollectionController* _stack = nullptr;
+  TutorialManager* _tutorialManager = nullptr;
 };
 
 }  // namespace game

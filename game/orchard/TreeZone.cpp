@@ -14,6 +14,7 @@
 #include "game/orchard/FruitPooler.h"
 #include "game/player/JoystickPlayerMovementController.h"
 #include "game/player/SwerveInputManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/TimerBar.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void TreeZone::Start() {
   _movement = w.FindObjectOfType<JoystickPlayerMovementController>(true);
   _swerve = w.FindObjectOfType<SwerveInputManager>();
   _pooler = w.FindObjectOfType<FruitPooler>();
+  _tutorialManager = w.FindObjectOfType<TutorialManager>();
   for (engine::Collider* c : sceneObject().GetComponents<engine::Collider>())
     if (c->isTrigger) _treeCollider = c;
   if (tree) {
@@ -68,6 +70,7 @@ void TreeZone::Shake(int32_t shakeCount) {
 engine::Routine TreeZone::FruitDropCounter() {
   const float needed = _gameSettings ? _gameSettings->neededSwerveDistance : 0.0f;
   const int32_t swipesPerFruit = _gameSettings ? std::max(1, _gameSettings->neededSwerveCount) : 1;
+  if (_tutorialManager) _tutorialManager->StartShakingTree();
   int32_t swipeCount = 0;
   int32_t shakeCount = 0;
   while (fruitCounter < static_cast<int32_t>(fruitDropsList.size())) {
@@ -91,6 +94,7 @@ engine::Routine TreeZone::FruitDropCounter() {
     if (drops) drops->AllowCollecting();
   co_await engine::EndOfFrame();
   AdManager::Instance(world()).ShowInter(AdPlacements::OpenTreeInter);
+  if (_tutorialManager) _tutorialManager->ShowDropZone();
   if (_movement) _movement->ShakingFinished();
   _inTreeZone = false;
   Being(cooldown);

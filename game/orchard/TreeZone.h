@@ -27,6 +27,7 @@ class FruitPooler;
 class JoystickPlayerMovementController;
 class SwerveInputManager;
 class TimerBar;
+class TutorialManager;
 
 class TreeZone : public Zone {
  public:
@@ -75,6 +76,7 @@ class TreeZone : public Zone {
   JoystickPlayerMovementController* _movement = nullptr;
   SwerveInputManager* _swerve = nullptr;
   FruitPooler* _pooler = nullptr;
+  TutorialManager* _tutorialManager = nullptr;
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include "game/player/EntryZone.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/core/World.h"
 #include "game/player/PlayerMovementCoordinator.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace game {
 
@@ -11,6 +13,8 @@ PlayerMovementCoordinator* PlayerOf(engine::Collider& collider) {
   return collider.sceneObject().GetComponentInParent<PlayerMovementCoordinator>();
 }
 }  // namespace
+
+void EntryZone::Awake() { _tutorialManager = world().FindObjectOfType<TutorialManager>(); }
 
 void EntryZone::OnTriggerEnter(engine::Collider& other) {
   PlayerMovementCoordinator* player = PlayerOf(other);
@@ -27,7 +31,10 @@ void EntryZone::OnTriggerEnter(engine::Collider& other) {
 }
 
 void EntryZone::OnTriggerExit(engine::Collider& other) {
-  if (PlayerMovementCoordinator* player = PlayerOf(other)) player->CanGetInside();
+  PlayerMovementCoordinator* player = PlayerOf(other);
+  if (!player) return;
+  player->CanGetInside();
+  if (_tutorialManager) _tutorialManager->ShowFirstZone();
 }
 
 }  // namespace game

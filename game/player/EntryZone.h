@@ -6,8 +6,11 @@
 
 namespace game {
 
+class TutorialManager;
+
 class EntryZone : public engine::Component {
  public:
+  void Awake() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
 
@@ -15,6 +18,7 @@ class EntryZone : public engine::Component {
 
  private:
   bool _inside = false;
+  TutorialManager* _tutorialManager = nullptr;
 };
 
 }  // namespace game

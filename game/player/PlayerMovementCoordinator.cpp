@@ -15,6 +15,7 @@
 #include "game/store/IndoorPlayerMovementController.h"
 #include "game/store/TankManagement.h"
 #include "game/economy/UpgradeInstore.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -29,6 +30,7 @@ void PlayerMovementCoordinator::Awake() {
   // Points over tanks that open later are found too, so they follow every switch.
   _upgradePoints = w.FindObjectsOfType<UpgradeInstore>(true);
   _uiManager = w.FindObjectOfType<UIManager>();
+  _tutorialManager = w.FindObjectOfType<TutorialManager>();
   FindSwitchables();
 }
 
@@ -89,6 +91,7 @@ void PlayerMovementCoordinator::GetInside() {
   if (_storeCamera) _storeCamera->ResetPos();
   SetIndicatorsVisible(true);
   ShowItemsToClose(false);
+  if (_tutorialManager) _tutorialManager->EndEntryZone();
 }
 
 void PlayerMovementCoordinator::GetOutside() {
@@ -101,6 +104,7 @@ void PlayerMovementCoordinator::GetOutside() {
   if (indoorPlayerMovementController) indoorPlayerMovementController->ComeBackFromRest();
   SetIndicatorsVisible(false);
   ShowItemsToClose(true);
+  if (_tutorialManager) _tutorialManager->ShowExit();
 }
 
 void PlayerMovementCoordinator::SetIndicatorsVisible(bool visible) {

@@ -22,6 +22,7 @@ class JoystickPlayerMovementController;
 class StoreCamera;
 class TankManagement;
 class UpgradeInstore;
+class TutorialManager;
 class UIManager;
 class VirtualCameraHandler;
 
@@ -63,6 +64,7 @@ class PlayerMovementCoordinator : public engine::Component {
   FruitCollectionController* _fruitCollectionController = nullptr;
   JoystickInputManager* _joystickInputManager = nullptr;
   UIManager* _uiManager = nullptr;
+  TutorialManager* _tutorialManager = nullptr;
   std::vector<TankManagement*> _tanks;
   std::vector<BoxTrigger*> _crates;
   std::vector<UpgradeInstore*> _upgradePoints;

@@ -26,6 +26,7 @@ struct Order;
 class CustomerSlot;
 class OrderManager;
 class Station;
+class TutorialManager;
 
 class IndoorPlayerMovementController : public engine::Component {
  public:
@@ -84,6 +85,7 @@ class IndoorPlayerMovementController : public engine::Component {
 
   CustomerSlot* _activeCostumerSlot = nullptr;
   WorkerManager* _workerManager = nullptr;
+  TutorialManager* _tutorialManager = nullptr;
   engine::Tween _moveTween;
   WorkerStates _workerState = WorkerStates::Idle;
   Station* _targetStation = nullptr;

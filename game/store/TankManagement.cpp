@@ -10,6 +10,7 @@
 #include "game/store/BeveragePooler.h"
 #include "game/store/Station.h"
 #include "game/store/Tank.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/FruitAmountDisplayController.h"
 
 namespace game {
@@ -23,6 +24,7 @@ constexpr float kSettleTolerance = 1e-3f;
 
 void TankManagement::Awake() {
   _beveragePooler = GetComponent<BeveragePooler>();
+  _tutorialManager = world().FindObjectOfType<TutorialManager>();
   if (!currentTank) currentTank = tanks[0];
   if (crate) _crateId = crate->instanceId();
 }
@@ -49,6 +51,7 @@ void TankManagement::UpdateTankEmptiness() {
     if (readyToMakeJuice < kEmptyThreshold && !emptyIndicator->activeSelf()) {
       emptyIndicator->SetActive(true);
       if (currentTank) currentTank->StopAnimation();
+      if (_tutorialManager) _tutorialManager->GlassEmpty();
     } else if (readyToMakeJuice > kEmptyThreshold && emptyIndicator->activeSelf()) {
       emptyIndicator->SetActive(false);
       if (currentTank) currentTank->StartAnimation();
@@ -184,6 +187,7 @@ void TankManagement::OpenTank() {
   _crated = false;
   for (engine::SceneObject* piece : tankPieces)
     if (piece) piece->SetActive(true);
+  if (_tutorialManager) _tutorialManager->StopCrateJumping();
   if (auto* displays = world().FindObjectOfType<FruitAmountDisplayController>()) displays->UpdateEmptinessUI();
 }
 

@@ -24,6 +24,7 @@ namespace game {
 class BeveragePooler;
 class Station;
 class Tank;
+class TutorialManager;
 
 class TankManagement : public engine::Component {
  public:
@@ -90,6 +91,7 @@ class TankManagement : public engine::Component {
   uint64_t _crateId = 0;
   int64_t _juiceMade = 0;
   BeveragePooler* _beveragePooler = nullptr;
+  TutorialManager* _tutorialManager = nullptr;
 };
 
 }  // namespace game

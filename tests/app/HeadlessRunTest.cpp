@@ -30,7 +30,9 @@ TEST(HeadlessRun, AFreshDataFolderGetsTheFreshSaveAndTheLevelOneStart) {
   saved.playTime = 0;
   EXPECT_EQ(saved.totalCustomerCame, 1) << "the first customer has come in";
   saved.totalCustomerCame = 0;
-  EXPECT_EQ(saved, game::SaveData());
+  game::SaveData fresh;
+  fresh.tutorialStage = 0;  // the tutorial has begun, at its first stage
+  EXPECT_EQ(saved, fresh);
   const auto analytics = engine::FileSystem::ReadAllText(data + "/services/analytics.jsonl");
   ASSERT_TRUE(analytics);
   EXPECT_NE(analytics->find(R"("progression01":"1","status":"Start")"), std::string::npos);

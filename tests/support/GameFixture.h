@@ -46,6 +46,13 @@ class GameFixture : public ::testing::Test {
     world->scenes().SetBuildList(content->BuildList());
     world->scenes().LoadSceneAsync(0);
   }
+  // A player who has been through the tutorial: the level plays without its steps.
+  void LaunchPastTheTutorial() {
+    game::SaveData past;
+    past.tutorialStage = game::kTutorialStageOfANewLevel;
+    WriteSave(past);
+    Launch();
+  }
   void Restart() {
     world.reset();
     Launch();

@@ -10,6 +10,7 @@
 #include "game/core/NewLevel.h"
 #include "game/core/PersistentManagerRoot.h"
 #include "game/core/SessionManager.h"
+#include "game/player/PlayerMovementCoordinator.h"
 #include "game/ui/ConfettiHandler.h"
 #include "game/ui/CurtainAnimation.h"
 #include "game/ui/WelcomeCanvas.h"
@@ -52,7 +53,7 @@ TEST_F(SessionFlowTest, AFreshSaveStartsLevelOneAndReportsTheStart) {
   const game::SaveData saved = ReadSave();
   EXPECT_EQ(saved.levelNumber, 1);
   EXPECT_EQ(saved.coin, 0);
-  EXPECT_EQ(saved.tutorialStage, -1);
+  EXPECT_EQ(saved.tutorialStage, 0) << "the session starts the tutorial from -1, which saves its first stage";
   EXPECT_EQ(LabelText("LevelNumber"), "1");
   EXPECT_EQ(LabelText("CoinAmount"), "0");
   EXPECT_NE(AnalyticsLines().find(R"("progression01":"1","status":"Start")"), std::string::npos) << AnalyticsLines();
@@ -91,13 +92,14 @@ TEST_F(SessionFlowTest, TheStartShowsTheInStoreSetOnceTheTutorialHasBegunAndTheW
   EXPECT_TRUE(board->hasEnded);
   EXPECT_EQ(world->Find("WelcomeBoard"), nullptr);
 
-  // Before the tutorial has begun both sets stay as the scene made them.
+  // Before the tutorial has begun both sets stay hidden as the scene made them: the
+  // exit control is first seen when the tutorial points at it.
   world.reset();
   WriteSave({});
   Launch();
   Step(4);
-  EXPECT_NE(world->Find("InStoreButtons"), nullptr);
-  EXPECT_NE(world->Find("OutStoreButtons"), nullptr);
+  EXPECT_EQ(world->Find("InStoreButtons"), nullptr);
+  EXPECT_EQ(world->Find("OutStoreButtons"), nullptr);
 }
 
 TEST_F(SessionFlowTest, ATapOnTheInterfaceDoesNotTakeTheJoystick) {
@@ -123,6 +125,9 @@ TEST_F(SessionFlowTest, ATapOnTheInterfaceDoesNotTakeTheJoystick) {
   Step(2);
 
   world->Find("CloseButton")->GetComponent<Button>()->Click();
+  // The joystick is the outdoor player's: go out and let the camera blend end.
+  world->FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();
+  StepSeconds(2.0);
   pointer.TouchDown(2, {540.0f, 700.0f});
   Step();
   EXPECT_TRUE(joystick.isPressed()) << "over the island the press is the joystick's";

@@ -22,7 +22,7 @@ class DropAndSellLevelTest : public GameFixture {
 
   void SetUp() override {
     GameFixture::SetUp();
-    Launch();
+    LaunchPastTheTutorial();
     Step(4);
     // Every level starts in the store: out through the exit control first.
     world->FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();

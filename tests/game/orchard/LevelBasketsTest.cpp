@@ -17,7 +17,7 @@ class LevelBasketsTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    Launch();
+    LaunchPastTheTutorial();
     Step(4);
     dropZone = world->FindObjectOfType<game::DropZone>();
     ASSERT_NE(dropZone, nullptr);

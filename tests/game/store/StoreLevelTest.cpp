@@ -19,7 +19,7 @@ namespace {
 class StoreLevelTest : public testing_support::GameFixture {};
 
 TEST_F(StoreLevelTest, AFreshLevelOpensOneSlotAndItsCustomerSitsDown) {
-  Launch();
+  LaunchPastTheTutorial();
   StepSeconds(12.0);
   const auto slots = world->FindObjectsOfType<game::CustomerSlot>();
   ASSERT_EQ(slots.size(), 1u) << "a fresh save has one slot";
@@ -27,7 +27,7 @@ TEST_F(StoreLevelTest, AFreshLevelOpensOneSlotAndItsCustomerSitsDown) {
 }
 
 TEST_F(StoreLevelTest, WithJuiceInTheTankThePlayerServesTheCustomerAndThePaymentIsSaved) {
-  Launch();
+  LaunchPastTheTutorial();
   Step(4);
   game::TankManagement* lemonade = nullptr;
   for (auto* tank : world->FindObjectsOfType<game::TankManagement>())
@@ -43,7 +43,7 @@ TEST_F(StoreLevelTest, WithJuiceInTheTankThePlayerServesTheCustomerAndThePayment
 }
 
 TEST_F(StoreLevelTest, ATipLyingOnTheCounterIsPickedUpByATapSeenThroughTheStoreCamera) {
-  Launch();
+  LaunchPastTheTutorial();
   StepSeconds(2.0);  // the blend into the store is over
   game::CoinCollection* pile = world->FindObjectsOfType<game::CustomerSlot>().at(0)->GetCoinCollection();
   ASSERT_NE(pile, nullptr);
@@ -61,7 +61,7 @@ TEST_F(StoreLevelTest, ATipLyingOnTheCounterIsPickedUpByATapSeenThroughTheStoreC
 }
 
 TEST_F(StoreLevelTest, TheExitControlSendsThePlayerOutAndTheDoorTakesItBackIn) {
-  Launch();
+  LaunchPastTheTutorial();
   StepSeconds(1.0);
   auto* player = world->FindObjectOfType<game::PlayerMovementCoordinator>();
   engine::SceneObject* exit = world->Find("ExitStoreButton");

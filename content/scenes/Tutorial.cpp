@@ -1,0 +1,181 @@
+#include "content/scenes/Tutorial.h"
+
+#include <limits>
+
+#include "content/scenes/Hud.h"
+#include "content/scenes/ShapeParts.h"
+#include "content/scenes/UiParts.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/services/joystick/FloatingJoystick.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/cameras/VirtualCameraHandler.h"
+#include "game/orchard/DropZone.h"
+#include "game/orchard/TreeZone.h"
+#include "game/player/EntryZone.h"
+#include "game/store/TankManagement.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/ui/UIManager.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::ShapeKind;
+using engine::Vector3;
+
+constexpr int32_t kIgnoreRaycastLayer = 2;  // taps go through to what stands behind
+constexpr float kTreeTop = 3.0f;             // the arrow's place over a tree, below its offset
+constexpr float kBeforeTheDoor = 3.2f;       // the arrow's place at the door, out on the path (clear of the awning)
+const Color kArrowColor = Color::FromBytes(255, 122, 20);
+const Color kMarkerColor = Color(1.0f, 0.86f, 0.2f, 0.55f);
+const Color kFenceColor = Color::FromBytes(196, 58, 48);
+const Color kPanelColor = Color(0.07f, 0.1f, 0.16f, 0.82f);
+
+// An arrow along its own +z: a shaft behind a stepped head whose tip is at the origin.
+engine::SceneObject& BuildWorldArrow(engine::World& world) {
+  engine::SceneObject& arrow = world.CreateObject("TutorialArrow");
+  arrow.layer = kIgnoreRaycastLayer;
+  engine::Transform& t = arrow.transform();
+  AddPart(world, "Shaft", ShapeKind::Box, {0.0f, 0.0f, -1.1f}, {0.32f, 0.32f, 1.2f}, kArrowColor, &t);
+  const float widths[] = {1.1f, 0.82f, 0.54f, 0.26f};
+  float z = -0.45f;
+  for (float width : widths) {
+    AddPart(world, "Head", ShapeKind::Box, {0.0f, 0.0f, z}, {width, 0.32f, 0.16f}, kArrowColor, &t);
+    z += 0.14f;
+  }
+  arrow.SetActive(false);
+  return arrow;
+}
+
+// The tree nearest the entrance is the one the tutorial sends the player to; the
+// arrow's place is over its crown.
+engine::Transform* FirstTreeTop(engine::World& world, Vector3 entrance) {
+  engine::Transform* first = nullptr;
+  float best = std::numeric_limits<float>::max();
+  for (game::TreeZone* zone : world.FindObjectsOfType<game::TreeZone>()) {
+    const float d = Vector3::Distance(zone->transform().position(), entrance);
+    if (d < best) {
+      best = d;
+      first = &zone->transform();
+    }
+  }
+  if (!first) return nullptr;
+  engine::SceneObject& top = world.CreateObject("FirstTreeTop", first);
+  top.transform().SetLocalPosition({0.0f, kTreeTop, 0.0f});
+  return &top.transform();
+}
+
+// A fence across the doorway, solid, so the store cannot be entered with fruit to drop.
+engine::SceneObject& BuildEntryBlocker(engine::World& world, Vector3 entrance) {
+  engine::SceneObject& fence = world.CreateObject("EntranceBlocker");
+  fence.layer = kIgnoreRaycastLayer;
+  fence.transform().SetPosition({entrance.x, 0.0f, entrance.z + 1.1f});
+  engine::Transform& t = fence.transform();
+  for (float x : {-1.5f, 1.5f})
+    AddPart(world, "Post", ShapeKind::Box, {x, 0.6f, 0.0f}, {0.2f, 1.2f, 0.2f}, kFenceColor, &t);
+  for (float y : {0.45f, 0.95f})
+    AddPart(world, "Rail", ShapeKind::Box, {0.0f, y, 0.0f}, {3.2f, 0.16f, 0.12f}, Color::white(), &t);
+  auto& wall = fence.AddComponent<engine::BoxCollider>();
+  wall.center = {0.0f, 1.0f, 0.0f};
+  wall.size = {3.4f, 2.0f, 0.4f};
+  fence.SetActive(false);
+  return fence;
+}
+
+struct Panel {
+  engine::SceneObject* canvas = nullptr;
+  engine::Label* text = nullptr;
+};
+
+// The instruction, under the top bar and right of the upgrades button, in large print.
+Panel BuildPanel(engine::World& world, engine::Transform& hudRoot) {
+  engine::RectTransform& panel =
+      AddRect(world, "TutorialPanel", hudRoot, {0.5f, 1.0f}, {0.0f, -340.0f}, {1000.0f, 150.0f});
+  AddImage(panel, kPanelColor);
+  engine::Label& text = AddLabel(AddStretchedRect(world, "TutorialText", panel.transform()),
+                                 engine::TextAlignment::Center, 54.0f, "", Color::white());
+  panel.sceneObject().SetActive(false);
+  return {&panel.sceneObject(), &text};
+}
+
+engine::RectTransform& BuildUiArrow(engine::World& world, engine::Transform& hudRoot) {
+  // As wide as the controls it points at: it takes their anchors and pivot, and the
+  // arrow is drawn centred in its rect.
+  engine::RectTransform& arrow = AddRect(world, "TutorialUiArrow", hudRoot, {0.5f, 0.5f}, {0.0f, 0.0f}, {360.0f, 120.0f});
+  engine::Image& image = AddImage(arrow, kArrowColor);
+  image.sprite = "TutorialArrow";
+  arrow.sceneObject().SetActive(false);
+  return arrow;
+}
+
+}  // namespace
+
+game::TutorialManager& BuildTutorial(engine::World& world, const Hud& hud, const TutorialLinks& links) {
+  engine::SceneObject& object = world.CreateObject("TutorialManager");
+  auto& tutorial = object.AddComponent<game::TutorialManager>();
+  tutorial.uiManager = hud.uiManager;
+  tutorial.sessionManager = links.session;
+  tutorial.virtualCameraHandler = world.FindObjectOfType<game::VirtualCameraHandler>();
+  tutorial.swerveTutorial = hud.uiManager ? hud.uiManager->swerveTutorial : nullptr;
+  tutorial.lemonadeTank = links.lemonadeTank;
+  tutorial.floatingJoystick = &world.system<engine::FloatingJoystick>();
+  tutorial.cameraStayDuration = 3.0f;
+  tutorial.tutorialStartJuice = 5;
+
+  tutorial.worldTutorialArrow = &BuildWorldArrow(world);
+  tutorial.worldArrowOffset = 2.5f;
+  tutorial.worldArrowTweenAmount = 0.6f;
+  tutorial.worldArrowTweenDuration = 0.45f;
+
+  const auto* entryZone = world.FindObjectOfType<game::EntryZone>();
+  const Vector3 entrance = entryZone ? entryZone->transform().position() : Vector3::zero();
+  // The arrow's place at the door faces into the store (towards -z), a little way out
+  // on the path: the way out is shown just before the door, the way in from the path.
+  engine::SceneObject& entryPoint = world.CreateObject("TutorialEntryPoint");
+  entryPoint.transform().SetPosition({entrance.x, 0.0f, entrance.z + kBeforeTheDoor});
+  entryPoint.transform().SetRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
+  tutorial.entryZone = &entryPoint.transform();
+  tutorial.entryBlocker = &BuildEntryBlocker(world, entrance);
+  tutorial.firstZone = FirstTreeTop(world, entrance);
+  if (links.dropZone) {
+    const Vector3 at = links.dropZone->transform().position();
+    engine::SceneObject& marker = AddPart(world, "DropZoneMarker", ShapeKind::Cylinder, {at.x, 0.06f, at.z},
+                                          {3.2f, 0.04f, 3.2f}, kMarkerColor);
+    marker.layer = kIgnoreRaycastLayer;
+    marker.SetActive(false);
+    tutorial.dropZone = &marker;
+  }
+
+  if (hud.root) {
+    tutorial.uiTutorialArrow = &BuildUiArrow(world, *hud.root);
+    const Panel panel = BuildPanel(world, *hud.root);
+    tutorial.tutorialCanvas = panel.canvas;
+    tutorial.tutorialText = panel.text;
+  }
+  tutorial.leaveStoreButtonArrowOffset = 150.0f;
+  tutorial.uiArrowTweenAmount = 40.0f;
+  tutorial.uiArrowTweenDuration = 0.45f;
+  // The exit control waits in the hidden in-store set.
+  if (engine::Transform* exit = hud.inStoreButtons ? hud.inStoreButtons->Find("ExitStoreButton") : nullptr)
+    tutorial.leaveStoreButton = exit->sceneObject().GetComponent<engine::RectTransform>();
+  if (engine::SceneObject* upgrades = world.Find("PlayerUpgradeButton")) {
+    tutorial.playerUpgradeButton = upgrades->GetComponent<engine::RectTransform>();
+    if (auto* button = upgrades->GetComponent<engine::Button>())
+      button->onClick.AddListener([&tutorial] { tutorial.EndPlayerUpgrades(); });
+  }
+
+  // Short enough for one line of the panel.
+  tutorial.openCrateText = "Tap the crate to open it!";
+  tutorial.exitShopText = "Out of juice! Go outside";
+  tutorial.showTreeText = "Walk to the lemon tree";
+  tutorial.dropFruitsText = "Drop the lemons at the arrow";
+  tutorial.enterShopText = "Go back into the store";
+  tutorial.playerUpgradesText = "Open the player upgrades";
+  return tutorial;
+}
+
+}  // namespace content
