@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -67,7 +68,7 @@ class World {
     for (const auto& o : _objects) {
       if (!Findable(*o, includeInactive)) continue;
       for (const auto& c : o->_components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_removed) return t;
+        if (auto* t = CastTo<T>(*c); t && !c->_removed) return t;
     }
     return nullptr;
   }
@@ -77,7 +78,7 @@ class World {
     for (const auto& o : _objects) {
       if (!Findable(*o, includeInactive)) continue;
       for (const auto& c : o->_components)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_removed) out.push_back(t);
+        if (auto* t = CastTo<T>(*c); t && !c->_removed) out.push_back(t);
     }
     return out;
   }
@@ -135,6 +136,25 @@ class World {
   void OnEnabledChanged(Component& component);
   void OnComponentAdded(Component& component);
 
+  // A failed dynamic_cast walks the class tree comparing type names; lookups scan
+  // every component, so whether a concrete type is a T is remembered per pair.
+  template <class T>
+  T* CastTo(Component& c) const {
+    const CastKey key{&typeid(c), &typeid(T)};
+    auto it = _castable.find(key);
+    if (it == _castable.end()) it = _castable.emplace(key, dynamic_cast<T*>(&c) != nullptr).first;
+    return it->second ? dynamic_cast<T*>(&c) : nullptr;
+  }
+  struct CastKey {
+    const std::type_info* from;
+    const std::type_info* to;
+    bool operator==(const CastKey&) const = default;
+  };
+  struct CastKeyHash {
+    size_t operator()(const CastKey& k) const {
+      return std::hash<const void*>{}(k.from) * 31u ^ std::hash<const void*>{}(k.to);
+    }
+  };
   static bool Findable(const SceneObject& o, bool includeInactive) {
     return (includeInactive || o._activeInHierarchy) && !o.isDestroying();
   }
@@ -182,6 +202,7 @@ class World {
   RoutineScheduler _routines;
 
   std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order
+  mutable std::unordered_map<CastKey, bool, CastKeyHash> _castable;
   std::unordered_map<uint64_t, SceneObject*> _byId;
   std::unordered_map<uint64_t, Component*> _componentsById;
   uint64_t _nextInstanceId = 1;
