@@ -52,7 +52,8 @@ bool SpendGoal::Choose(const GameView& view, ShopOffer& chosen) const {
 bool SpendGoal::IsWanted(const GameView& view) const {
   if (_step != Step::None) return true;
   _sight.Refresh();
-  if (!_sight.playerInside() || view.now() - _lastDone < kPause) return false;
+  // Between two purchases it keeps the player in the store while more is affordable.
+  if (!_sight.playerInside()) return false;
   const game::SessionManager* session = view.session();
   if (!session || !session->isInitialised()) return false;
   // Tips and crates first: the serving goal picks them up.
@@ -82,6 +83,11 @@ void SpendGoal::Finish(const GameView& view) {
 void SpendGoal::Act(const GameView& view, Hands& hands, AutopilotCounters&) {
   const double now = view.now();
   if (_step == Step::None) {
+    if (now - _lastDone < kPause) {
+      _activity = "looking";
+      hands.Lift();
+      return;
+    }
     if (!Choose(view, _offer)) return;
     _step = Step::Open;
     _stepSince = now;

@@ -46,7 +46,7 @@ game::BuyingFurniture& AddRow(engine::World& world, engine::Transform& window, g
       AddRect(world, Caption(piece.GetFurnitureType()), window, {0.5f, 0.5f}, {0.0f, y}, {820.0f, 150.0f});
   AddImage(row, kRow);
   AddLabel(AddRect(world, "Caption", row.transform(), {0.0f, 0.5f}, {30.0f, 0.0f}, {380.0f, 110.0f}),
-           engine::TextAlignment::Left, 56.0f, Caption(piece.GetFurnitureType()), kInk);
+           engine::TextAlignment::Left, 50.0f, Caption(piece.GetFurnitureType()), kInk);
   AddLabel(AddRect(world, "Bonus", row.transform(), {0.0f, 0.5f}, {30.0f, -45.0f}, {380.0f, 50.0f}),
            engine::TextAlignment::Left, 34.0f, "+20% PRICES", kOwned);
   engine::Button& buy =
@@ -80,16 +80,16 @@ void BuildFurnitureShopWindow(engine::World& world, engine::Transform& inStoreBu
   shop.shopUpgradeIndicator = &mark;
 
   const HudWindow window =
-      AddHudWindow(world, "FurnitureShop", "FurnitureWindow", inStoreButtons, {900.0f, 1420.0f}, kPanel);
+      AddHudWindow(world, "FurnitureShop", "FurnitureWindow", inStoreButtons, {900.0f, 1260.0f}, kPanel);
   engine::RectTransform& holder = *window.holder;
   engine::Transform& w = window.window->transform();
   AddLabel(AddRect(world, "Title", w, {0.5f, 1.0f}, {0.0f, -30.0f}, {820.0f, 110.0f}), engine::TextAlignment::Center,
            72.0f, "FURNITURE", kInk);
   auto& rows = holder.sceneObject().AddComponent<game::FurnitureUIController>();
-  float y = 470.0f;
+  float y = 420.0f;  // the window stays clear of the openers under the top bar
   for (game::Furniture* piece : shop.furnitureList) {
     rows._buyingFurnitureUIList.push_back(&AddRow(world, w, *piece, y));
-    y -= 170.0f;
+    y -= 160.0f;
   }
   engine::Button& close = AddTextButton(world, "FurnitureCloseButton", w, {0.5f, 0.0f}, {0.0f, 40.0f}, {400.0f, 120.0f},
                                         engine::Color::FromBytes(150, 120, 96), "CLOSE");

@@ -101,17 +101,17 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   BuildLevelCurtains(world);
   session.tutorialManager = &BuildTutorial(world, hud, {&session, tanks.tanks[0], drop.dropZone});
 
-  // The zones to open, the bridges and the dock with the level's exit.
-  session.explorationManager = &BuildExplorationArea(
-      world, content, island, {drop.dropZone, &session, world.FindObjectOfType<game::VirtualCameraHandler>()});
-  BuildInvestor(world);
-
   // What coins buy in the store: the upgrade points' panels and the furniture shop.
   if (hud.uiManager && hud.uiManager->upgradeButtonsUIController)
     BuildStoreUpgradePoints(world, content.assets().settings, tanks, *hud.uiManager->upgradeButtonsUIController);
   game::FurnitureManager& furniture = BuildStoreFurniture(world, content.storeTemplates().workerCrate);
   session.furnitureManager = &furniture;
   if (hud.inStoreButtons) BuildFurnitureShopWindow(world, *hud.inStoreButtons, furniture);
+
+  // The zones to open, the bridges and the dock with the level's exit.
+  session.explorationManager = &BuildExplorationArea(
+      world, content, island, {drop.dropZone, &session, world.FindObjectOfType<game::VirtualCameraHandler>()});
+  BuildInvestor(world);
 }
 
 }  // namespace content

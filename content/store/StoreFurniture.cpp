@@ -25,7 +25,7 @@ struct PieceLook {
 
 // Cheapest first, in the order a player meets them walking in.
 constexpr PieceLook kPieces[] = {
-    {FurnitureType::Plant, "Plant", {6.1f, 0.0f, -11.7f}, 60, 1, 1},
+    {FurnitureType::Plant, "Plant", {6.2f, 0.0f, -18.2f}, 60, 1, 1},
     {FurnitureType::Blackboard, "Blackboard", {-2.25f, 0.0f, -18.3f}, 90, 1, 1},
     {FurnitureType::Cat, "Cat", {-4.2f, 0.0f, -11.6f}, 140, 2, 1},
     {FurnitureType::Table, "Table", {3.6f, 0.0f, -11.5f}, 200, 2, 2},

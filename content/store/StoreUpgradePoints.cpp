@@ -40,7 +40,7 @@ const Color kInk = Color::FromBytes(70, 48, 30);
 const Color kBuy = Color::FromBytes(255, 152, 0);
 const Color kStar = Color::FromBytes(255, 200, 40);
 const Color kOutline = Color::FromBytes(120, 100, 80);
-const Color kPad = Color::FromBytes(255, 214, 90);
+const Color kPad = Color::FromBytes(40, 170, 230);  // the blue of the upgrade buttons
 const Color kIndicator = Color::FromBytes(90, 200, 80);
 
 // What a panel holds besides its title: the labels and buttons the rows write.
@@ -150,7 +150,7 @@ struct TankRow {
 void BuildTankPoint(engine::World& world, const game::GameSettings& settings, game::TankManagement& tank,
                     const char* title, const TankRow& row) {
   engine::Transform& root = tank.transform();
-  game::UpgradeInstore& point = BuildPoint(world, &root, {1.6f, 0.05f, 1.3f}, Type::Tank, settings);
+  game::UpgradeInstore& point = BuildPoint(world, &root, {1.6f, 0.12f, 1.3f}, Type::Tank, settings);
   Panel panel = BuildPanel(world, root, {0.0f, 4.4f, 0.8f}, title);
   Bind(panel, point);
   engine::Transform& body = panel.body->transform();
@@ -190,7 +190,8 @@ game::UpgradeInstore& BuildCountPoint(engine::World& world, const game::GameSett
   engine::SceneObject& spot = world.CreateObject(type == Type::WorkerPurchase ? "WorkerSpot" : "CustomerSlotSpot");
   spot.transform().SetPosition(at);
   game::UpgradeInstore& point = BuildPoint(world, &spot.transform(), Vector3::zero(), type, settings);
-  Panel panel = BuildPanel(world, spot.transform(), {0.0f, 3.4f, 0.4f}, title);
+  // The panel leans in from the side wall, so the store view shows it whole.
+  Panel panel = BuildPanel(world, spot.transform(), {at.x > 0.0f ? -1.4f : 1.4f, 3.4f, 0.4f}, title);
   Bind(panel, point);
   button = panel.buy;
   price = panel.price;
@@ -218,9 +219,9 @@ void BuildStoreUpgradePoints(engine::World& world, const game::GameSettings& set
 
   // Workers are hired and seats added at the two front corners, on the customers'
   // side of the counter, where the store view shows them whole. One star per worker or seat.
-  rows.workerUpgradable = &BuildCountPoint(world, settings, {6.1f, 0.05f, -11.9f}, Type::WorkerPurchase, "WORKERS", 3,
+  rows.workerUpgradable = &BuildCountPoint(world, settings, {6.1f, 0.12f, -11.9f}, Type::WorkerPurchase, "WORKERS", 3,
                                            false, rows.workerCountButton, rows.workerPrice);
-  rows.customerSlotUpgradable = &BuildCountPoint(world, settings, {-6.0f, 0.05f, -11.9f}, Type::CustomerSlotPurchase,
+  rows.customerSlotUpgradable = &BuildCountPoint(world, settings, {-6.0f, 0.12f, -11.9f}, Type::CustomerSlotPurchase,
                                                  "SEATS", 5, true, rows.customerLevelButton, rows.customerLevelPrice);
 }
 

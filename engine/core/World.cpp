@@ -34,6 +34,7 @@ SceneObject& World::CreateObject(std::string name, Transform* parent) {
   SceneObject& obj = *owned;
   obj._sceneHandle = _scenes.activeHandle();
   _objects.push_back(std::move(owned));
+  ++_membershipVersion;
   _byId[obj._instanceId] = &obj;
   if (parent) {
     obj._transform._parent = parent;
@@ -203,6 +204,7 @@ void World::FlushPending() {
 void World::OnComponentAdded(Component& c) {
   // Awake waits for the end of the build, or for the next flush.
   c._instanceId = _nextInstanceId++;
+  ++_membershipVersion;
   _componentsById[c._instanceId] = &c;
   _pendingAwake.push_back(&c);
 }
@@ -325,6 +327,7 @@ void World::CompactObjects() {
   _needsCompact = false;
   // Objects that left the id map are gone; freeing them frees their components.
   std::erase_if(_objects, [&](const std::unique_ptr<SceneObject>& p) { return !_byId.count(p->_instanceId); });
+  ++_membershipVersion;
 }
 
 void World::RemoveComponentNow(Component& c) {
@@ -339,6 +342,7 @@ void World::RemoveComponentNow(Component& c) {
   _routines.StopAll(c);
   ForgetComponent(c);
   std::erase_if(o._components, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+  ++_membershipVersion;
 }
 
 void World::ProcessDestroys() {

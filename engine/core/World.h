@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -63,23 +62,21 @@ class World {
   size_t objectCount() const { return _objects.size(); }
 
   // Components of active objects (all objects when asked), in creation order.
+  // Searches by type keep, per type asked for, the list of every component of that
+  // type in creation order; the list is made again only once objects or components
+  // have come or gone, so a search each frame costs a walk over that type alone.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (const auto& o : _objects) {
-      if (!Findable(*o, includeInactive)) continue;
-      for (const auto& c : o->_components)
-        if (auto* t = CastTo<T>(*c); t && !c->_removed) return t;
-    }
+    for (const TypedComponent& e : ComponentsOfType<T>())
+      if (!e.component->_removed && Findable(*e.component->_object, includeInactive)) return static_cast<T*>(e.typed);
     return nullptr;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (const auto& o : _objects) {
-      if (!Findable(*o, includeInactive)) continue;
-      for (const auto& c : o->_components)
-        if (auto* t = CastTo<T>(*c); t && !c->_removed) out.push_back(t);
-    }
+    for (const TypedComponent& e : ComponentsOfType<T>())
+      if (!e.component->_removed && Findable(*e.component->_object, includeInactive))
+        out.push_back(static_cast<T*>(e.typed));
     return out;
   }
 
@@ -136,25 +133,26 @@ class World {
   void OnEnabledChanged(Component& component);
   void OnComponentAdded(Component& component);
 
-  // A failed dynamic_cast walks the class tree comparing type names; lookups scan
-  // every component, so whether a concrete type is a T is remembered per pair.
+  struct TypedComponent {
+    Component* component;
+    void* typed;  // the same component as the type asked for (it may be a second base)
+  };
+  struct TypeList {
+    uint64_t version = 0;
+    std::vector<TypedComponent> entries;
+  };
   template <class T>
-  T* CastTo(Component& c) const {
-    const CastKey key{&typeid(c), &typeid(T)};
-    auto it = _castable.find(key);
-    if (it == _castable.end()) it = _castable.emplace(key, dynamic_cast<T*>(&c) != nullptr).first;
-    return it->second ? dynamic_cast<T*>(&c) : nullptr;
-  }
-  struct CastKey {
-    const std::type_info* from;
-    const std::type_info* to;
-    bool operator==(const CastKey&) const = default;
-  };
-  struct CastKeyHash {
-    size_t operator()(const CastKey& k) const {
-      return std::hash<const void*>{}(k.from) * 31u ^ std::hash<const void*>{}(k.to);
+  const std::vector<TypedComponent>& ComponentsOfType() const {
+    TypeList& list = _typeLists[std::type_index(typeid(T))];
+    if (list.version != _membershipVersion) {
+      list.entries.clear();
+      for (const auto& o : _objects)
+        for (const auto& c : o->_components)
+          if (T* t = dynamic_cast<T*>(c.get())) list.entries.push_back({c.get(), t});
+      list.version = _membershipVersion;
     }
-  };
+    return list.entries;
+  }
   static bool Findable(const SceneObject& o, bool includeInactive) {
     return (includeInactive || o._activeInHierarchy) && !o.isDestroying();
   }
@@ -202,12 +200,15 @@ class World {
   RoutineScheduler _routines;
 
   std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order
-  mutable std::unordered_map<CastKey, bool, CastKeyHash> _castable;
   std::unordered_map<uint64_t, SceneObject*> _byId;
   std::unordered_map<uint64_t, Component*> _componentsById;
   uint64_t _nextInstanceId = 1;
   int _buildDepth = 0;
   uint64_t _hierarchyVersion = 1;
+  // Grows whenever an object or a component is made or freed: the type lists hold
+  // no pointer past it.
+  uint64_t _membershipVersion = 1;
+  mutable std::unordered_map<std::type_index, TypeList> _typeLists;
   std::vector<SceneObject*> _pendingDestroy;
   std::vector<Component*> _pendingComponentDestroy;
 

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/routines/Waits.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/PlayerCollider.h"
 #include "game/economy/InvestAmountScript.h"
 #include "game/player/JoystickPlayerMovementController.h"
 
@@ -53,7 +54,7 @@ engine::Routine InvestorComingScript::Shine() {
 }
 
 void InvestorComingScript::OnTriggerEnter(engine::Collider& other) {
-  if (!other.CompareTag("Player") || !investorPresent) return;
+  if (!IsPlayerCollider(other) || !investorPresent) return;
   // The player's body may carry its collider on a child.
   if (auto* movement = other.sceneObject().GetComponentInParent<JoystickPlayerMovementController>())
     movement->InvestorConfrontation(true);

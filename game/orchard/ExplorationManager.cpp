@@ -81,10 +81,10 @@ void ExplorationManager::AddNewTrees(TreeZone*) {
 void ExplorationManager::OpenNewZone() {
   ++_openZoneCount;
   if (_openZoneCount == neededTreeZoneForBridge[0]) {
-    if (TankManagement* tank = GetDesiredTank(AvailableBeverages::Strawberry)) tank->TurnToCrate();
+    CrateNewTank(AvailableBeverages::Strawberry);
     ++_openZoneCount;
   } else if (_openZoneCount == neededTreeZoneForBridge[1]) {
-    if (TankManagement* tank = GetDesiredTank(AvailableBeverages::OrangeJuice)) tank->TurnToCrate();
+    CrateNewTank(AvailableBeverages::OrangeJuice);
     ++_openZoneCount;
   }
   SetBridges();
@@ -127,6 +127,14 @@ void ExplorationManager::ShowBridge(size_t index, bool withShine) {
 
 void ExplorationManager::ActivateTank(AvailableBeverages kind) {
   if (TankManagement* tank = GetDesiredTank(kind)) tank->sceneObject().SetActive(true);
+}
+
+void ExplorationManager::CrateNewTank(AvailableBeverages kind) {
+  TankManagement* tank = GetDesiredTank(kind);
+  if (!tank) return;
+  // Shown first: a tank that has never been shown has not yet taken hold of its crate.
+  tank->sceneObject().SetActive(true);
+  tank->TurnToCrate();
 }
 
 void ExplorationManager::SetActiveBeverages(int32_t count) {

@@ -93,6 +93,8 @@ class ExplorationManager : public engine::Component {
   void HideCounter(size_t index);
   void SetActiveBeverages(int32_t count);
   void ActivateTank(AvailableBeverages kind);
+  // The tank of a beverage that a bridge brings, locked in its crate until the player opens it.
+  void CrateNewTank(AvailableBeverages kind);
   void SetBridgeLevel(int32_t level);
   void UpdateStorageUI();
   void SetBridgeAlpha(size_t index, float alpha);

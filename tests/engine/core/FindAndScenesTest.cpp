@@ -35,6 +35,44 @@ TEST_F(FindTest, FindByTypeSkipsInactiveObjectsAndKeepsCreationOrder) {
   EXPECT_EQ(world.FindObjectOfType<Derived>()->value, 99);
 }
 
+// Searches repeat every frame, so what they find is remembered: it must follow every
+// object and component that comes, goes, hides or is asked to go.
+class Other {
+ public:
+  virtual ~Other() = default;
+  int tag = 0;
+};
+class Both : public Marker, public Other {};
+
+TEST_F(FindTest, RepeatedSearchesFollowWhatComesAndGoes) {
+  const auto values = [&] {
+    std::vector<int> v;
+    for (Marker* m : world.FindObjectsOfType<Marker>()) v.push_back(m->value);
+    return v;
+  };
+  SceneObject& a = Make("a");
+  a.AddComponent<Marker>(1);
+  EXPECT_EQ(values(), (std::vector<int>{1}));
+  SceneObject& b = Make("b");
+  Marker& two = b.AddComponent<Marker>(2);
+  EXPECT_EQ(values(), (std::vector<int>{1, 2})) << "a new object is found at once";
+  a.AddComponent<Marker>(3);
+  EXPECT_EQ(values(), (std::vector<int>{1, 3, 2})) << "in creation order of the objects";
+  b.SetActive(false);
+  EXPECT_EQ(values(), (std::vector<int>{1, 3}));
+  b.SetActive(true);
+  world.Destroy(two);
+  EXPECT_EQ(values(), (std::vector<int>{1, 3})) << "a component asked to go is no longer found";
+  world.Destroy(a);
+  EXPECT_EQ(values(), (std::vector<int>{})) << "nor an object asked to go";
+  Step();
+  EXPECT_EQ(values(), (std::vector<int>{}));
+  Both& both = Make("c").AddComponent<Both>();
+  both.value = 5;
+  EXPECT_EQ(world.FindObjectOfType<Marker>(), static_cast<Marker*>(&both));
+  EXPECT_EQ(world.FindObjectOfType<Other>(), static_cast<Other*>(&both)) << "found through its second base";
+}
+
 TEST_F(FindTest, ChildrenLookupsFollowHierarchyOrder) {
   SceneObject& root = Make("root");
   SceneObject& a = Make("a", &root.transform());

@@ -43,6 +43,8 @@ TEST_F(ExplorationTest, TheThirdZoneOpenedInPlayOpensTheFirstBridgeAndCountsItAs
   EXPECT_TRUE(blocked(1));
   EXPECT_EQ(manager()->bridgeLevel(), 1);
   EXPECT_TRUE(tank(AvailableBeverages::Strawberry)->isCrated()) << "the new tank waits in its crate";
+  EXPECT_FALSE(tank(AvailableBeverages::Strawberry)->IsTankOpen());
+  EXPECT_EQ(manager()->availableJuice(), 1) << "no strawberry orders before the crate is opened";
   EXPECT_TRUE(tank(AvailableBeverages::Strawberry)->sceneObject().activeSelf());
   EXPECT_EQ(manager()->counters.at(1)->text, "4/7");
   for (game::NewTree* locked : manager()->lockedZones)
@@ -80,6 +82,18 @@ TEST_F(ExplorationTest, ASaveWithBothBridgesOpenBringsAllThreeBeveragesAndTheirB
   for (int i = 0; i < 11; ++i)
     if (const auto* flowers = zone(static_cast<size_t>(i)).treeToSpawn->GetComponent<game::Flowers>())
       EXPECT_FALSE(flowers->bonusLabel->sceneObject().activeSelf()) << "a patch found open paid its bonus long ago";
+}
+
+TEST_F(ExplorationTest, DuringTheTutorialsFirstStagesTheScenePricesHold) {
+  adjust = [](engine::World& w) { w.FindObjectOfType<ExplorationManager>()->SetTutorialStage(7); };
+  game::SaveData save;
+  for (int i = 0; i < 3; ++i) save.zonesOpened[static_cast<size_t>(i)] = true;
+  BootWith(save);
+  ASSERT_TRUE(manager()->GetIsTutorialPrice());
+  EXPECT_EQ(manager()->openZoneCount(), 3);
+  EXPECT_EQ(zone(5).cost, settings().zoneCosts[0]) << "not repriced at start-up";
+  manager()->SetTutorialStage(8);
+  EXPECT_FALSE(manager()->GetIsTutorialPrice());
 }
 
 TEST_F(ExplorationTest, AZoneOfNoCostOpensOnTheFirstFrameAndThrowsNoBills) {

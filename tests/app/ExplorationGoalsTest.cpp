@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "app/autopilot/Autopilot.h"
+#include "app/autopilot/HarvestGoal.h"
+#include "app/autopilot/InvestorGoal.h"
+#include "app/autopilot/UnlockGoal.h"
+#include "game/orchard/ExplorationManager.h"
+#include "game/player/PlayerMovementCoordinator.h"
+#include "game/economy/InvestorComingScript.h"
+#include "game/economy/InvestorPopUpScript.h"
+#include "game/player/JoystickPlayerMovementController.h"
+#include "engine/physics/Collider.h"
+#include "support/AdjustedLevel.h"
+
+namespace {
+
+class ExplorationGoalsTest : public testing_support::AdjustedLevel {};
+
+TEST_F(ExplorationGoalsTest, WithCoinsInHandTheAutopilotOpensTheIslandAndCrossesTheFirstBridge) {
+  game::SaveData rich;
+  rich.coin = 20000;
+  BootWith(rich);
+  world->FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();
+  std::vector<std::unique_ptr<app::AutopilotGoal>> goals;
+  goals.push_back(std::make_unique<app::InvestorGoal>());
+  goals.push_back(std::make_unique<app::UnlockGoal>());
+  goals.push_back(std::make_unique<app::HarvestGoal>());  // a tree that grows under the player is shaken
+  app::Autopilot pilot(*world, std::move(goals));
+  for (int frame = 0; frame < 64 * 60; ++frame) {
+    pilot.BeforeFrame();
+    Step();
+  }
+  const auto* exploration = world->FindObjectOfType<game::ExplorationManager>();
+  ASSERT_NE(exploration, nullptr);
+  const game::SaveData saved = ReadSave();
+  const auto open = std::count(saved.zonesOpened.begin(), saved.zonesOpened.end(), true);
+  EXPECT_EQ(pilot.counters().Get("zonesOpened"), static_cast<double>(open));
+  EXPECT_GE(exploration->bridgeLevel(), 1) << open << " zones open";
+  EXPECT_GT(open, exploration->neededTreeZoneForBridge[0]) << "zones beyond the first bridge were reached too";
+}
+
+TEST_F(ExplorationGoalsTest, AnOfferWithNoVideoToWatchIsDeclinedThroughItsButton) {
+  adjust = [](engine::World& w) { w.FindObjectOfType<game::InvestorComingScript>()->coolDown = 1; };
+  Boot();
+  world->FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();
+  StepSeconds(1.5);
+  auto* investor = world->FindObjectOfType<game::InvestorComingScript>();
+  ASSERT_TRUE(investor->investorPresent);
+  auto* player = world->FindObjectOfType<game::JoystickPlayerMovementController>();
+  investor->OnTriggerEnter(*player->sceneObject().GetComponentInChildren<engine::Collider>());
+  Step();
+  const auto* popUp = world->FindObjectOfType<game::InvestorPopUpScript>();
+  ASSERT_NE(popUp, nullptr);
+  std::vector<std::unique_ptr<app::AutopilotGoal>> goals;
+  goals.push_back(std::make_unique<app::InvestorGoal>());
+  app::Autopilot pilot(*world, std::move(goals));
+  for (int frame = 0; frame < 64 * 20 && world->FindObjectOfType<game::InvestorPopUpScript>(); ++frame) {
+    pilot.BeforeFrame();
+    Step();
+  }
+  EXPECT_EQ(world->FindObjectOfType<game::InvestorPopUpScript>(), nullptr) << "the offer was answered";
+  EXPECT_FALSE(investor->investorPresent);
+  EXPECT_FALSE(player->isPlayerAtInvestor) << "the player walks on";
+  EXPECT_EQ(ReadSave().coin, 0) << "no video, no coins";
+}
+
+}  // namespace
