@@ -6,8 +6,8 @@
 #include "app/autopilot/LeaveGoal.h"
 #include "app/autopilot/UnlockGoal.h"
 #include "app/autopilot/ServeGoal.h"
-#include "app/autopilot/SpendGoal.h"
 #include "app/autopilot/TutorialGoal.h"
+#include "app/autopilot/SpendGoal.h"
 #include "app/autopilot/WaitGoal.h"
 #include "engine/core/World.h"
 #include "game/core/SessionManager.h"
@@ -65,6 +65,11 @@ void Autopilot::BeforeFrame() {
     _acting->Act(_view, _hands, _counters);
   else
     _hands.Lift();
+}
+
+void Autopilot::AfterLastFrame() {
+  _view.Refresh();
+  Observe();
 }
 
 void Autopilot::Observe() {

@@ -32,6 +32,8 @@ class Autopilot {
 
   // Reads the world and feeds this frame's input; call it before the frame runs.
   void BeforeFrame();
+  // Reads the world once more after the last frame, so the counters hold what it did.
+  void AfterLastFrame();
 
   const AutopilotCounters& counters() const { return _counters; }
   // The goal acting now and what it is doing ("idle" when none).

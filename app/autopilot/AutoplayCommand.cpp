@@ -68,6 +68,7 @@ int RunAutoplay(const Options& options) {
       break;
     }
   }
+  pilot.AfterLastFrame();
   runtime->Quit();
   if (const auto failure = runtime->saveFailure()) {
     std::fprintf(stderr, "juicestand: progress was not saved: %s\n", failure->c_str());

@@ -43,6 +43,11 @@ bool Hands::Begin(Mode mode, engine::Vector2 at) {
 void Hands::Steer(engine::Vector3 from, engine::Vector3 worldDirection) {
   const engine::Screen& screen = _world.screen();
   const engine::Vector2 base{0.5f * static_cast<float>(screen.width), 0.3f * static_cast<float>(screen.height)};
+  // A joystick hidden and shown again (a camera view) has forgotten the finger: lift and press anew.
+  if (_mode == Mode::Steering && !_world.system<engine::FloatingJoystick>().isPressed()) {
+    Lift();
+    return;
+  }
   if (!Begin(Mode::Steering, base)) return;
   const auto a = ScreenPoint(from);
   const auto b = ScreenPoint(from + worldDirection);

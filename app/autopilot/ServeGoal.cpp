@@ -1,6 +1,5 @@
 #include "app/autopilot/ServeGoal.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "app/autopilot/GameView.h"
@@ -44,12 +43,11 @@ bool ServeGoal::WantsToGoBackIn(const GameView& view) const {
   if (!stack || !outdoor || !outdoor->isActiveAndEnabled() || view.ShakingTree()) return false;
   if (stack->GetCollectedFruitsAmount() > 0) return false;  // deliver first
   const int32_t cups = _sight.committedJuice();
-  _cupsWhenLeft = std::min(_cupsWhenLeft, cups);
-  if (cups <= _cupsWhenLeft) return false;  // what was left behind is not what the orders want
+  if (_sight.JuiceNobodyWants()) return false;  // the waiting orders want another beverage
   if (cups >= kCupsWorthServing) return true;
   // Nothing left to harvest now: serve what there is.
   const Vector3 at = outdoor->transform().position();
-  return !view.NearestRipeTree(at) && !view.NearestLooseFruit(at, {});
+  return cups > 0 && !view.NearestRipeTree(at) && !view.NearestLooseFruit(at, {});
 }
 
 bool ServeGoal::IsWanted(const GameView& view) const {
@@ -60,16 +58,13 @@ bool ServeGoal::IsWanted(const GameView& view) const {
 }
 
 bool ServeGoal::ReadyToLeave() const {
+  if (_sight.committedJuice() > 0 && !_sight.JuiceNobodyWants()) return false;
   const game::IndoorPlayerMovementController* self = _sight.player()->indoorPlayerMovementController;
-  // Juice in the tanks that the seated orders do not want keeps nobody inside.
-  if (_sight.committedJuice() > 0) return _idleFor >= kIdleBeforeLeaving;
   // Never with a cup on its way: leaving would lose it.
   return !self || self->workerState() == States::Idle || self->workerState() == States::TakingOrder;
 }
 
-void ServeGoal::ActInside(const GameView& view, Hands& hands) {
-  const game::IndoorPlayerMovementController* self = _sight.player()->indoorPlayerMovementController;
-  _idleFor = self && self->workerState() == States::Idle ? _idleFor + view.world().time().deltaTime() : 0.0f;
+void ServeGoal::ActInside(Hands& hands) {
   for (const game::CoinCollection* pile : _sight.piles()) {
     if (pile->coins().empty()) continue;
     _activity = "picking up tips";
@@ -85,8 +80,6 @@ void ServeGoal::ActInside(const GameView& view, Hands& hands) {
     if (engine::SceneObject* exit = _sight.ExitControl()) {
       if (const auto* rect = exit->GetComponent<engine::RectTransform>()) {
         _activity = "going out for fruit";
-        _cupsWhenLeft = _sight.committedJuice();
-        _idleFor = 0.0f;
         const engine::Rect r = rect->screenRect();
         hands.Tap({r.x + 0.5f * r.width, r.y + 0.5f * r.height});
         return;
@@ -112,7 +105,7 @@ void ServeGoal::WalkTo(const GameView& view, Hands& hands, Vector3 target) {
 
 void ServeGoal::Act(const GameView& view, Hands& hands, AutopilotCounters&) {
   if (_sight.playerInside()) {
-    ActInside(view, hands);
+    ActInside(hands);
     return;
   }
   const game::JoystickPlayerMovementController* outdoor = view.player();

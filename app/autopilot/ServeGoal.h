@@ -15,9 +15,6 @@ class ServeGoal : public AutopilotGoal {
  public:
   // Cups the tanks must promise before the autopilot goes back in to serve them.
   static constexpr int32_t kCupsWorthServing = 4;
-  // Seconds the character may stand idle beside juice nobody ordered before the
-  // autopilot goes out for the fruit the waiting orders need.
-  static constexpr float kIdleBeforeLeaving = 3.0f;
 
   explicit ServeGoal(engine::World& world) : _sight(world) {}
 
@@ -31,15 +28,12 @@ class ServeGoal : public AutopilotGoal {
   bool InsideTheBuilding() const;
   bool WantsToGoBackIn(const GameView& view) const;
   bool ReadyToLeave() const;
-  void ActInside(const GameView& view, Hands& hands);
+  void ActInside(Hands& hands);
   void WalkTo(const GameView& view, Hands& hands, engine::Vector3 target);
 
   mutable StoreSight _sight;
   StoreTally _tally;
   std::string _activity = "waiting";
-  float _idleFor = 0.0f;               // seconds the character has stood idle inside
-  mutable int32_t _cupsWhenLeft = 0;   // juice left behind at the last exit: only more calls it back
-
 };
 
 }  // namespace app

@@ -11,6 +11,8 @@
 #include "game/store/CoinCollection.h"
 #include "game/store/CustomerSlot.h"
 #include "game/store/IndoorPlayerMovementController.h"
+#include "game/store/Order.h"
+#include "game/store/OrderManager.h"
 #include "game/store/TankManagement.h"
 
 namespace app {
@@ -45,6 +47,7 @@ void StoreSight::Rebuild() {
   for (game::BoxTrigger* crate : _world.FindObjectsOfType<game::BoxTrigger>())
     _crates.push_back(crate->sceneObject().instanceId());
   _entrance = _world.FindObjectOfType<game::EntryZone>();
+  _orders = _world.FindObjectOfType<game::OrderManager>();
   engine::SceneObject* exit = _world.Find("ExitStoreButton");
   if (exit) _exitControl = exit->instanceId();  // kept by id: World::Find misses it while it hides outside
 }
@@ -55,6 +58,21 @@ int32_t StoreSight::committedJuice() const {
   int32_t cups = 0;
   for (const game::TankManagement* tank : _tanks) cups += std::max(tank->effectiveReadyToMakeJuice, 0);
   return cups;
+}
+
+bool StoreSight::JuiceNobodyWants() const {
+  if (!_orders || _orders->orderList.empty()) return false;
+  for (const game::CustomerSlot* slot : _slots)
+    if (slot->orderNeeded || !slot->GetCurrentCustomer()) return false;
+  for (const game::IndoorPlayerMovementController* character : _characters)
+    if (character->isActiveAndEnabled() &&
+        character->workerState() != game::IndoorPlayerMovementController::WorkerStates::Idle)
+      return false;
+  for (const auto& order : _orders->orderList) {
+    for (const game::TankManagement* tank : _tanks)
+      if (tank->tankType == order->beverage && tank->effectiveReadyToMakeJuice > 0) return false;
+  }
+  return true;
 }
 
 game::BoxTrigger* StoreSight::Crate() const {

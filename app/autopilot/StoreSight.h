@@ -19,6 +19,7 @@ class CoinCollection;
 class CustomerSlot;
 class EntryZone;
 class IndoorPlayerMovementController;
+class OrderManager;
 class PlayerMovementCoordinator;
 class TankManagement;
 }  // namespace game
@@ -42,6 +43,9 @@ class StoreSight {
   const std::vector<game::TankManagement*>& tanks() const { return _tanks; }
   // Cups the open tanks can still promise.
   int32_t committedJuice() const;
+  // Juice is there, but nobody can use it: every seat is taken, every seated customer
+  // has ordered, nobody is taking an order, and each waiting order is of a dry beverage.
+  bool JuiceNobodyWants() const;
   // A crate still waiting for its tap, or none.
   game::BoxTrigger* Crate() const;
   const game::EntryZone* entrance() const { return _entrance; }
@@ -59,6 +63,7 @@ class StoreSight {
   std::vector<game::CustomerSlot*> _slots;
   std::vector<game::CoinCollection*> _piles;
   std::vector<game::TankManagement*> _tanks;
+  game::OrderManager* _orders = nullptr;
   std::vector<uint64_t> _crates;  // instance ids: a tapped crate goes away
   const game::EntryZone* _entrance = nullptr;
   uint64_t _exitControl = 0;

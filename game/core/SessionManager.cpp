@@ -122,9 +122,9 @@ void SessionManager::InitializeSession() {
     record.comingFromOldStage = false;
     Write();
   }
-  if (explorationManager) explorationManager->Init(record.zonesOpened, record.paidMoneyForZones);
   // A fresh tutorial saves its first stage, and with it the session holds the re-read record.
   if (tutorialManager) tutorialManager->StartTutorial(record.tutorialStage);
+  if (explorationManager) explorationManager->Init(_held->zonesOpened, _held->paidMoneyForZones);
   // Customers start walking in once the slot count is applied; then the hired workers come.
   if (customerManager) customerManager->InitilizeCustomerSlots();
   if (workerManager) workerManager->SpawnWorkers();
@@ -218,11 +218,16 @@ void SessionManager::RefreshZones() {
 
 void SessionManager::OpenDockIfNeeded() {
   if (!explorationManager || !upgradeManager) return;
-  // Every piece of furniture is owned once the record lists all six.
-  const std::vector<FurnitureType>& owned = _held->furniturePurchased;
+  // Without the furniture shop, every piece is owned once the record lists all six.
   bool allFurniture = true;
-  for (int32_t piece = 0; piece < kFurnitureTypeCount; ++piece)
-    allFurniture = allFurniture && std::find(owned.begin(), owned.end(), static_cast<FurnitureType>(piece)) != owned.end();
+  if (furnitureManager) {
+    allFurniture = furnitureManager->AreAllFurniturePurchased();
+  } else {
+    const std::vector<FurnitureType>& owned = _held->furniturePurchased;
+    for (int32_t piece = 0; piece < kFurnitureTypeCount; ++piece)
+      allFurniture =
+          allFurniture && std::find(owned.begin(), owned.end(), static_cast<FurnitureType>(piece)) != owned.end();
+  }
   explorationManager->OpenDockIfNeeded(upgradeManager->AreAllUpgradesDone(), allFurniture);
 }
 

@@ -49,9 +49,9 @@ class SessionManager : public engine::Component {
   UpgradeManager* upgradeManager = nullptr;
   CustomerManager* customerManager = nullptr;
   WorkerManager* workerManager = nullptr;
+  TutorialManager* tutorialManager = nullptr;
   ExplorationManager* explorationManager = nullptr;
   FurnitureManager* furnitureManager = nullptr;
-  TutorialManager* tutorialManager = nullptr;
 
   int32_t targetFramerate = 60;
 

@@ -16,6 +16,7 @@
 #include "game/orchard/NewTree.h"
 #include "game/store/OrderManager.h"
 #include "game/store/TankManagement.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -31,6 +32,7 @@ void ExplorationManager::Awake() {
   engine::World& w = world();
   _orderManager = w.FindObjectOfType<OrderManager>();
   _uiManager = w.FindObjectOfType<UIManager>();
+  _tutorialManager = w.FindObjectOfType<TutorialManager>();
   _storeCamera = w.FindObjectOfType<StoreCamera>(true);
   // The second and third tanks wait hidden for their bridges.
   _tanks = w.FindObjectsOfType<TankManagement>(true);
@@ -82,9 +84,11 @@ void ExplorationManager::OpenNewZone() {
   ++_openZoneCount;
   if (_openZoneCount == neededTreeZoneForBridge[0]) {
     CrateNewTank(AvailableBeverages::Strawberry);
+    if (_tutorialManager) _tutorialManager->ShowFirstBridge();
     ++_openZoneCount;
   } else if (_openZoneCount == neededTreeZoneForBridge[1]) {
     CrateNewTank(AvailableBeverages::OrangeJuice);
+    if (_tutorialManager) _tutorialManager->ShowSecondBridge();
     ++_openZoneCount;
   }
   SetBridges();
@@ -217,9 +221,14 @@ void ExplorationManager::OpenDockIfNeeded(bool areAllUpgradesDone, bool areAllFu
 }
 
 void ExplorationManager::OpenDock() {
+  if (_tutorialManager) _tutorialManager->ShowDock();
   if (wholeBackground) wholeBackground->SetActive(false);
   ShowBridge(kDock, true);
   SetBridgeLevel(3);
+}
+
+bool ExplorationManager::GetIsTutorialPrice() const {
+  return _tutorialManager && _tutorialManager->GetIsTutorialPrice();
 }
 
 void ExplorationManager::SetAvailableJuice(AvailableBeverages availableBeverages) {

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -28,6 +27,7 @@ class SessionManager;
 class StoreCamera;
 class TankManagement;
 class TreeZone;
+class TutorialManager;
 class UIManager;
 struct GameSettings;
 
@@ -35,8 +35,6 @@ class ExplorationManager : public engine::Component {
  public:
   // The material property that fades a bridge in: 0 hidden, 1 shown.
   static constexpr const char* kAlphaSlider = "_AlphaSlider";
-  // The tutorial stage from which zones are priced by the open-zone count.
-  static constexpr int32_t kFirstStageOfFullPrices = 8;
 
   // Set in the scene.
   std::vector<NewTree*> lockedZones;  // index = the zone's place in the saved tables
@@ -70,10 +68,8 @@ class ExplorationManager : public engine::Component {
   void SetUnavailableJuice();
   TankManagement* GetDesiredTank(AvailableBeverages beverages) const;
 
-  // The tutorial's stage as it changes; a level without a tutorial stays past it.
-  void SetTutorialStage(int32_t stage) { _tutorialStage = stage; }
   // While true the scene's own prices hold and a player short of the rest pays nothing.
-  bool GetIsTutorialPrice() const { return _tutorialStage < kFirstStageOfFullPrices; }
+  bool GetIsTutorialPrice() const;
 
   // The price of a locked zone when `openZoneCount` zones are open.
   static int32_t ZoneCost(const GameSettings& settings, int32_t openZoneCount);
@@ -102,7 +98,7 @@ class ExplorationManager : public engine::Component {
   int32_t _openZoneCount = 0;
   int32_t _availableJuice = -1;
   int32_t _bridgeLevel = 0;
-  int32_t _tutorialStage = std::numeric_limits<int32_t>::max();
+  TutorialManager* _tutorialManager = nullptr;  // none: a level without the guide
   std::array<bool, kSavedZoneCount> _zoneOpenData{};
   OrderManager* _orderManager = nullptr;
   UIManager* _uiManager = nullptr;

@@ -21,8 +21,8 @@ class JoystickInputManager;
 class JoystickPlayerMovementController;
 class StoreCamera;
 class TankManagement;
-class UpgradeInstore;
 class TutorialManager;
+class UpgradeInstore;
 class UIManager;
 class VirtualCameraHandler;
 

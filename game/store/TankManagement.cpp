@@ -7,6 +7,7 @@
 #include "engine/routines/Waits.h"
 #include "engine/view/ParticleEffect.h"
 #include "engine/view/SimpleAnimation.h"
+#include "game/orchard/ExplorationManager.h"
 #include "game/store/BeveragePooler.h"
 #include "game/store/Station.h"
 #include "game/store/Tank.h"
@@ -25,6 +26,7 @@ constexpr float kSettleTolerance = 1e-3f;
 void TankManagement::Awake() {
   _beveragePooler = GetComponent<BeveragePooler>();
   _tutorialManager = world().FindObjectOfType<TutorialManager>();
+  _explorationManager = world().FindObjectOfType<ExplorationManager>();
   if (!currentTank) currentTank = tanks[0];
   if (crate) _crateId = crate->instanceId();
 }
@@ -187,6 +189,7 @@ void TankManagement::OpenTank() {
   _crated = false;
   for (engine::SceneObject* piece : tankPieces)
     if (piece) piece->SetActive(true);
+  if (_explorationManager) _explorationManager->SetAvailableJuice(tankType);
   if (_tutorialManager) _tutorialManager->StopCrateJumping();
   if (auto* displays = world().FindObjectOfType<FruitAmountDisplayController>()) displays->UpdateEmptinessUI();
 }

@@ -24,6 +24,7 @@ namespace game {
 class BeveragePooler;
 class Station;
 class Tank;
+class ExplorationManager;
 class TutorialManager;
 
 class TankManagement : public engine::Component {
@@ -92,6 +93,7 @@ class TankManagement : public engine::Component {
   int64_t _juiceMade = 0;
   BeveragePooler* _beveragePooler = nullptr;
   TutorialManager* _tutorialManager = nullptr;
+  ExplorationManager* _explorationManager = nullptr;
 };
 
 }  // namespace game

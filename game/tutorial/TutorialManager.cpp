@@ -1,6 +1,7 @@
 #include "game/tutorial/TutorialManager.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/core/Transform.h"
 #include "engine/routines/Waits.h"
 #include "engine/services/joystick/IJoystick.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/cameras/VirtualCameraHandler.h"
 #include "game/core/SessionManager.h"
+#include "game/orchard/ExplorationManager.h"
 #include "game/store/TankManagement.h"
 #include "game/ui/SwerveTutorial.h"
 #include "game/ui/UIManager.h"
@@ -28,6 +30,8 @@ constexpr float kOverTheTank = 2.0f;      // extra height of the arrow over the 
 constexpr float kOverTheTree = -0.5f;     // the tree's arrow sits a little lower
 constexpr float kBeforeTheEntrance = 2.0f;
 }  // namespace
+
+void TutorialManager::Awake() { _explorationManager = world().FindObjectOfType<ExplorationManager>(); }
 
 void TutorialManager::StartTutorial(int32_t saveDataTutorialStage) {
   _started = true;
@@ -58,6 +62,7 @@ void TutorialManager::CrateSetUp() {
   if (!lemonadeTank) return;
   lemonadeTank->readyToMakeJuice = static_cast<float>(tutorialStartJuice);
   lemonadeTank->effectiveReadyToMakeJuice = tutorialStartJuice;
+  if (_explorationManager) _explorationManager->SetUnavailableJuice();
   lemonadeTank->TurnToCrateWithoutJumping();
 }
 
@@ -248,21 +253,25 @@ void TutorialManager::HideJoystickAndHint() {
   if (swerveTutorial) swerveTutorial->Hide();
 }
 
-void TutorialManager::ShowJoystickAndHint() {
+void TutorialManager::RestoreJoystickAndHint(bool joystickShown) {
   if (swerveTutorial) swerveTutorial->Show();
   if (floatingJoystick) {
-    floatingJoystick->Show();
+    if (joystickShown) floatingJoystick->Show();
     floatingJoystick->ResetAsReleased();
   }
 }
 
 engine::Routine TutorialManager::BridgeView(int32_t cameraIndex) {
   _showingView = true;
+  // A bridge can open while the player is already back in the store (a new tree
+  // counts once it has grown): the view then returns to the store, without the joystick.
+  const bool joystickWasShown = floatingJoystick && floatingJoystick->isShown();
+  const int32_t cameraBefore = virtualCameraHandler ? virtualCameraHandler->currentIndex() : 0;
   HideJoystickAndHint();
   if (virtualCameraHandler) virtualCameraHandler->ChangeCameraTo(cameraIndex);
   co_await engine::Wait(cameraStayDuration);
-  if (virtualCameraHandler) virtualCameraHandler->ChangeCameraTo(0);
-  ShowJoystickAndHint();
+  if (virtualCameraHandler) virtualCameraHandler->ChangeCameraTo(joystickWasShown ? 0 : cameraBefore);
+  RestoreJoystickAndHint(joystickWasShown);
   _showingView = false;
 }
 
@@ -277,11 +286,7 @@ engine::Routine TutorialManager::DockView() {
   co_await engine::Wait(cameraStayDuration);
   if (!joystickWasShown && uiManager) uiManager->OpenInStoreButtons();
   if (virtualCameraHandler) virtualCameraHandler->ChangeCameraTo(cameraBefore);
-  if (swerveTutorial) swerveTutorial->Show();
-  if (floatingJoystick) {
-    if (joystickWasShown) floatingJoystick->Show();
-    floatingJoystick->ResetAsReleased();
-  }
+  RestoreJoystickAndHint(joystickWasShown);
   _showingView = false;
 }
 

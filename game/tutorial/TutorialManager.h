@@ -28,6 +28,7 @@ class Transform;
 
 namespace game {
 
+class ExplorationManager;
 class SessionManager;
 class SwerveTutorial;
 class TankManagement;
@@ -83,6 +84,7 @@ class TutorialManager : public engine::Component {
   std::string playerUpgradesText;
 
   // Once per session, with the saved stage (-1: not begun).
+  void Awake() override;
   void StartTutorial(int32_t saveDataTutorialStage);
 
   void StartCrateJumping();
@@ -125,7 +127,8 @@ class TutorialManager : public engine::Component {
   void ShowUiArrow(const engine::RectTransform& control);
   void HideUiArrow();
   void HideJoystickAndHint();
-  void ShowJoystickAndHint();
+  // The joystick back as it was before a view (shown or not), released either way.
+  void RestoreJoystickAndHint(bool joystickShown);
   engine::Routine BridgeView(int32_t cameraIndex);
   engine::Routine DockView();
 
@@ -135,6 +138,7 @@ class TutorialManager : public engine::Component {
   engine::Tween _uiArrowTween;
   bool _glassEmpty = false;
   bool _showingView = false;
+  ExplorationManager* _explorationManager = nullptr;
 };
 
 }  // namespace game

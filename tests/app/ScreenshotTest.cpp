@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "OffscreenGame.h"
 #include "Picture.h"
 #include "ShippedGameOptions.h"
 #include "app/GameRuntime.h"
@@ -19,20 +20,8 @@ namespace {
 
 using testing_support::Picture;
 
-class ScreenshotTest : public ::testing::Test {
+class ScreenshotTest : public testing_support::OffscreenGame {
  protected:
-  testing_support::TempFolder folder;
-  std::unique_ptr<app::SdlSession> sdl;
-  std::unique_ptr<app::GameRuntime> runtime;
-
-  void SetUp() override {
-    std::string error;
-    sdl = app::SdlSession::Start(app::VideoNeed::NoDisplay, error);
-    ASSERT_TRUE(sdl) << error;
-    runtime = app::GameRuntime::Boot(testing_support::ShippedGameOptions(folder.path + "/data"), error);
-    ASSERT_TRUE(runtime) << error;
-  }
-
   app::Screenshot::Settings Settings(int64_t frames) const {
     app::Screenshot::Settings s;
     s.frames = frames;

@@ -3,16 +3,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "OffscreenGame.h"
 #include "Picture.h"
-#include "ShippedGameOptions.h"
-#include "app/GameRuntime.h"
 #include "app/window/Screenshot.h"
-#include "app/window/SdlSession.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/tutorial/TutorialManager.h"
-#include "support/TestWorld.h"
 
 namespace {
 
@@ -20,20 +17,8 @@ using testing_support::Picture;
 
 // The window's picture of the tutorial: the arrow on screen points down at the
 // control it means, and the instruction reads in light letters on its dark panel.
-class TutorialDrawingTest : public ::testing::Test {
+class TutorialDrawingTest : public testing_support::OffscreenGame {
  protected:
-  testing_support::TempFolder folder;
-  std::unique_ptr<app::SdlSession> sdl;
-  std::unique_ptr<app::GameRuntime> runtime;
-
-  void SetUp() override {
-    std::string error;
-    sdl = app::SdlSession::Start(app::VideoNeed::NoDisplay, error);
-    ASSERT_TRUE(sdl) << error;
-    runtime = app::GameRuntime::Boot(testing_support::ShippedGameOptions(folder.path + "/data"), error);
-    ASSERT_TRUE(runtime) << error;
-  }
-
   Picture Take(int64_t frames) {
     app::Screenshot::Settings s;
     s.frames = frames;

@@ -1,7 +1,9 @@
 #pragma once
 // The real first level, booted after the test has changed what it needs in the built
-// scene (before the level's session starts), with helpers for the island's zones.
+// scene (before the level's session starts), with helpers for the island's zones. The
+// player has been through the tutorial, unless the save says otherwise.
 
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -19,6 +21,7 @@ class AdjustedLevel : public GameFixture {
   std::function<void(engine::World&)> adjust;
 
   void Boot() {
+    if (!std::filesystem::exists(savePath())) WriteSave(PastTheTutorial({}));
     Launch();
     std::vector<engine::SceneDefinition> list = content->BuildList();
     for (engine::SceneDefinition& scene : list) {
@@ -31,9 +34,14 @@ class AdjustedLevel : public GameFixture {
     world->scenes().SetBuildList(std::move(list));
     Step(4);
   }
+  // A save that has not begun the tutorial is taken as one past it.
   void BootWith(const game::SaveData& save) {
-    WriteSave(save);
+    WriteSave(PastTheTutorial(save));
     Boot();
+  }
+  static game::SaveData PastTheTutorial(game::SaveData save) {
+    if (save.tutorialStage < 0) save.tutorialStage = game::kTutorialStageOfANewLevel;
+    return save;
   }
 
   game::ExplorationManager* manager() { return world->FindObjectOfType<game::ExplorationManager>(); }

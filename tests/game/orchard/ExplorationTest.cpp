@@ -5,6 +5,7 @@
 #include "game/orchard/Flowers.h"
 #include "game/store/MoneyPooler.h"
 #include "game/store/OrderManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "support/AdjustedLevel.h"
 
 using game::AvailableBeverages;
@@ -85,14 +86,24 @@ TEST_F(ExplorationTest, ASaveWithBothBridgesOpenBringsAllThreeBeveragesAndTheirB
 }
 
 TEST_F(ExplorationTest, DuringTheTutorialsFirstStagesTheScenePricesHold) {
-  adjust = [](engine::World& w) { w.FindObjectOfType<ExplorationManager>()->SetTutorialStage(7); };
   game::SaveData save;
+  save.tutorialStage = static_cast<int32_t>(game::Stages::TankCrate);
   for (int i = 0; i < 3; ++i) save.zonesOpened[static_cast<size_t>(i)] = true;
   BootWith(save);
   ASSERT_TRUE(manager()->GetIsTutorialPrice());
   EXPECT_EQ(manager()->openZoneCount(), 3);
   EXPECT_EQ(zone(5).cost, settings().zoneCosts[0]) << "not repriced at start-up";
-  manager()->SetTutorialStage(8);
+  // Through the tutorial to the walk back into the store, where full prices begin.
+  auto* tutorial = world->FindObjectOfType<game::TutorialManager>();
+  tutorial->StopCrateJumping();
+  tutorial->GlassEmpty();
+  tutorial->OpenInStoreUI();
+  tutorial->ShowExit();
+  tutorial->ShowFirstZone();
+  tutorial->StartShakingTree();
+  tutorial->ShowDropZone();
+  EXPECT_TRUE(manager()->GetIsTutorialPrice());
+  tutorial->ShowEntryZone();
   EXPECT_FALSE(manager()->GetIsTutorialPrice());
 }
 

@@ -198,8 +198,7 @@ TEST_F(TutorialTest, TheDockViewFromInsideShowsTheIslandButtonsAndThenTheStoreAg
   EXPECT_TRUE(tutorial->isShowingView());
   EXPECT_TRUE(SetShown("OutStoreButtons"));
   EXPECT_FALSE(SetShown("InStoreButtons"));
-  if (cameras().virtualCameras.size() > game::TutorialManager::kDockCamera)
-    EXPECT_EQ(cameras().currentIndex(), game::TutorialManager::kDockCamera);
+  EXPECT_EQ(cameras().currentIndex(), game::TutorialManager::kDockCamera);
   StepSeconds(tutorial->cameraStayDuration);
   EXPECT_FALSE(tutorial->isShowingView());
   EXPECT_TRUE(SetShown("InStoreButtons"));
@@ -214,6 +213,7 @@ TEST_F(TutorialTest, ABridgeViewTakesTheJoystickAwayForItsStayAndHandsItBackRele
   ASSERT_TRUE(joystick().isShown());
   tutorial->ShowFirstBridge();
   EXPECT_EQ(tutorial->tutorialStage(), Stages::ShowBridgeOne);
+  EXPECT_EQ(cameras().currentIndex(), game::TutorialManager::kFirstBridgeCamera);
   EXPECT_FALSE(joystick().isShown());
   for (const engine::Image* image : tutorial->swerveTutorial->images) EXPECT_FALSE(image->enabled());
   tutorial->ShowFirstBridge();
@@ -224,6 +224,19 @@ TEST_F(TutorialTest, ABridgeViewTakesTheJoystickAwayForItsStayAndHandsItBackRele
   EXPECT_FALSE(joystick().isPressed());
   tutorial->ShowSecondBridge();
   EXPECT_EQ(ReadSave().tutorialStage, static_cast<int32_t>(Stages::ShowBridgeTwo));
+}
+
+// A tree bought outside counts once it has grown, when the player may be back in the store.
+TEST_F(TutorialTest, ABridgeViewWhileInsideReturnsToTheStoreWithoutTheJoystick) {
+  Boot(game::kTutorialStageOfANewLevel);
+  StepSeconds(2.0);
+  ASSERT_EQ(cameras().currentIndex(), 1);
+  tutorial->ShowFirstBridge();
+  EXPECT_EQ(cameras().currentIndex(), game::TutorialManager::kFirstBridgeCamera);
+  StepSeconds(tutorial->cameraStayDuration + 0.1);
+  EXPECT_EQ(cameras().currentIndex(), 1);
+  EXPECT_FALSE(joystick().isShown());
+  EXPECT_TRUE(SetShown("InStoreButtons"));
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// The shipped game booted on a fresh data folder, with SDL started for drawing
+// offscreen (no display needed): for tests of the window's pictures.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ShippedGameOptions.h"
+#include "app/GameRuntime.h"
+#include "app/window/SdlSession.h"
+#include "support/TestWorld.h"
+
+namespace testing_support {
+
+class OffscreenGame : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  std::unique_ptr<app::SdlSession> sdl;
+  std::unique_ptr<app::GameRuntime> runtime;
+
+  void SetUp() override {
+    std::string error;
+    sdl = app::SdlSession::Start(app::VideoNeed::NoDisplay, error);
+    ASSERT_TRUE(sdl) << error;
+    runtime = app::GameRuntime::Boot(ShippedGameOptions(folder.path + "/data"), error);
+    ASSERT_TRUE(runtime) << error;
+  }
+};
+
+}  // namespace testing_support
