@@ -35,6 +35,8 @@ bool LeaveGoal::DockOpen(const GameView& view) {
 bool LeaveGoal::IsWanted(const GameView& view) const {
   if (NextButton()) return true;
   if (!DockOpen(view)) return false;
+  // A tree shaking under the player holds it still: the harvest finishes it first.
+  if (view.ShakingTree()) return false;
   const auto* exit = _world.FindObjectOfType<game::FinishLine>();
   return exit && !exit->crossed();
 }
