@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -75,6 +77,48 @@ TEST_F(LeaveGoalTest, AutoplayStopsAfterTheLevelsAskedForAndReportsEachOnesGameS
   const double seconds = report["gameSecondsPerLevel"][0].get<double>();
   EXPECT_GT(seconds, 0.0);
   EXPECT_LE(seconds, report["gameSeconds"].get<double>()) << "the run stops once the level asked for is done";
+}
+
+// A data folder in memory where the machine has one: a whole level saves often, and
+// the run should cost the processor's time, not the disk's.
+struct MemoryDataFolder {
+  explicit MemoryDataFolder(const std::string& fallback)
+      : path(std::filesystem::is_directory("/dev/shm")
+                 ? "/dev/shm/juicestand-test-" + std::filesystem::path(fallback).filename().string()
+                 : fallback + "/memory") {
+    std::filesystem::create_directories(path);
+  }
+  ~MemoryDataFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::string path;
+};
+
+// The whole first level as a new player meets it: the tutorial, the zones, both
+// bridges, every purchase the dock asks for, the dock and NEXT.
+TEST_F(LeaveGoalTest, FromAFreshSaveTheAutopilotPlaysTheFirstLevelThroughToTheSecond) {
+  const MemoryDataFolder data(dataFolder.path);
+  app::Options o = testing_support::ShippedGameOptions(data.path);
+  o.command = app::Command::Autoplay;
+  o.levels = 1;
+  o.quiet = true;
+  o.reportFile = data.path + "/report.json";
+  ASSERT_EQ(app::RunAutoplay(o), 0);
+  const nlohmann::json report = nlohmann::json::parse(engine::FileSystem::ReadAllText(o.reportFile).value_or("{}"));
+  ASSERT_EQ(report["levelsCompleted"].get<int>(), 1) << report.dump();
+  EXPECT_EQ(report["zonesOpened"].get<int>(), 16);
+  EXPECT_EQ(report["purchases"]["furniture"].get<int>(), game::kFurnitureTypeCount);
+
+  const game::SaveTextReading reading =
+      game::SaveData::FromJson(engine::FileSystem::ReadAllText(data.path + "/Saves/app_data.dat").value_or(""));
+  ASSERT_EQ(reading.outcome, game::SaveTextOutcome::Intact);
+  const game::SaveData& saved = reading.data;
+  EXPECT_EQ(saved.levelNumber, 2);
+  EXPECT_EQ(saved.tutorialStage, game::kTutorialStageOfANewLevel);
+  EXPECT_TRUE(std::none_of(saved.zonesOpened.begin(), saved.zonesOpened.end(), [](bool open) { return open; }));
+  const std::string analytics = engine::FileSystem::ReadAllText(data.path + "/services/analytics.jsonl").value_or("");
+  EXPECT_NE(analytics.find(R"("progression01":"1","status":"Complete")"), std::string::npos);
 }
 
 }  // namespace
