@@ -3,6 +3,7 @@
 #include "app/autopilot/DeliverGoal.h"
 #include "app/autopilot/HarvestGoal.h"
 #include "app/autopilot/InvestorGoal.h"
+#include "app/autopilot/LeaveGoal.h"
 #include "app/autopilot/UnlockGoal.h"
 #include "app/autopilot/ServeGoal.h"
 #include "app/autopilot/TutorialGoal.h"
@@ -20,6 +21,8 @@ std::vector<std::unique_ptr<AutopilotGoal>> GameGoals(engine::World& world) {
   std::vector<std::unique_ptr<AutopilotGoal>> goals;
   // An open offer holds the player until it is answered.
   goals.push_back(std::make_unique<InvestorGoal>());
+  // An open dock ends the level: nothing else is left to buy or open.
+  goals.push_back(std::make_unique<LeaveGoal>(world));
   // The first level's guide asks for a few things the other goals would not do then.
   goals.push_back(std::make_unique<TutorialGoal>(world));
   // Each level starts in the store; serving also takes the player out and back in.

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "app/GameRuntime.h"
 #include "app/autopilot/Autopilot.h"
@@ -42,6 +44,8 @@ int RunAutoplay(const Options& options) {
   const auto started = std::chrono::steady_clock::now();
   int32_t firstLevel = 0;
   int32_t levelsCompleted = 0;
+  std::vector<double> perLevel;
+  double levelStarted = 0.0;
   double nextProgress = kProgressEverySeconds;
   int64_t frame = 0;
   for (; frame < frames; ++frame) {
@@ -49,7 +53,12 @@ int RunAutoplay(const Options& options) {
     world.Frame(dt);
     const int32_t level = pilot.level();
     if (firstLevel == 0) firstLevel = level;
-    if (level > 0 && firstLevel > 0) levelsCompleted = level - firstLevel;
+    if (level > 0 && firstLevel > 0 && level - firstLevel > levelsCompleted) {
+      levelsCompleted = level - firstLevel;
+      const double now = world.time().timeAsDouble();
+      perLevel.push_back(now - levelStarted);
+      levelStarted = now;
+    }
     if (!options.quiet && world.time().timeAsDouble() >= nextProgress) {
       PrintProgress(world, pilot);
       nextProgress += kProgressEverySeconds;
@@ -73,6 +82,7 @@ int RunAutoplay(const Options& options) {
   report.frames = frame;
   report.level = pilot.level();
   report.levelsCompleted = levelsCompleted;
+  report.gameSecondsPerLevel = std::move(perLevel);
   report.coins = pilot.coins();
   report.counters = pilot.counters();
   if (!options.quiet) {

@@ -8,8 +8,9 @@
 namespace app {
 
 inline constexpr double kDefaultAutoplayMinutes = 5.0;
-// With --levels alone, the run still ends after this many game minutes per level.
-inline constexpr double kMinutesPerLevelCap = 30.0;
+// With --levels alone, the run still ends after this many game minutes per level: well
+// past the longest level a steady player takes, so only a stuck run meets it.
+inline constexpr double kMinutesPerLevelCap = 90.0;
 
 // Exit code: 0 when played (and the report written), 1 on a runtime failure.
 int RunAutoplay(const Options& options);

@@ -23,6 +23,9 @@ std::string AutoplayReport::ToJson() const {
   j["frames"] = frames;
   j["level"] = level;
   j["levelsCompleted"] = levelsCompleted;
+  j["gameSecondsPerLevel"] = nlohmann::ordered_json::array();
+  for (const double seconds : gameSecondsPerLevel)
+    j["gameSecondsPerLevel"].push_back(Number(std::round(seconds * 1000.0) / 1000.0));
   j["coins"] = coins;
   // A counter named "group.name" goes into the object "group".
   for (const auto& [name, value] : counters.values()) {

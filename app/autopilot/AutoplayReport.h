@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/autopilot/AutopilotCounters.h"
 
@@ -14,6 +15,7 @@ struct AutoplayReport {
   int64_t frames = 0;
   int32_t level = 0;
   int32_t levelsCompleted = 0;
+  std::vector<double> gameSecondsPerLevel;  // each completed level, from its start to the next level's
   int32_t coins = 0;
   AutopilotCounters counters;
 

@@ -1,5 +1,7 @@
 #include "app/autopilot/GameView.h"
 
+#include "game/orchard/FruitStorage.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -123,13 +125,26 @@ game::TreeZone* GameView::NearestRipeTree(engine::Vector3 from) const {
     if (!tree || !tree->isActiveAndEnabled() || !tree->isRipe()) continue;
     const engine::Collider* trigger = ZoneTrigger(*tree);
     if (!trigger || !trigger->isRegistered()) continue;
-    const float d = FlatDistance(from, ZoneSpot(*tree));
+    const float d = FlatDistance(from, ZoneSpot(*tree)) + BasketDetour(tree->fruitNumber);
     if (d < bestDistance) {
       bestDistance = d;
       best = tree;
     }
   }
   return best;
+}
+
+float GameView::BasketDetour(int32_t fruitKind) const {
+  // Metres the walk may grow to reach fruit of a kind whose basket is emptier: the
+  // store's orders wait on the juice that is missing, not on more of what is there.
+  constexpr float kFullBasket = 60.0f;
+  constexpr float kNoBasket = 200.0f;  // only sold: taken when nothing else is ripe
+  const game::DropZone* zone = dropZone();
+  if (!zone || fruitKind < 0 || static_cast<size_t>(fruitKind) >= zone->baskets.size()) return kNoBasket;
+  const game::FruitStorage* basket = zone->baskets[static_cast<size_t>(fruitKind)];
+  if (!basket || !basket->sceneObject().activeInHierarchy() || !basket->HasStorage()) return kNoBasket;
+  const auto [held, room] = basket->GetCurrentStatus();
+  return room > 0 ? kFullBasket * static_cast<float>(held) / static_cast<float>(room) : kNoBasket;
 }
 
 game::Fruit* GameView::NearestLooseFruit(engine::Vector3 from, const std::vector<const game::Fruit*>& skipped) const {

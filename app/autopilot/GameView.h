@@ -53,7 +53,9 @@ class GameView {
   // A tree whose zone (on or off) reaches the point, if any.
   game::TreeZone* TreeAt(engine::Vector3 point) const;
   // The nearest ripe tree to `from` whose zone is on.
+  // The ripe tree nearest once the walk is weighed by how full its kind's basket is.
   game::TreeZone* NearestRipeTree(engine::Vector3 from) const;
+  float BasketDetour(int32_t fruitKind) const;
   // Collectible fruit on the ground nearest to `from`, leaving out those skipped.
   game::Fruit* NearestLooseFruit(engine::Vector3 from, const std::vector<const game::Fruit*>& skipped) const;
 

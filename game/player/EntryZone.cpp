@@ -19,7 +19,11 @@ void EntryZone::Awake() { _tutorialManager = world().FindObjectOfType<TutorialMa
 void EntryZone::OnTriggerEnter(engine::Collider& other) {
   PlayerMovementCoordinator* player = PlayerOf(other);
   if (!player) return;
-  if (_inside) {
+  // The store lies behind the zone (its local -z): a crossing that starts on that side
+  // is the player walking out, however the player came in (door, exit control or the
+  // level's start), and never takes it back in.
+  const bool fromTheStoreSide = transform().InverseTransformPoint(other.transform().position()).z < 0.0f;
+  if (_inside || fromTheStoreSide) {
     _inside = false;
     return;
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The trigger at the store's door: walking into it from outside takes the player in.
-// Crossings alternate: the one that takes the player in arms it to ignore the next,
-// which is the player walking back out.
+// A crossing from the store's side is a walk out; the one that takes the player in
+// also arms the zone to ignore the next, which is the player walking back out.
 #include "engine/core/Component.h"
 
 namespace game {
