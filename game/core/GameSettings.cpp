@@ -54,6 +54,7 @@ SettingsLoadResult<GameSettings> GameSettings::Parse(std::string_view text, cons
     r.Read(o, top, "neededSwerveCount", s.neededSwerveCount);
     r.ReadIntList(o, top, "zoneCosts", s.zoneCosts, 1);
     r.Read(o, top, "multiplierForFlowers", s.multiplierForFlowers);
+    r.Read(o, top, "zoneCostGrowthPerLevel", s.zoneCostGrowthPerLevel);
     r.Read(o, top, "orderTakeTime", s.orderTakeTime);
     r.ReadRecordList(o, top, "lemonadeLevels", s.lemonadeLevels, 1, ReadBeverageRow);
     r.ReadRecordList(o, top, "strawberryLevelTable", s.strawberryLevelTable, 1, ReadBeverageRow);

@@ -46,6 +46,8 @@ struct GameSettings {
   int32_t neededSwerveCount = 0;
   std::vector<int32_t> zoneCosts;
   float multiplierForFlowers = 0;
+  // Each level past the first raises every zone's price by this share of the table's.
+  float zoneCostGrowthPerLevel = 0;
   float orderTakeTime = 5;
   std::vector<BeverageDatas> lemonadeLevels;
   std::vector<BeverageDatas> strawberryLevelTable;

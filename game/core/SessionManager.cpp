@@ -124,7 +124,10 @@ void SessionManager::InitializeSession() {
   }
   // A fresh tutorial saves its first stage, and with it the session holds the re-read record.
   if (tutorialManager) tutorialManager->StartTutorial(record.tutorialStage);
-  if (explorationManager) explorationManager->Init(_held->zonesOpened, _held->paidMoneyForZones);
+  if (explorationManager) {
+    explorationManager->levelNumber = _held->levelNumber;
+    explorationManager->Init(_held->zonesOpened, _held->paidMoneyForZones);
+  }
   // Customers start walking in once the slot count is applied; then the hired workers come.
   if (customerManager) customerManager->InitilizeCustomerSlots();
   if (workerManager) workerManager->SpawnWorkers();

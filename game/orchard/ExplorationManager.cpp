@@ -1,6 +1,8 @@
 #include "game/orchard/ExplorationManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/World.h"
@@ -39,10 +41,12 @@ void ExplorationManager::Awake() {
   _startedZones = w.FindObjectsOfType<NewTree>();
 }
 
-int32_t ExplorationManager::ZoneCost(const GameSettings& settings, int32_t openZoneCount) {
+int32_t ExplorationManager::ZoneCost(const GameSettings& settings, int32_t openZoneCount, int32_t levelNumber) {
   if (settings.zoneCosts.empty()) return 0;
   const int32_t last = static_cast<int32_t>(settings.zoneCosts.size()) - 1;
-  return settings.zoneCosts[static_cast<size_t>(std::clamp(openZoneCount, 0, last))];
+  const int32_t base = settings.zoneCosts[static_cast<size_t>(std::clamp(openZoneCount, 0, last))];
+  const double growth = 1.0 + static_cast<double>(settings.zoneCostGrowthPerLevel) * std::max(levelNumber - 1, 0);
+  return static_cast<int32_t>(std::min(std::round(base * growth), static_cast<double>(INT32_MAX)));
 }
 
 void ExplorationManager::Init(const std::array<bool, kSavedZoneCount>& zonesOpened,
@@ -190,7 +194,7 @@ void ExplorationManager::UpdateStorageUI() {
 
 void ExplorationManager::RefreshZoneCosts() {
   for (NewTree* zone : _startedZones)
-    if (!zone->isUnlocked()) zone->AdjustTreeCost(_openZoneCount);
+    if (!zone->isUnlocked()) zone->AdjustTreeCost(_openZoneCount, levelNumber);
 }
 
 void ExplorationManager::RefreshZonePurchasable() {

@@ -38,6 +38,7 @@ class ExplorationManager : public engine::Component {
 
   // Set in the scene.
   std::vector<NewTree*> lockedZones;  // index = the zone's place in the saved tables
+  int32_t levelNumber = 1;            // prices grow with the level (set before Init)
   std::array<int32_t, 2> neededTreeZoneForBridge{};
   std::vector<engine::SceneObject*> bridges;  // first bridge, second bridge, the dock
   std::vector<engine::ParticleEffect*> bridgeShines;
@@ -71,8 +72,8 @@ class ExplorationManager : public engine::Component {
   // While true the scene's own prices hold and a player short of the rest pays nothing.
   bool GetIsTutorialPrice() const;
 
-  // The price of a locked zone when `openZoneCount` zones are open.
-  static int32_t ZoneCost(const GameSettings& settings, int32_t openZoneCount);
+  // The price of a locked zone when `openZoneCount` zones are open, in level `levelNumber`.
+  static int32_t ZoneCost(const GameSettings& settings, int32_t openZoneCount, int32_t levelNumber = 1);
 
   int32_t openZoneCount() const { return _openZoneCount; }
   int32_t availableJuice() const { return _availableJuice; }

@@ -62,8 +62,8 @@ void NewTree::CheckMoneyEnough() {
   if (priceLabel) priceLabel->color = Balance() < cost - paidMoney ? invalidColor : validColor;
 }
 
-void NewTree::AdjustTreeCost(int32_t openZoneCount) {
-  if (gameSettings) SetCost(ExplorationManager::ZoneCost(*gameSettings, openZoneCount));
+void NewTree::AdjustTreeCost(int32_t openZoneCount, int32_t levelNumber) {
+  if (gameSettings) SetCost(ExplorationManager::ZoneCost(*gameSettings, openZoneCount, levelNumber));
 }
 
 void NewTree::SetCost(int32_t newCost) {

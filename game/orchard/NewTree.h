@@ -55,7 +55,7 @@ class NewTree : public Zone {
   engine::Routine ThrowMoney();
   // Opens the zone at once, as found open in the save: no growing, no bonus.
   void OpenZone();
-  void AdjustTreeCost(int32_t openZoneCount);
+  void AdjustTreeCost(int32_t openZoneCount, int32_t levelNumber = 1);
   void SetCost(int32_t newCost);
   void CheckMoneyEnough();
 

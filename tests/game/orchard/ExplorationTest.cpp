@@ -26,6 +26,17 @@ class ExplorationTest : public testing_support::AdjustedLevel {
   }
 };
 
+TEST(ZoneCost, LaterLevelsPayMoreForTheSameZone) {
+  game::GameSettings settings;
+  settings.zoneCosts = {20, 35, 50};
+  settings.zoneCostGrowthPerLevel = 0.25f;
+  struct Case {
+    int32_t open, level, cost;
+  };
+  for (const Case& c : {Case{0, 1, 20}, Case{1, 2, 44}, Case{2, 3, 75}, Case{9, 1, 50}, Case{-1, 0, 20}, Case{0, 5, 40}})
+    EXPECT_EQ(game::ExplorationManager::ZoneCost(settings, c.open, c.level), c.cost) << c.open << " open, level " << c.level;
+}
+
 TEST_F(ExplorationTest, TheThirdZoneOpenedInPlayOpensTheFirstBridgeAndCountsItAsAZone) {
   adjust = [](engine::World& w) { w.FindObjectOfType<ExplorationManager>()->neededTreeZoneForBridge = {3, 7}; };
   game::SaveData rich;
