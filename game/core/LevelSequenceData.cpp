@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/core/DebugLog.h"
 #include "engine/core/Random.h"
@@ -89,9 +90,38 @@ class LevelSequenceReader : public nlohmann::json_sax<nlohmann::json> {
   bool _inSequence = false;  // inside its array (at depth 2)
 };
 
+// The form ToJson writes, {"levelSequence":[1,2,...]} with no spaces and short
+// numbers, read directly; anything else (or nothing) goes to the full parser.
+std::optional<std::vector<int32_t>> ReadCompact(std::string_view text) {
+  constexpr std::string_view kHead = R"({"levelSequence":[)";
+  if (!text.starts_with(kHead)) return std::nullopt;
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' || text.back() == '\t'))
+    text.remove_suffix(1);
+  if (!text.ends_with("]}")) return std::nullopt;
+  text = text.substr(kHead.size(), text.size() - kHead.size() - 2);
+  std::vector<int32_t> levels;
+  levels.reserve(text.size() / 2 + 1);
+  size_t i = 0;
+  while (i < text.size()) {
+    const bool negative = text[i] == '-';
+    if (negative) ++i;
+    const size_t first = i;
+    int32_t value = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - first < 9) value = value * 10 + (text[i++] - '0');
+    const size_t digits = i - first;
+    if (digits == 0 || (digits > 1 && text[first] == '0')) return std::nullopt;
+    levels.push_back(negative ? -value : value);
+    if (i == text.size()) break;
+    if (text[i] != ',' || i + 1 == text.size()) return std::nullopt;  // a long number, a fraction, a stray
+    ++i;
+  }
+  return levels;
+}
+
 }  // namespace
 
 std::optional<LevelSequenceData> LevelSequenceData::FromJson(const std::string& text) {
+  if (auto levels = ReadCompact(text)) return LevelSequenceData{std::move(*levels)};
   LevelSequenceReader reader;
   if (!nlohmann::json::sax_parse(text, &reader) || !reader.rootIsObject || !reader.found || reader.bad)
     return std::nullopt;

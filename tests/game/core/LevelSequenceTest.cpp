@@ -58,6 +58,13 @@ TEST(LevelSequence, ReadingAcceptsOnlyAnObjectWithAnIntegerArray) {
   const std::vector<std::pair<std::string, Levels>> cases = {
       {R"({"other":{"levelSequence":[9]},"levelSequence":[2,1],"x":[[3]]})", std::vector<int32_t>{2, 1}},
       {R"({"levelSequence":[]})", std::vector<int32_t>{}},
+      {"{\"levelSequence\":[-3,0,10]}\n", std::vector<int32_t>{-3, 0, 10}},
+      {R"( { "levelSequence" : [ 7 , 8 ] } )", std::vector<int32_t>{7, 8}},
+      {R"({"levelSequence":[1234567890]})", std::vector<int32_t>{1234567890}},
+      {R"({"levelSequence":[1,]})", std::nullopt},
+      {R"({"levelSequence":[1,,2]})", std::nullopt},
+      {R"({"levelSequence":[01]})", std::nullopt},
+      {R"({"levelSequence":[-]})", std::nullopt},
       {R"({"levelSequence":[1],"levelSequence":[4,5]})", std::vector<int32_t>{4, 5}},
       {R"({"levelSequence":[1,2]} trailing)", std::nullopt},
       {R"({"levelSequence":[1,2])", std::nullopt},
