@@ -70,8 +70,8 @@ class RoutineScheduler {
 
   // Called from inside the running routine: it threw, or its body ended.
   void Fail(RoutineState& state, std::exception_ptr error);
-  void StopCurrent() { _running[_runningCount - 1].stop = true; }
-  bool CurrentStopRequested() const { return _runningCount > 0 && _running[_runningCount - 1].stop; }
+  void StopCurrent() { _slots[_current].run = RunMark::Stopping; }
+  bool CurrentStopRequested() const { return _current != kNoSlot && _slots[_current].run == RunMark::Stopping; }
 
  private:
   struct Entry {
@@ -88,25 +88,28 @@ class RoutineScheduler {
     uint64_t mark = 0;
     double at = 0.0;
   };
-  struct Running {
-    uint32_t slot;
-    bool stop;
+  // Whether a slot's routine body is executing, and whether it was stopped meanwhile
+  // (stopped, threw or ended): its frame goes once the resume returns.
+  enum class RunMark : uint32_t { Idle, Running, Stopping };
+  // By slot, together so that the check before a resume and the mark around it share a line.
+  struct Slot {
+    uint32_t serial = 0;  // of the routine living there, 0 when none
+    RunMark run = RunMark::Idle;
   };
+  static constexpr uint32_t kNoSlot = UINT32_MAX;
   static bool Later(const Timed& a, const Timed& b) {
     return a.at != b.at ? a.at > b.at : a.entry.serial > b.entry.serial;
   }
   // The entry belongs to the routine living in its slot now.
-  bool Current(const Entry& e) const { return _serials[e.slot] == e.serial; }
+  bool Current(const Entry& e) const { return _slots[e.slot].serial == e.serial; }
+  bool IsExecuting(uint32_t slot) const { return _slots[slot].run != RunMark::Idle; }
   RoutineState& StateAt(uint32_t slot) const { return _blocks[slot / kBlock][slot % kBlock]; }
-  Running* RunningEntry(uint32_t slot);
-  const Running* RunningEntry(uint32_t slot) const;
 
   void RegisterNextFrameGrowing(std::coroutine_handle<> h, uint32_t slot, uint32_t serial);
   RoutineState& Acquire();
   void Run(std::coroutine_handle<> leaf, uint32_t slot);
   void Kill(RoutineState& state);
   void KillSlot(uint32_t slot);
-  void GrowRunning();
   void EndPhase();
   void Compact();
   RoutineState* FindState(uint64_t id) const;
@@ -117,12 +120,11 @@ class RoutineScheduler {
   static constexpr size_t kBlock = 256;
   std::vector<std::unique_ptr<RoutineState[]>> _blocks;
   size_t _slotCount = 0;
-  std::vector<uint32_t> _serials;  // by slot: the serial of the routine living there, 0 when none
+  std::vector<Slot> _slots;
   std::vector<uint32_t> _free;
   std::vector<RoutineState*> _live;  // in start order (so sorted by id); dead ones until Compact
   size_t _deadInLive = 0;
-  std::vector<Running> _running;  // the routines whose bodies are executing, innermost last (_runningCount of them)
-  size_t _runningCount = 0;
+  uint32_t _current = kNoSlot;  // the slot whose body is executing innermost
 
   std::vector<Entry> _endOfFrame, _signalled;
   // The next-frame queue is the hot one: its storage stays at full size and the
