@@ -23,8 +23,7 @@ void RoutineScheduler::Clear() {
   _live.clear();
   _deadInLive = 0;
   for (auto* q : {&_endOfFrame, &_signalled}) q->clear();
-  _nextFrameCount = 0;
-  _nextFrameCapacity = _nextFrame.size();
+  SetNextFrameCount(0);
   _fixed.clear();
   _until.clear();
   _nextFrameSplit = 0;
@@ -51,8 +50,9 @@ RoutineState& RoutineScheduler::Acquire() {
 }
 
 void RoutineScheduler::RegisterNextFrameGrowing(std::coroutine_handle<> h, uint32_t slot, uint32_t serial) {
+  const size_t count = NextFrameCount();
   _nextFrame.resize(_nextFrame.size() < 64 ? 64 : _nextFrame.size() * 2);
-  _nextFrameCapacity = _nextFrame.size();
+  SetNextFrameCount(count);
   RegisterNextFrame(h, slot, serial);
 }
 
@@ -272,14 +272,13 @@ void RoutineScheduler::ResumeUpdate() {
 
   // Entries asked for in this frame (its tail) wait for the next one, ahead of those
   // that the routines resumed now will add.
-  const size_t count = _nextFrameCount;
+  const size_t count = NextFrameCount();
   const size_t due = _nextFrameSplit;
   _nextFrameWork.swap(_nextFrame);
   if (_nextFrame.size() < _nextFrameWork.size()) _nextFrame.resize(_nextFrameWork.size());
-  _nextFrameCapacity = _nextFrame.size();
   std::copy(_nextFrameWork.begin() + static_cast<std::ptrdiff_t>(due),
             _nextFrameWork.begin() + static_cast<std::ptrdiff_t>(count), _nextFrame.begin());
-  _nextFrameCount = count - due;
+  SetNextFrameCount(count - due);
   _nextFrameSplit = 0;
   // Nothing a routine does while it runs touches the work queue: walk it by pointer.
   for (const Entry *e = _nextFrameWork.data(), *end = e + due; e != end; ++e)

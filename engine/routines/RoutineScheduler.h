@@ -40,7 +40,7 @@ class RoutineScheduler {
 
   // Frame phases, called by the World. BeginFrame comes first: next-frame waits
   // asked for from then on wait for the frame after.
-  void BeginFrame() { _nextFrameSplit = _nextFrameCount; }
+  void BeginFrame() { _nextFrameSplit = NextFrameCount(); }
   void ResumeFixedStep();
   // Next-frame waits, due seconds, conditions, then signalled routines.
   void ResumeUpdate();
@@ -53,15 +53,15 @@ class RoutineScheduler {
   // The commonest wait, kept inline: one entry onto the next frame's queue.
   void RegisterNextFrame(std::coroutine_handle<> h, uint32_t slot, uint32_t serial) {
     // Growing is out of line, so the suspending routine saves no registers for it.
-    if (_nextFrameCount == _nextFrameCapacity) [[unlikely]] {
+    if (_nextFrameEnd == _nextFrameLimit) [[unlikely]] {
       RegisterNextFrameGrowing(h, slot, serial);
       return;
     }
     // Field by field: a whole-entry copy through the stack stalls on store forwarding.
-    Entry& e = _nextFrame[_nextFrameCount++];
-    e.leaf = h;
-    e.serial = serial;
-    e.slot = slot;
+    Entry* e = _nextFrameEnd++;
+    e->leaf = h;
+    e->serial = serial;
+    e->slot = slot;
   }
   void RegisterUntil(std::coroutine_handle<> h, uint32_t slot, uint32_t serial, std::function<bool()> predicate);
   RoutineWaker RegisterSignal(std::coroutine_handle<> h, RoutineState& state);
@@ -105,6 +105,12 @@ class RoutineScheduler {
   bool IsExecuting(uint32_t slot) const { return _slots[slot].run != RunMark::Idle; }
   RoutineState& StateAt(uint32_t slot) const { return _blocks[slot / kBlock][slot % kBlock]; }
 
+  size_t NextFrameCount() const { return static_cast<size_t>(_nextFrameEnd - _nextFrame.data()); }
+  // Points the next-frame queue's end and limit into its storage, with `count` entries in use.
+  void SetNextFrameCount(size_t count) {
+    _nextFrameEnd = _nextFrame.data() + count;
+    _nextFrameLimit = _nextFrame.data() + _nextFrame.size();
+  }
   void RegisterNextFrameGrowing(std::coroutine_handle<> h, uint32_t slot, uint32_t serial);
   RoutineState& Acquire();
   void Run(std::coroutine_handle<> leaf, uint32_t slot);
@@ -128,10 +134,10 @@ class RoutineScheduler {
 
   std::vector<Entry> _endOfFrame, _signalled;
   // The next-frame queue is the hot one: its storage stays at full size and the
-  // first _nextFrameCount entries are in use, so adding one is a bounds test and a write.
+  // entries up to _nextFrameEnd are in use, so adding one is a bounds test and a write.
   std::vector<Entry> _nextFrame, _nextFrameWork;
-  size_t _nextFrameCount = 0;
-  size_t _nextFrameCapacity = 0;
+  Entry* _nextFrameEnd = nullptr;
+  Entry* _nextFrameLimit = nullptr;
   size_t _nextFrameSplit = 0;  // entries before it were asked for before this frame began
   std::vector<Marked> _fixed, _until;
   std::vector<Timed> _seconds;     // a min-heap by wake time
