@@ -80,71 +80,87 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   cli.set_version_flag("--version", std::string("juicestand ") + kVersion);
   cli.require_subcommand(0, 1);
   AddCommonOptions(cli, o);
+  // Every subcommand is there so that names, help and errors stay the same, but
+  // when the first word names one, only its options are built: setting up the
+  // options of all four is a sizeable share of a short headless run.
+  const std::string first = argc > 1 ? argv[1] : "";
+  const bool named = first == "run" || first == "play" || first == "autoplay" || first == "generate-level-sequence";
+  const auto build = [&](const char* name) { return !named || first == name; };
 
   CLI::App* run = cli.add_subcommand("run", "Run the game headless for a number of frames or seconds");
   const CLI::Validator frameCount = WholeNumber(1, kMaxFrames);
   const CLI::Validator seed = WholeNumber(0, UINT64_MAX);
-  auto* frames = run->add_option("--frames", o.frames, "Frames to run")->check(frameCount)->type_name("N");
-  auto* seconds = run->add_option("--seconds", o.seconds, "Game seconds to run")
-                      ->check(Decimal(0.0, 1e15, "above 0"))
-                      ->type_name("S");
-  frames->excludes(seconds);
-  // A frame time must stay a positive number when it becomes the float the world steps with.
-  const CLI::Validator frameTime(
-      [](std::string& value) {
-        std::string range = Decimal(0.0, 1.0, "above 0 and at most 1 second")(value);
-        if (range.empty() && static_cast<float>(std::strtod(value.c_str(), nullptr)) < FLT_MIN)
-          range = "is too small to be a frame time";
-        return range;
-      },
-      "");
-  run->add_option("--dt", o.dt, "Frame time in seconds (default 1/60)")->check(frameTime)->type_name("SECONDS");
-  run->add_option("--seed", o.seed, "Seed of the random source")->check(seed)->type_name("N");
-  run->add_flag("--quiet", o.quiet, "Print nothing but errors");
-  run->add_flag("--autopilot", o.autopilot, "Let the autopilot play");
-  AddCommonOptions(*run, o);
+  if (build("run")) {
+    auto* frames = run->add_option("--frames", o.frames, "Frames to run")->check(frameCount)->type_name("N");
+    auto* seconds = run->add_option("--seconds", o.seconds, "Game seconds to run")
+                        ->check(Decimal(0.0, 1e15, "above 0"))
+                        ->type_name("S");
+    frames->excludes(seconds);
+    // A frame time must stay a positive number when it becomes the float the world steps with.
+    const CLI::Validator frameTime(
+        [](std::string& value) {
+          std::string range = Decimal(0.0, 1.0, "above 0 and at most 1 second")(value);
+          if (range.empty() && static_cast<float>(std::strtod(value.c_str(), nullptr)) < FLT_MIN)
+            range = "is too small to be a frame time";
+          return range;
+        },
+        "");
+    run->add_option("--dt", o.dt, "Frame time in seconds (default 1/60)")->check(frameTime)->type_name("SECONDS");
+    run->add_option("--seed", o.seed, "Seed of the random source")->check(seed)->type_name("N");
+    run->add_flag("--quiet", o.quiet, "Print nothing but errors");
+    run->add_flag("--autopilot", o.autopilot, "Let the autopilot play");
+    AddCommonOptions(*run, o);
+  }
 
   CLI::App* play = cli.add_subcommand("play", "Play in a window, or write a screenshot with --screenshot");
-  play->add_option("--frames", o.frames, "Frames to run, then quit (screenshots: frames of 1/60 s, default 60)")
-      ->check(frameCount)
-      ->type_name("N");
-  play->add_option("--screenshot", o.screenshotFile, "Draw offscreen and write the last frame as PNG")
-      ->check([](const std::string& path) { return path.empty() ? std::string("needs a file name") : std::string(); })
-      ->type_name("FILE.png");
-  play->add_option("--width", o.width, "Window or picture width in pixels (window 1280, picture 720)")
-      ->check(WholeNumber(64, 8192))
-      ->type_name("PIXELS");
-  play->add_option("--height", o.height, "Window or picture height in pixels (window 720, picture 1280)")
-      ->check(WholeNumber(64, 8192))
-      ->type_name("PIXELS");
-  play->add_option("--seed", o.seed, "Seed of the random source")->check(seed)->type_name("N");
-  play->add_flag("--quiet", o.quiet, "Print nothing but errors");
-  play->add_flag("--autopilot", o.autopilot, "Let the autopilot play");
-  AddCommonOptions(*play, o);
+  if (build("play")) {
+    play->add_option("--frames", o.frames, "Frames to run, then quit (screenshots: frames of 1/60 s, default 60)")
+        ->check(frameCount)
+        ->type_name("N");
+    play->add_option("--screenshot", o.screenshotFile, "Draw offscreen and write the last frame as PNG")
+        ->check([](const std::string& path) { return path.empty() ? std::string("needs a file name") : std::string(); })
+        ->type_name("FILE.png");
+    play->add_option("--width", o.width, "Window or picture width in pixels (window 1280, picture 720)")
+        ->check(WholeNumber(64, 8192))
+        ->type_name("PIXELS");
+    play->add_option("--height", o.height, "Window or picture height in pixels (window 720, picture 1280)")
+        ->check(WholeNumber(64, 8192))
+        ->type_name("PIXELS");
+    play->add_option("--seed", o.seed, "Seed of the random source")->check(seed)->type_name("N");
+    play->add_flag("--quiet", o.quiet, "Print nothing but errors");
+    play->add_flag("--autopilot", o.autopilot, "Let the autopilot play");
+    AddCommonOptions(*play, o);
+  }
 
   CLI::App* autoplay = cli.add_subcommand("autoplay", "Let the autopilot play headless, as fast as it can");
-  autoplay->add_option("--minutes", o.minutes, "Game minutes to play (default 5 unless --levels)")
-      ->check(Decimal(0.0, 1e9, "above 0"))
-      ->type_name("M");
-  autoplay->add_option("--levels", o.levels, "Levels to finish, then stop")->check(WholeNumber(1, 1000))->type_name("N");
-  autoplay->add_option("--seed", o.seed, "Seed of the random source")->check(seed)->type_name("N");
-  autoplay->add_option("--report", o.reportFile, "Write the summary as a JSON object to this file")
-      ->check(kNotEmpty)
-      ->type_name("FILE.json");
-  autoplay->add_flag("--quiet", o.quiet, "Print nothing but errors");
-  AddCommonOptions(*autoplay, o);
+  if (build("autoplay")) {
+    autoplay->add_option("--minutes", o.minutes, "Game minutes to play (default 5 unless --levels)")
+        ->check(Decimal(0.0, 1e9, "above 0"))
+        ->type_name("M");
+    autoplay->add_option("--levels", o.levels, "Levels to finish, then stop")
+        ->check(WholeNumber(1, 1000))
+        ->type_name("N");
+    autoplay->add_option("--seed", o.seed, "Seed of the random source")->check(seed)->type_name("N");
+    autoplay->add_option("--report", o.reportFile, "Write the summary as a JSON object to this file")
+        ->check(kNotEmpty)
+        ->type_name("FILE.json");
+    autoplay->add_flag("--quiet", o.quiet, "Print nothing but errors");
+    AddCommonOptions(*autoplay, o);
+  }
 
   CLI::App* generate =
       cli.add_subcommand("generate-level-sequence", "Write the level sequence for a number of unique level scenes");
-  generate->add_option("--unique-levels", o.uniqueLevels, "Number of unique level scenes")
-      ->required()
-      ->check(WholeNumber(1, 1000))
-      ->type_name("N");
-  generate->add_option("--out", o.outFile, "Where to write it (default: <assets>/Saves//level_sequence.txt)")
-      ->check(kNotEmpty)
-      ->type_name("FILE");
-  generate->add_option("--seed", o.seed, "Seed of the random source")->check(seed)->type_name("N");
-  AddCommonOptions(*generate, o);
+  if (build("generate-level-sequence")) {
+    generate->add_option("--unique-levels", o.uniqueLevels, "Number of unique level scenes")
+        ->required()
+        ->check(WholeNumber(1, 1000))
+        ->type_name("N");
+    generate->add_option("--out", o.outFile, "Where to write it (default: <assets>/Saves//level_sequence.txt)")
+        ->check(kNotEmpty)
+        ->type_name("FILE");
+    generate->add_option("--seed", o.seed, "Seed of the random source")->check(seed)->type_name("N");
+    AddCommonOptions(*generate, o);
+  }
 
   try {
     cli.parse(argc, argv);

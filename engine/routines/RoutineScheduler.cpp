@@ -5,7 +5,7 @@
 
 namespace engine {
 
-RoutineScheduler::RoutineScheduler(const Time& time, DebugLog& log) : _time(time), _log(log) { _running.resize(16); }
+RoutineScheduler::RoutineScheduler(const Time& time, DebugLog& log) : _time(time), _log(log) {}
 
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
@@ -15,7 +15,7 @@ void RoutineScheduler::Clear() {
   for (RoutineState* s : _live) {
     if (s->status == RoutineStatus::Dead) continue;
     s->status = RoutineStatus::Dead;
-    _serials[s->slot] = 0;
+    _slots[s->slot].serial = 0;
     if (s->owner) --s->owner->_routineCount;
     s->owner = nullptr;
     s->root = Routine{};
@@ -23,14 +23,13 @@ void RoutineScheduler::Clear() {
   _live.clear();
   _deadInLive = 0;
   for (auto* q : {&_endOfFrame, &_signalled}) q->clear();
-  _nextFrameCount = 0;
-  _nextFrameCapacity = _nextFrame.size();
+  SetNextFrameCount(0);
   _fixed.clear();
   _until.clear();
   _nextFrameSplit = 0;
   _seconds.clear();
   _free.clear();
-  _serials.clear();
+  _slots.clear();
   _blocks.clear();
   _slotCount = 0;
   _clearing = false;
@@ -44,42 +43,33 @@ RoutineState& RoutineScheduler::Acquire() {
   }
   if (_slotCount % kBlock == 0) _blocks.push_back(std::make_unique<RoutineState[]>(kBlock));
   const auto slot = static_cast<uint32_t>(_slotCount++);
-  _serials.push_back(0);
+  _slots.emplace_back();
   RoutineState& s = StateAt(slot);
   s.slot = slot;
   return s;
 }
 
-RoutineScheduler::Running* RoutineScheduler::RunningEntry(uint32_t slot) {
-  for (size_t i = _runningCount; i-- > 0;)
-    if (_running[i].slot == slot) return &_running[i];
-  return nullptr;
-}
-
-const RoutineScheduler::Running* RoutineScheduler::RunningEntry(uint32_t slot) const {
-  for (size_t i = _runningCount; i-- > 0;)
-    if (_running[i].slot == slot) return &_running[i];
-  return nullptr;
-}
-
 void RoutineScheduler::RegisterNextFrameGrowing(std::coroutine_handle<> h, uint32_t slot, uint32_t serial) {
+  const size_t count = NextFrameCount();
   _nextFrame.resize(_nextFrame.size() < 64 ? 64 : _nextFrame.size() * 2);
-  _nextFrameCapacity = _nextFrame.size();
+  SetNextFrameCount(count);
   RegisterNextFrame(h, slot, serial);
 }
 
-void RoutineScheduler::GrowRunning() { _running.resize(_running.size() * 2); }
-
 void RoutineScheduler::KillSlot(uint32_t slot) { Kill(StateAt(slot)); }
 
-// Inlined into each phase's loop: the per-resume work is a push, the resume and a pop.
+// Inlined into each phase's loop: the per-resume work is a mark, the resume and a test.
 inline __attribute__((always_inline)) void RoutineScheduler::Run(std::coroutine_handle<> leaf, uint32_t slot) {
   // Callers hold _resumeDepth up, so nothing is compacted under a running routine.
-  if (_runningCount == _running.size()) [[unlikely]]
-    GrowRunning();
-  _running[_runningCount++] = {slot, false};
+  // A routine started by this one runs inside the resume and puts the outer slot back.
+  const uint32_t outer = _current;
+  _current = slot;
+  _slots[slot].run = RunMark::Running;
   leaf.resume();
-  const bool stop = _running[--_runningCount].stop;  // stopped, threw or ended
+  Slot& mark = _slots[slot];  // afresh: a routine started meanwhile may have grown the table
+  const bool stop = mark.run == RunMark::Stopping;
+  mark.run = RunMark::Idle;
+  _current = outer;
   if (stop) [[unlikely]]
     KillSlot(slot);
 }
@@ -103,7 +93,7 @@ RoutineHandle RoutineScheduler::Start(RoutineOwner& owner, Routine routine) {
   p.scheduler = this;
   p.serial = s.serial;
   p.slot = s.slot;
-  _serials[s.slot] = s.serial;
+  _slots[s.slot].serial = s.serial;
   _live.push_back(&s);
   ++owner._routineCount;
   const RoutineHandle handle{s.id};
@@ -155,7 +145,7 @@ RoutineWaker RoutineScheduler::RegisterSignal(std::coroutine_handle<> h, Routine
 bool RoutineScheduler::WakeWhenEnded(std::coroutine_handle<> h, RoutineState& waiter, RoutineHandle other) {
   RoutineState* target = FindState(other.id);
   if (!target) return false;
-  if (const Running* r = RunningEntry(target->slot); r && r->stop) return false;
+  if (_slots[target->slot].run == RunMark::Stopping) return false;
   target->endWaiters.push_back(RegisterSignal(h, waiter));
   return true;
 }
@@ -187,18 +177,18 @@ void RoutineScheduler::Fail(RoutineState& state, std::exception_ptr error) {
   }
   const std::string owner = state.owner ? state.owner->routineOwnerName() : std::string("?");
   _log.LogError("A routine of '" + owner + "' threw and was stopped: " + what);
-  if (Running* r = RunningEntry(state.slot)) r->stop = true;
+  if (IsExecuting(state.slot)) _slots[state.slot].run = RunMark::Stopping;
 }
 
 void RoutineScheduler::Kill(RoutineState& state) {
   if (state.status == RoutineStatus::Dead) return;
-  if (Running* r = RunningEntry(state.slot)) {
-    r->stop = true;  // its frame goes once it suspends
+  if (IsExecuting(state.slot)) {
+    _slots[state.slot].run = RunMark::Stopping;  // its frame goes once it suspends
     return;
   }
   state.status = RoutineStatus::Dead;
   state.wait = WaitKind::None;
-  _serials[state.slot] = 0;
+  _slots[state.slot].serial = 0;
   ++_deadInLive;
   if (state.owner) --state.owner->_routineCount;
   state.owner = nullptr;
@@ -238,8 +228,7 @@ void RoutineScheduler::StopAll(RoutineOwner& owner) {
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
   const RoutineState* s = FindState(handle.id);
   if (!s) return false;
-  const Running* r = RunningEntry(s->slot);
-  return !(r && r->stop);
+  return _slots[s->slot].run != RunMark::Stopping;
 }
 
 void RoutineScheduler::Compact() {
@@ -283,19 +272,17 @@ void RoutineScheduler::ResumeUpdate() {
 
   // Entries asked for in this frame (its tail) wait for the next one, ahead of those
   // that the routines resumed now will add.
-  const size_t count = _nextFrameCount;
+  const size_t count = NextFrameCount();
   const size_t due = _nextFrameSplit;
   _nextFrameWork.swap(_nextFrame);
   if (_nextFrame.size() < _nextFrameWork.size()) _nextFrame.resize(_nextFrameWork.size());
-  _nextFrameCapacity = _nextFrame.size();
   std::copy(_nextFrameWork.begin() + static_cast<std::ptrdiff_t>(due),
             _nextFrameWork.begin() + static_cast<std::ptrdiff_t>(count), _nextFrame.begin());
-  _nextFrameCount = count - due;
+  SetNextFrameCount(count - due);
   _nextFrameSplit = 0;
-  for (size_t i = 0; i < due; ++i) {
-    const Entry& e = _nextFrameWork[i];
-    if (Current(e)) Run(e.leaf, e.slot);
-  }
+  // Nothing a routine does while it runs touches the work queue: walk it by pointer.
+  for (const Entry *e = _nextFrameWork.data(), *end = e + due; e != end; ++e)
+    if (Current(*e)) Run(e->leaf, e->slot);
 
   while (!_seconds.empty() && _seconds.front().at <= now + kTimeTolerance) {
     std::pop_heap(_seconds.begin(), _seconds.end(), Later);

@@ -40,7 +40,7 @@ class RoutineScheduler {
 
   // Frame phases, called by the World. BeginFrame comes first: next-frame waits
   // asked for from then on wait for the frame after.
-  void BeginFrame() { _nextFrameSplit = _nextFrameCount; }
+  void BeginFrame() { _nextFrameSplit = NextFrameCount(); }
   void ResumeFixedStep();
   // Next-frame waits, due seconds, conditions, then signalled routines.
   void ResumeUpdate();
@@ -53,15 +53,15 @@ class RoutineScheduler {
   // The commonest wait, kept inline: one entry onto the next frame's queue.
   void RegisterNextFrame(std::coroutine_handle<> h, uint32_t slot, uint32_t serial) {
     // Growing is out of line, so the suspending routine saves no registers for it.
-    if (_nextFrameCount == _nextFrameCapacity) [[unlikely]] {
+    if (_nextFrameEnd == _nextFrameLimit) [[unlikely]] {
       RegisterNextFrameGrowing(h, slot, serial);
       return;
     }
     // Field by field: a whole-entry copy through the stack stalls on store forwarding.
-    Entry& e = _nextFrame[_nextFrameCount++];
-    e.leaf = h;
-    e.serial = serial;
-    e.slot = slot;
+    Entry* e = _nextFrameEnd++;
+    e->leaf = h;
+    e->serial = serial;
+    e->slot = slot;
   }
   void RegisterUntil(std::coroutine_handle<> h, uint32_t slot, uint32_t serial, std::function<bool()> predicate);
   RoutineWaker RegisterSignal(std::coroutine_handle<> h, RoutineState& state);
@@ -70,8 +70,8 @@ class RoutineScheduler {
 
   // Called from inside the running routine: it threw, or its body ended.
   void Fail(RoutineState& state, std::exception_ptr error);
-  void StopCurrent() { _running[_runningCount - 1].stop = true; }
-  bool CurrentStopRequested() const { return _runningCount > 0 && _running[_runningCount - 1].stop; }
+  void StopCurrent() { _slots[_current].run = RunMark::Stopping; }
+  bool CurrentStopRequested() const { return _current != kNoSlot && _slots[_current].run == RunMark::Stopping; }
 
  private:
   struct Entry {
@@ -88,25 +88,34 @@ class RoutineScheduler {
     uint64_t mark = 0;
     double at = 0.0;
   };
-  struct Running {
-    uint32_t slot;
-    bool stop;
+  // Whether a slot's routine body is executing, and whether it was stopped meanwhile
+  // (stopped, threw or ended): its frame goes once the resume returns.
+  enum class RunMark : uint32_t { Idle, Running, Stopping };
+  // By slot, together so that the check before a resume and the mark around it share a line.
+  struct Slot {
+    uint32_t serial = 0;  // of the routine living there, 0 when none
+    RunMark run = RunMark::Idle;
   };
+  static constexpr uint32_t kNoSlot = UINT32_MAX;
   static bool Later(const Timed& a, const Timed& b) {
     return a.at != b.at ? a.at > b.at : a.entry.serial > b.entry.serial;
   }
   // The entry belongs to the routine living in its slot now.
-  bool Current(const Entry& e) const { return _serials[e.slot] == e.serial; }
+  bool Current(const Entry& e) const { return _slots[e.slot].serial == e.serial; }
+  bool IsExecuting(uint32_t slot) const { return _slots[slot].run != RunMark::Idle; }
   RoutineState& StateAt(uint32_t slot) const { return _blocks[slot / kBlock][slot % kBlock]; }
-  Running* RunningEntry(uint32_t slot);
-  const Running* RunningEntry(uint32_t slot) const;
 
+  size_t NextFrameCount() const { return static_cast<size_t>(_nextFrameEnd - _nextFrame.data()); }
+  // Points the next-frame queue's end and limit into its storage, with `count` entries in use.
+  void SetNextFrameCount(size_t count) {
+    _nextFrameEnd = _nextFrame.data() + count;
+    _nextFrameLimit = _nextFrame.data() + _nextFrame.size();
+  }
   void RegisterNextFrameGrowing(std::coroutine_handle<> h, uint32_t slot, uint32_t serial);
   RoutineState& Acquire();
   void Run(std::coroutine_handle<> leaf, uint32_t slot);
   void Kill(RoutineState& state);
   void KillSlot(uint32_t slot);
-  void GrowRunning();
   void EndPhase();
   void Compact();
   RoutineState* FindState(uint64_t id) const;
@@ -117,19 +126,18 @@ class RoutineScheduler {
   static constexpr size_t kBlock = 256;
   std::vector<std::unique_ptr<RoutineState[]>> _blocks;
   size_t _slotCount = 0;
-  std::vector<uint32_t> _serials;  // by slot: the serial of the routine living there, 0 when none
+  std::vector<Slot> _slots;
   std::vector<uint32_t> _free;
   std::vector<RoutineState*> _live;  // in start order (so sorted by id); dead ones until Compact
   size_t _deadInLive = 0;
-  std::vector<Running> _running;  // the routines whose bodies are executing, innermost last (_runningCount of them)
-  size_t _runningCount = 0;
+  uint32_t _current = kNoSlot;  // the slot whose body is executing innermost
 
   std::vector<Entry> _endOfFrame, _signalled;
   // The next-frame queue is the hot one: its storage stays at full size and the
-  // first _nextFrameCount entries are in use, so adding one is a bounds test and a write.
+  // entries up to _nextFrameEnd are in use, so adding one is a bounds test and a write.
   std::vector<Entry> _nextFrame, _nextFrameWork;
-  size_t _nextFrameCount = 0;
-  size_t _nextFrameCapacity = 0;
+  Entry* _nextFrameEnd = nullptr;
+  Entry* _nextFrameLimit = nullptr;
   size_t _nextFrameSplit = 0;  // entries before it were asked for before this frame began
   std::vector<Marked> _fixed, _until;
   std::vector<Timed> _seconds;     // a min-heap by wake time

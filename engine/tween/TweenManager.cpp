@@ -102,7 +102,8 @@ void TweenManager::SetCapacity(int32_t tweens, int32_t sequences) {
   _cores.reserve(total);
   _byHandle.reserve(total);
   _spare.reserve(total);
-  while (_cores.size() + _spare.size() < total) _spare.push_back(std::make_unique<TweenCore>());
+  // The tweens themselves are made on first use and recycled from then on: a game
+  // that sets a large capacity at start-up does not pay for it before it tweens.
   CheckCapacity();
 }
 

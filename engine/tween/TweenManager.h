@@ -53,7 +53,7 @@ class TweenManager : public WorldSystem {
   // A playing or paused tween or sequence with this id, outside a sequence.
   bool IsTweening(std::string_view id) const;
 
-  // Room for this many live tweens and sequences, made ready now. Going past it
+  // Room for this many live tweens and sequences, reserved now. Going past it
   // logs one warning and grows: a tween is never dropped.
   void SetCapacity(int32_t tweens, int32_t sequences);
   int32_t tweenCapacity() const { return _tweenCapacity; }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/DebugLog.h"
 #include "engine/core/Random.h"
@@ -45,6 +49,39 @@ TEST(LevelSequence, ZeroLevelsLeavesZerosAndJsonRoundTrips) {
   EXPECT_EQ(game::LevelSequenceData::FromJson(data.ToJson())->levelSequence, data.levelSequence);
   EXPECT_FALSE(game::LevelSequenceData::FromJson("not json"));
   EXPECT_FALSE(game::LevelSequenceData::FromJson(R"({"levelSequence":[1,"x"]})"));
+}
+
+// The reader takes the numbers off the parser without a document; it must accept
+// and refuse exactly what the document form would.
+TEST(LevelSequence, ReadingAcceptsOnlyAnObjectWithAnIntegerArray) {
+  using Levels = std::optional<std::vector<int32_t>>;
+  const std::vector<std::pair<std::string, Levels>> cases = {
+      {R"({"other":{"levelSequence":[9]},"levelSequence":[2,1],"x":[[3]]})", std::vector<int32_t>{2, 1}},
+      {R"({"levelSequence":[]})", std::vector<int32_t>{}},
+      {"{\"levelSequence\":[-3,0,10]}\n", std::vector<int32_t>{-3, 0, 10}},
+      {R"( { "levelSequence" : [ 7 , 8 ] } )", std::vector<int32_t>{7, 8}},
+      {R"({"levelSequence":[1234567890]})", std::vector<int32_t>{1234567890}},
+      {R"({"levelSequence":[1,]})", std::nullopt},
+      {R"({"levelSequence":[1,,2]})", std::nullopt},
+      {R"({"levelSequence":[01]})", std::nullopt},
+      {R"({"levelSequence":[-]})", std::nullopt},
+      {R"({"levelSequence":[1],"levelSequence":[4,5]})", std::vector<int32_t>{4, 5}},
+      {R"({"levelSequence":[1,2]} trailing)", std::nullopt},
+      {R"({"levelSequence":[1,2])", std::nullopt},
+      {R"([{"levelSequence":[1,2]}])", std::nullopt},
+      {R"({"levelSequence":{"a":[1]}})", std::nullopt},
+      {R"({"levelSequence":[1],"levelSequence":3})", std::nullopt},
+      {R"({"levelSequence":[1,[2]]})", std::nullopt},
+      {R"({"levelSequence":[1,{"a":2}]})", std::nullopt},
+      {R"({"levelSequence":[1,2.5]})", std::nullopt},
+      {R"({"levelSequence":[true]})", std::nullopt},
+      {R"({"sequence":[1,2]})", std::nullopt},
+  };
+  for (const auto& [text, expected] : cases) {
+    const auto data = game::LevelSequenceData::FromJson(text);
+    ASSERT_EQ(data.has_value(), expected.has_value()) << text;
+    if (data) EXPECT_EQ(data->levelSequence, *expected) << text;
+  }
 }
 
 }  // namespace
