@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
-#include "game/cameras/SmoothDamp.h"
+#include "engine/core/Mathf.h"
 #include "game/player/JoystickPlayerMovementController.h"
 
 namespace game {
@@ -19,7 +19,7 @@ void CameraTrackPoint::Update() {
   const engine::Vector3 t = _followed->position();
   const engine::Vector3 c = transform().position();
   // Only x is damped: y is the point's own and z is set exactly below.
-  const float x = SmoothDamp(c.x, t.x * cameraXSensitivity, _xVelocity, cameraSmoothTime, world().time().deltaTime());
+  const float x = engine::Mathf::SmoothDamp(c.x, t.x * cameraXSensitivity, _xVelocity, cameraSmoothTime, world().time().deltaTime());
   transform().SetPosition({x, c.y, t.z + _firstDistance.z + _zOffset});
 }
 
