@@ -31,17 +31,21 @@ const engine::Collider* ZoneTrigger(const game::Zone& zone) {
   return nullptr;
 }
 
+// What the autopilot saw is kept with the component's instance id: ids are never
+// reused, so a component that has gone is never taken for one made later in its place.
 template <class T>
 std::pair<uint64_t, T*> Remember(T* component) {
-  return {component ? component->sceneObject().instanceId() : 0, component};
+  return {component ? component->instanceId() : 0, component};
 }
 }  // namespace
 
 template <class T>
 T* GameView::Live(const Known<T>& known) const {
   if (!known.second) return nullptr;
-  const engine::SceneObject* o = _world.FindObjectById(known.first);
-  return o == &known.second->sceneObject() && !o->isDestroying() ? known.second : nullptr;
+  // Found through its id first: the remembered pointer may be dangling, so it is only compared.
+  engine::Component* found = _world.FindComponentById(known.first);
+  T* live = found ? dynamic_cast<T*>(found) : nullptr;
+  return live == known.second && !live->sceneObject().isDestroying() ? live : nullptr;
 }
 
 void GameView::Refresh() {

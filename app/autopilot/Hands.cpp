@@ -12,10 +12,11 @@ constexpr int32_t kFinger = 0;
 }  // namespace
 
 const engine::Camera* Hands::MainCamera() {
-  const engine::SceneObject* known = _camera ? _world.FindObjectById(_cameraObject) : nullptr;
-  if (!known || known != &_camera->sceneObject() || known->isDestroying() || !_camera->isActiveAndEnabled()) {
+  // The remembered camera is looked up by its id first: after a level change the pointer is dangling.
+  const engine::Component* known = _camera ? _world.FindComponentById(_cameraId) : nullptr;
+  if (!known || known != _camera || _camera->sceneObject().isDestroying() || !_camera->isActiveAndEnabled()) {
     _camera = engine::Camera::main(_world);
-    _cameraObject = _camera ? _camera->sceneObject().instanceId() : 0;
+    _cameraId = _camera ? _camera->instanceId() : 0;
   }
   return _camera;
 }

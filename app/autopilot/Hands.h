@@ -48,7 +48,7 @@ class Hands {
   engine::Vector2 _at;
   float _swipeSign = 1.0f;
   const engine::Camera* _camera = nullptr;
-  uint64_t _cameraObject = 0;
+  uint64_t _cameraId = 0;
 };
 
 }  // namespace app
