@@ -4,6 +4,7 @@
 #include "app/autopilot/HarvestGoal.h"
 #include "app/autopilot/InvestorGoal.h"
 #include "app/autopilot/LeaveGoal.h"
+#include "app/autopilot/MeetInvestorGoal.h"
 #include "app/autopilot/UnlockGoal.h"
 #include "app/autopilot/ServeGoal.h"
 #include "app/autopilot/TutorialGoal.h"
@@ -32,6 +33,8 @@ std::vector<std::unique_ptr<AutopilotGoal>> GameGoals(engine::World& world) {
   goals.push_back(std::make_unique<UnlockGoal>());
   // Delivering comes first: it only wants to act once the stack is full or the harvest is done.
   goals.push_back(std::make_unique<DeliverGoal>());
+  // The investor is met in a pause of the harvest, never with the stack on its way in.
+  goals.push_back(std::make_unique<MeetInvestorGoal>());
   goals.push_back(std::make_unique<HarvestGoal>());
   goals.push_back(std::make_unique<WaitGoal>());  // last: it always has something to do
   return goals;

@@ -19,10 +19,14 @@ namespace {
 
 using Type = game::UpgradeInstore::UpgradeTypes;
 
+// The first button, depth first and inactive ones too, on an object of that name;
+// names are compared before any component is looked at, as this runs every frame.
 engine::Button* ChildButton(engine::SceneObject* panel, std::string_view name) {
   if (!panel) return nullptr;
-  for (engine::Button* button : panel->GetComponentsInChildren<engine::Button>(true))
-    if (button->sceneObject().name == name) return button;
+  if (panel->name == name)
+    if (engine::Button* button = panel->GetComponent<engine::Button>()) return button;
+  for (engine::Transform* child : panel->transform().children())
+    if (engine::Button* button = ChildButton(&child->sceneObject(), name)) return button;
   return nullptr;
 }
 

@@ -117,14 +117,14 @@ Component* World::FindComponentById(uint64_t instanceId) const {
 
 SceneObject* World::Find(std::string_view name) const {
   for (const auto& o : _objects)
-    if (Findable(*o, false) && o->name == name) return o.get();
+    if (o->name == name && Findable(*o, false)) return o.get();  // the name first: it rules out nearly all
   return nullptr;
 }
 
 std::vector<SceneObject*> World::FindObjectsWithTag(std::string_view tag) const {
   std::vector<SceneObject*> out;
   for (const auto& o : _objects)
-    if (Findable(*o, false) && o->tag == tag) out.push_back(o.get());
+    if (o->tag == tag && Findable(*o, false)) out.push_back(o.get());
   return out;
 }
 

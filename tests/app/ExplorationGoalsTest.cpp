@@ -7,6 +7,7 @@
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/HarvestGoal.h"
 #include "app/autopilot/InvestorGoal.h"
+#include "app/autopilot/MeetInvestorGoal.h"
 #include "app/autopilot/UnlockGoal.h"
 #include "game/orchard/ExplorationManager.h"
 #include "game/player/PlayerMovementCoordinator.h"
@@ -43,7 +44,7 @@ TEST_F(ExplorationGoalsTest, WithCoinsInHandTheAutopilotOpensTheIslandAndCrosses
   EXPECT_GT(open, exploration->neededTreeZoneForBridge[0]) << "zones beyond the first bridge were reached too";
 }
 
-TEST_F(ExplorationGoalsTest, AnOfferWithNoVideoToWatchIsDeclinedThroughItsButton) {
+TEST_F(ExplorationGoalsTest, TheAutopilotWalksIntoTheInvestorAndDeclinesAnOfferWithNoVideoThroughItsButton) {
   adjust = [](engine::World& w) { w.FindObjectOfType<game::InvestorComingScript>()->coolDown = 1; };
   Boot();
   world->FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();
@@ -51,17 +52,17 @@ TEST_F(ExplorationGoalsTest, AnOfferWithNoVideoToWatchIsDeclinedThroughItsButton
   auto* investor = world->FindObjectOfType<game::InvestorComingScript>();
   ASSERT_TRUE(investor->investorPresent);
   auto* player = world->FindObjectOfType<game::JoystickPlayerMovementController>();
-  investor->OnTriggerEnter(*player->sceneObject().GetComponentInChildren<engine::Collider>());
-  Step();
-  const auto* popUp = world->FindObjectOfType<game::InvestorPopUpScript>();
-  ASSERT_NE(popUp, nullptr);
   std::vector<std::unique_ptr<app::AutopilotGoal>> goals;
   goals.push_back(std::make_unique<app::InvestorGoal>());
+  goals.push_back(std::make_unique<app::MeetInvestorGoal>());
   app::Autopilot pilot(*world, std::move(goals));
-  for (int frame = 0; frame < 64 * 20 && world->FindObjectOfType<game::InvestorPopUpScript>(); ++frame) {
+  for (int frame = 0; frame < 64 * 40 && investor->investorPresent; ++frame) {
     pilot.BeforeFrame();
     Step();
   }
+  pilot.AfterLastFrame();
+  EXPECT_EQ(investor->visits(), 1) << "met by walking into it";
+  EXPECT_EQ(pilot.counters().Get("investorVisits"), 1.0);
   EXPECT_EQ(world->FindObjectOfType<game::InvestorPopUpScript>(), nullptr) << "the offer was answered";
   EXPECT_FALSE(investor->investorPresent);
   EXPECT_FALSE(player->isPlayerAtInvestor) << "the player walks on";

@@ -108,6 +108,7 @@ TEST_F(LeaveGoalTest, FromAFreshSaveTheAutopilotPlaysTheFirstLevelThroughToTheSe
   const nlohmann::json report = nlohmann::json::parse(engine::FileSystem::ReadAllText(o.reportFile).value_or("{}"));
   ASSERT_EQ(report["levelsCompleted"].get<int>(), 1) << report.dump();
   EXPECT_EQ(report["zonesOpened"].get<int>(), 16);
+  EXPECT_GT(report["investorVisits"].get<int>(), 0) << "the investor is met between harvests";
   EXPECT_EQ(report["purchases"]["furniture"].get<int>(), game::kFurnitureTypeCount);
 
   const game::SaveTextReading reading =
