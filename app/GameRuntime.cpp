@@ -1,5 +1,7 @@
 #include "app/GameRuntime.h"
 
+#include <cstdio>
+
 #include "app/DataPaths.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/FolderLock.h"
@@ -78,6 +80,21 @@ std::unique_ptr<GameRuntime> GameRuntime::Boot(const Options& options, std::stri
   world.scenes().SetBuildList(runtime->_content->BuildList());
   world.scenes().LoadSceneAsync(0);
   return runtime;
+}
+
+std::unique_ptr<GameRuntime> GameRuntime::BootOrReport(const Options& options) {
+  std::string error;
+  std::unique_ptr<GameRuntime> runtime = Boot(options, error);
+  if (!runtime) std::fprintf(stderr, "juicestand: %s\n", error.c_str());
+  return runtime;
+}
+
+int GameRuntime::QuitAndReportSaves() {
+  Quit();
+  const std::optional<std::string> failure = saveFailure();
+  if (!failure) return 0;
+  std::fprintf(stderr, "juicestand: progress was not saved: %s\n", failure->c_str());
+  return 1;
 }
 
 std::optional<std::string> GameRuntime::saveFailure() {

@@ -32,8 +32,13 @@ class GameRuntime {
   void RunFrameHook() {
     if (_frameHook) _frameHook();
   }
+  // Boot for a headless command: on failure the reason goes to standard error.
+  static std::unique_ptr<GameRuntime> BootOrReport(const Options& options);
   // Tells the components the application is quitting.
   void Quit();
+  // Quit, then the exit status of a headless command: 1, with the cause on standard
+  // error, when progress was not kept at some point of the run.
+  int QuitAndReportSaves();
   // Why progress was not kept at some point of this run; nothing when every save succeeded.
   std::optional<std::string> saveFailure();
 

@@ -9,12 +9,8 @@
 namespace app {
 
 int RunHeadless(const Options& options) {
-  std::string error;
-  std::unique_ptr<GameRuntime> runtime = GameRuntime::Boot(options, error);
-  if (!runtime) {
-    std::fprintf(stderr, "juicestand: %s\n", error.c_str());
-    return 1;
-  }
+  std::unique_ptr<GameRuntime> runtime = GameRuntime::BootOrReport(options);
+  if (!runtime) return 1;
   engine::World& world = runtime->world();
   const float dt = static_cast<float>(options.dt);
   const int64_t frames = options.frames ? *options.frames : FramesForSeconds(*options.seconds, options.dt);
@@ -23,11 +19,7 @@ int RunHeadless(const Options& options) {
     if (pilot) pilot->BeforeFrame();
     world.Frame(dt);
   }
-  runtime->Quit();
-  if (const auto failure = runtime->saveFailure()) {
-    std::fprintf(stderr, "juicestand: progress was not saved: %s\n", failure->c_str());
-    return 1;
-  }
+  if (runtime->QuitAndReportSaves() != 0) return 1;
 
   if (!options.quiet)
     std::printf("ran %lld frames, %.3f game seconds, scene %s, data in %s\n", static_cast<long long>(frames),

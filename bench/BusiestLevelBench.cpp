@@ -20,6 +20,7 @@
 #include "app/autopilot/AutoplayCommand.h"
 #include "engine/core/FileSystem.h"
 #include "game/core/SaveData.h"
+#include "support/EverythingDoneSave.h"
 
 namespace {
 
@@ -35,22 +36,6 @@ std::string MemoryFolder(const char* what) {
   return dir.string();
 }
 
-game::SaveData BusiestSave() {
-  game::SaveData save;
-  save.tutorialStage = game::kTutorialStageOfANewLevel;  // past the guide
-  save.lemonadeLevel = 4;
-  save.strawberryLevel = 4;
-  save.orangeLevel = 4;
-  save.customerSlotsCount = 6;
-  save.workerCount = 4;
-  save.playerLevel = 5;
-  save.stackLimitLevel = 5;
-  save.zonesOpened.fill(true);
-  for (int32_t piece = 0; piece < game::kFurnitureTypeCount; ++piece)
-    save.furniturePurchased.push_back(static_cast<game::FurnitureType>(piece));
-  return save;
-}
-
 std::unique_ptr<app::GameRuntime> Boot(const std::string& data, benchmark::State& state) {
   app::Options options;
   options.dataDir = data;
@@ -64,7 +49,7 @@ std::unique_ptr<app::GameRuntime> Boot(const std::string& data, benchmark::State
 
 void BM_BusiestLevelFrame(benchmark::State& state) {
   const std::string data = MemoryFolder("busiest");
-  engine::FileSystem::WriteAllText(data + "/Saves//app_data.dat", BusiestSave().ToJson());
+  engine::FileSystem::WriteAllText(data + "/Saves//app_data.dat", testing_support::EverythingDoneSave().ToJson());
   auto runtime = Boot(data, state);
   if (!runtime) return;
   engine::World& world = runtime->world();

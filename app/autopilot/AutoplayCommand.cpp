@@ -28,12 +28,8 @@ void PrintProgress(const engine::World& world, const Autopilot& pilot) {
 }  // namespace
 
 int RunAutoplay(const Options& options) {
-  std::string error;
-  std::unique_ptr<GameRuntime> runtime = GameRuntime::Boot(options, error);
-  if (!runtime) {
-    std::fprintf(stderr, "juicestand: %s\n", error.c_str());
-    return 1;
-  }
+  std::unique_ptr<GameRuntime> runtime = GameRuntime::BootOrReport(options);
+  if (!runtime) return 1;
   engine::World& world = runtime->world();
   Autopilot pilot(world);
   const float dt = static_cast<float>(options.dt);
@@ -69,11 +65,7 @@ int RunAutoplay(const Options& options) {
     }
   }
   pilot.AfterLastFrame();
-  runtime->Quit();
-  if (const auto failure = runtime->saveFailure()) {
-    std::fprintf(stderr, "juicestand: progress was not saved: %s\n", failure->c_str());
-    return 1;
-  }
+  if (runtime->QuitAndReportSaves() != 0) return 1;
   const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
   AutoplayReport report;

@@ -11,25 +11,17 @@
 #include "app/autopilot/AutoplayCommand.h"
 #include "engine/core/FileSystem.h"
 #include "game/core/SaveData.h"
+#include "support/EverythingDoneSave.h"
 #include "support/GameFixture.h"
 
 namespace {
 
 class LeaveGoalTest : public testing_support::GameFixture {};
 
-// A first level with everything bought and opened: the dock is open from the start.
+// Everything bought and opened, and coins that a new level must not keep.
 game::SaveData EverythingDone() {
-  game::SaveData save;
+  game::SaveData save = testing_support::EverythingDoneSave();
   save.coin = 123;
-  save.tutorialStage = game::kTutorialStageOfANewLevel;
-  save.lemonadeLevel = save.strawberryLevel = save.orangeLevel = 4;
-  save.customerSlotsCount = 6;
-  save.workerCount = 4;
-  save.playerLevel = 5;
-  save.stackLimitLevel = 5;
-  save.zonesOpened.fill(true);
-  for (int32_t piece = 0; piece < game::kFurnitureTypeCount; ++piece)
-    save.furniturePurchased.push_back(static_cast<game::FurnitureType>(piece));
   return save;
 }
 
