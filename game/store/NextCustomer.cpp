@@ -22,7 +22,7 @@ engine::Routine NextCustomer::ArrivalRoutine() {
   for (CustomerSlot* slot : _customerSlots)
     if (slot->isEmpty) ++free;
   for (int i = 0; i < free; ++i) {
-    SendCustomer();
+    if (!SendCustomer()) ++_owedCustomers;
     co_await engine::Wait(0.5);
   }
 }
@@ -31,21 +31,27 @@ void NextCustomer::NextCostumer() {
   RefreshSlots();
   for (CustomerSlot* slot : _customerSlots) {
     if (!slot->isEmpty) continue;
-    SendCustomer();
+    if (!SendCustomer()) ++_owedCustomers;
     return;
   }
 }
 
-void NextCustomer::SendCustomer() {
-  if (!customerPooler) return;
+void NextCustomer::Update() {
+  // Checked every frame, but only while a customer is owed: the pool is searched then.
+  while (_owedCustomers > 0 && SendCustomer()) --_owedCustomers;
+}
+
+bool NextCustomer::SendCustomer() {
+  if (!customerPooler) return true;  // nobody to send, ever: nothing to keep
   CustomerMovement* next = customerPooler->GetObject();
-  if (!next) return;  // everyone is out; the free slot waits for the next call
+  if (!next) return false;  // everyone is out; sent once one is back
   customer = next;
   next->sceneObject().SetActive(true);
   if (!_customerManager) _customerManager = world().FindObjectOfType<CustomerManager>();
   const int32_t percentage = _customerManager ? _customerManager->GetTipPercentage() : 0;
   const int32_t value = _customerManager ? _customerManager->GetTipValue() : 0;
   next->ActivateCustomer(percentage, value);
+  return true;
 }
 
 }  // namespace game

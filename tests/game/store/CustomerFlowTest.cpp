@@ -104,6 +104,24 @@ TEST_F(CustomerFlowTest, LeavingWaitsTheWalkPlusATenthAndThenParksTheCustomer) {
   EXPECT_TRUE(customer->animators.front()->GetBool("isWalking")) << "comes back walking next time";
 }
 
+TEST_F(CustomerFlowTest, ASlotFreedWhileThePoolIsOutGetsACustomerOnceOneIsBack) {
+  Build(2, 2, 2);
+  store->next->InitilizeCustomerSlots();
+  StepUntilSeated(0);
+  StepUntilSeated(1);
+  game::CustomerMovement* leaving = store->SeatedAt(0);
+  ASSERT_NE(leaving, nullptr);
+  leaving->percentageOfGivingTips = 0;
+  leaving->GoBackAndDie(10);
+  store->slots[0]->EmptySlot();
+  EXPECT_EQ(store->ActiveCustomers().size(), 2u) << "both customers are out: nobody to send yet";
+  EXPECT_EQ(store->next->owedCustomers(), 1);
+  StepSeconds(10.0);
+  EXPECT_EQ(store->next->owedCustomers(), 0);
+  EXPECT_NE(store->SeatedAt(0), nullptr) << "the customer back in the pool was sent to the free seat";
+  EXPECT_EQ(store->ActiveCustomers().size(), 2u) << "one customer for one free seat";
+}
+
 TEST_F(CustomerFlowTest, UnlockingASlotPoofsAndSendsOneCustomerWhoTakesIt) {
   Build(4, 3);
   store->next->InitilizeCustomerSlots();
