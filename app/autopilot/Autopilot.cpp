@@ -1,5 +1,8 @@
 #include "app/autopilot/Autopilot.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "app/autopilot/DeliverGoal.h"
 #include "app/autopilot/HarvestGoal.h"
 #include "app/autopilot/InvestorGoal.h"
@@ -44,7 +47,14 @@ std::vector<std::unique_ptr<AutopilotGoal>> GameGoals(engine::World& world) {
 Autopilot::Autopilot(engine::World& world) : Autopilot(world, GameGoals(world)) {}
 
 Autopilot::Autopilot(engine::World& world, std::vector<std::unique_ptr<AutopilotGoal>> goals)
-    : _world(world), _view(world), _hands(world), _goals(std::move(goals)), _tally(world), _purchases(world), _store(world) {
+    : _world(world),
+      _view(world),
+      _hands(world),
+      _goals(std::move(goals)),
+      _tally(world),
+      _purchases(world),
+      _store(world),
+      _watch(_goals.size()) {
   // Every report names the counters of this goals, even at zero.
   _counters.Set("fruitHarvested", 0);
   _counters.Set("fruitCarriedMax", 0);
@@ -52,17 +62,25 @@ Autopilot::Autopilot(engine::World& world, std::vector<std::unique_ptr<Autopilot
   for (const char* name : {"zonesOpened", "investorVisits"}) _counters.Set(name, 0);
   for (const char* name : {"cupsServed", "customersServed", "tipsCollected"}) _counters.Set(name, 0);
   PurchaseTally::Name(_counters);
+  _counters.Set("goalsGivenUp", 0);
 }
 
 void Autopilot::BeforeFrame() {
   _view.Refresh();
   Observe();
+  const double now = _view.now();
   _acting = nullptr;
-  for (const auto& goal : _goals) {
-    if (goal->IsWanted(_view)) {
-      _acting = goal.get();
+  std::optional<size_t> acting;
+  for (size_t i = 0; i < _goals.size(); ++i) {
+    if (_watch.Allowed(i, now) && _goals[i]->IsWanted(_view)) {
+      acting = i;
+      _acting = _goals[i].get();
       break;
     }
+  }
+  if (const std::optional<size_t> stalled = _watch.Watch(acting, Progress(), now)) {
+    _counters.Add("goalsGivenUp");
+    if (!_goals[*stalled]->GiveUp(_view)) _watch.Bench(*stalled, now);
   }
   if (_acting)
     _acting->Act(_view, _hands, _counters);
@@ -83,14 +101,23 @@ void Autopilot::Observe() {
   _storeTally.Observe(_store, _counters);
   const game::FruitCollectionController* stack = _view.stack();
   if (!stack) return;
-  std::unordered_set<const void*> now;
+  std::vector<uint64_t> now;
   for (const game::Fruit* fruit : stack->collectedFruits()) {
     if (!fruit->isCollected) continue;
-    now.insert(fruit);
-    if (!_carried.count(fruit)) _counters.Add("fruitHarvested");
+    now.push_back(fruit->instanceId());
+    if (std::find(_carried.begin(), _carried.end(), fruit->instanceId()) == _carried.end())
+      _counters.Add("fruitHarvested");
   }
   _carried = std::move(now);
   _counters.Max("fruitCarriedMax", static_cast<double>(_carried.size()));
+}
+
+double Autopilot::Progress() const {
+  double sum = 0.0;
+  for (const char* name : {"fruitHarvested", "fruitDropped", "fruitSold", "juiceMade", "coinsEarned", "coinsSpent",
+                           "zonesOpened", "cupsServed", "tipsCollected", "investorVisits"})
+    sum += _counters.Get(name);
+  return sum + static_cast<double>(level());
 }
 
 std::string Autopilot::activity() const { return _acting ? _acting->activity() : "idle"; }

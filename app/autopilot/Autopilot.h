@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "app/autopilot/AutopilotCounters.h"
@@ -13,6 +12,7 @@
 #include "app/autopilot/DeliveryTally.h"
 #include "app/autopilot/ExplorationTally.h"
 #include "app/autopilot/GameView.h"
+#include "app/autopilot/GoalWatch.h"
 #include "app/autopilot/Hands.h"
 #include "app/autopilot/PurchaseTally.h"
 #include "app/autopilot/StoreSight.h"
@@ -44,6 +44,8 @@ class Autopilot {
 
  private:
   void Observe();
+  // Grows whenever the game moves on: the sum of the counters of what was made of it.
+  double Progress() const;
 
   engine::World& _world;
   GameView _view;
@@ -56,7 +58,8 @@ class Autopilot {
   PurchaseTally _purchases;
   StoreSight _store;
   StoreTally _storeTally;
-  std::unordered_set<const void*> _carried;  // fruit on the stack at the last look
+  GoalWatch _watch;
+  std::vector<uint64_t> _carried;  // ids of the fruit on the stack at the last look
 };
 
 }  // namespace app

@@ -36,6 +36,7 @@ int RunAutoplay(const Options& options) {
   const double minutes = options.minutes.value_or(
       options.levels ? kMinutesPerLevelCap * static_cast<double>(*options.levels) : kDefaultAutoplayMinutes);
   const auto frames = static_cast<int64_t>(std::ceil(minutes * 60.0 / options.dt - 1e-9));
+  const double levelCapSeconds = kMinutesPerLevelCap * 60.0;
 
   const auto started = std::chrono::steady_clock::now();
   int32_t firstLevel = 0;
@@ -43,23 +44,29 @@ int RunAutoplay(const Options& options) {
   std::vector<double> perLevel;
   double levelStarted = 0.0;
   double nextProgress = kProgressEverySeconds;
+  bool levelCapReached = false;
   int64_t frame = 0;
   for (; frame < frames; ++frame) {
     pilot.BeforeFrame();
     world.Frame(dt);
     const int32_t level = pilot.level();
     if (firstLevel == 0) firstLevel = level;
+    const double now = world.time().timeAsDouble();
     if (level > 0 && firstLevel > 0 && level - firstLevel > levelsCompleted) {
       levelsCompleted = level - firstLevel;
-      const double now = world.time().timeAsDouble();
       perLevel.push_back(now - levelStarted);
       levelStarted = now;
     }
-    if (!options.quiet && world.time().timeAsDouble() >= nextProgress) {
+    if (!options.quiet && now >= nextProgress) {
       PrintProgress(world, pilot);
       nextProgress += kProgressEverySeconds;
     }
     if (options.levels && levelsCompleted >= *options.levels) {
+      ++frame;
+      break;
+    }
+    if (options.levels && now - levelStarted >= levelCapSeconds - 1e-9) {
+      levelCapReached = true;
       ++frame;
       break;
     }
@@ -85,6 +92,15 @@ int RunAutoplay(const Options& options) {
   if (!options.reportFile.empty() && engine::FileSystem::WriteAllText(options.reportFile, report.ToJson() + "\n") !=
                                          engine::FileSystem::WriteResult::Written) {
     std::fprintf(stderr, "juicestand: cannot write the report %s\n", options.reportFile.c_str());
+    return 1;
+  }
+  if (options.levels && levelsCompleted < *options.levels) {
+    if (levelCapReached)
+      std::fprintf(stderr, "juicestand: level %d did not finish within %.0f game minutes\n", pilot.level(),
+                   kMinutesPerLevelCap);
+    else
+      std::fprintf(stderr, "juicestand: level %d did not finish within the run's %g game minutes\n", pilot.level(),
+                   minutes);
     return 1;
   }
   return 0;

@@ -151,7 +151,7 @@ float GameView::BasketDetour(int32_t fruitKind) const {
   return room > 0 ? kFullBasket * static_cast<float>(held) / static_cast<float>(room) : kNoBasket;
 }
 
-game::Fruit* GameView::NearestLooseFruit(engine::Vector3 from, const std::vector<const game::Fruit*>& skipped) const {
+game::Fruit* GameView::NearestLooseFruit(engine::Vector3 from, const std::vector<uint64_t>& skipped) const {
   game::Fruit* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
   for (const auto& known : _fruit) {
@@ -159,7 +159,7 @@ game::Fruit* GameView::NearestLooseFruit(engine::Vector3 from, const std::vector
     if (!fruit || !fruit->isCollectible || fruit->isCollected || !fruit->sceneObject().activeInHierarchy()) continue;
     const engine::Vector3 at = fruit->transform().position();
     if (at.y > kOnTheGround) continue;
-    if (std::find(skipped.begin(), skipped.end(), fruit) != skipped.end()) continue;
+    if (std::find(skipped.begin(), skipped.end(), fruit->instanceId()) != skipped.end()) continue;
     const float d = FlatDistance(from, at);
     if (d < bestDistance) {
       bestDistance = d;

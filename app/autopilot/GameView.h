@@ -56,8 +56,8 @@ class GameView {
   // The ripe tree nearest once the walk is weighed by how full its kind's basket is.
   game::TreeZone* NearestRipeTree(engine::Vector3 from) const;
   float BasketDetour(int32_t fruitKind) const;
-  // Collectible fruit on the ground nearest to `from`, leaving out those skipped.
-  game::Fruit* NearestLooseFruit(engine::Vector3 from, const std::vector<const game::Fruit*>& skipped) const;
+  // Collectible fruit on the ground nearest to `from`, leaving out those skipped (by component id).
+  game::Fruit* NearestLooseFruit(engine::Vector3 from, const std::vector<uint64_t>& skipped) const;
 
   // The point to walk to next on the way from `from` to `to` over the islands' open
   // crossings (`to` itself on the same ground); nothing when no open way leads there.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/autopilot/GameView.h"
+#include "app/autopilot/GoalWatch.h"
 #include "app/autopilot/Hands.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
@@ -41,6 +42,7 @@ bool ServeGoal::WantsToGoBackIn(const GameView& view) const {
   const game::FruitCollectionController* stack = view.stack();
   const game::JoystickPlayerMovementController* outdoor = view.player();
   if (!stack || !outdoor || !outdoor->isActiveAndEnabled() || view.ShakingTree()) return false;
+  if (view.now() < _stayOutUntil) return false;
   if (stack->GetCollectedFruitsAmount() > 0) return false;  // deliver first
   const int32_t cups = _sight.committedJuice();
   if (_sight.JuiceNobodyWants()) return false;  // the waiting orders want another beverage
@@ -57,8 +59,14 @@ bool ServeGoal::IsWanted(const GameView& view) const {
   return InsideTheBuilding() || WantsToGoBackIn(view);
 }
 
+bool ServeGoal::GiveUp(const GameView& view) {
+  _leaveNow = true;
+  _stayOutUntil = view.now() + GoalWatch::kBenchSeconds;
+  return true;
+}
+
 bool ServeGoal::ReadyToLeave() const {
-  if (_sight.committedJuice() > 0 && !_sight.JuiceNobodyWants()) return false;
+  if (!_leaveNow && _sight.committedJuice() > 0 && !_sight.JuiceNobodyWants()) return false;
   const game::IndoorPlayerMovementController* self = _sight.player()->indoorPlayerMovementController;
   // Never with a cup on its way: leaving would lose it.
   return !self || self->workerState() == States::Idle || self->workerState() == States::TakingOrder;
@@ -108,6 +116,7 @@ void ServeGoal::Act(const GameView& view, Hands& hands, AutopilotCounters&) {
     ActInside(hands);
     return;
   }
+  _leaveNow = false;  // out of the store's control
   const game::JoystickPlayerMovementController* outdoor = view.player();
   if (!outdoor || !outdoor->isActiveAndEnabled()) {  // the camera is still blending out
     _activity = "waiting for the door";

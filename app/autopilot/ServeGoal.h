@@ -22,6 +22,9 @@ class ServeGoal : public AutopilotGoal {
   bool IsWanted(const GameView& view) const override;
   void Act(const GameView& view, Hands& hands, AutopilotCounters& counters) override;
   std::string activity() const override { return "serve: " + _activity; }
+  // Serving stalled (nothing the waiting orders want can be made inside): go out for
+  // fruit now, and stay out a while before judging the tanks again.
+  bool GiveUp(const GameView& view) override;
 
  private:
   // Out of the store's building (the outdoor controller is on, the character still inside it).
@@ -34,6 +37,8 @@ class ServeGoal : public AutopilotGoal {
   mutable StoreSight _sight;
   StoreTally _tally;
   std::string _activity = "waiting";
+  bool _leaveNow = false;      // given up: out at the next chance
+  double _stayOutUntil = -1.0;  // game time before which it does not go back in
 };
 
 }  // namespace app

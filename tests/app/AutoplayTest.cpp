@@ -67,6 +67,23 @@ TEST(Autoplay, FromAFreshSaveItServesCustomersAndTheirPaymentsGrowTheSavedBalanc
   EXPECT_EQ(saved.data.coin, count("coins"));
 }
 
+TEST(Autoplay, ARunThatStopsShortOfTheLevelsAskedForFailsNamingTheLevelAndStillReports) {
+  testing_support::TempFolder folder;
+  app::Options o = testing_support::ShippedGameOptions(folder.path + "/data");
+  o.command = app::Command::Autoplay;
+  o.levels = 2;
+  o.minutes = 1.0;
+  o.reportFile = folder.path + "/report.json";
+  testing::internal::CaptureStderr();
+  const int status = app::RunAutoplay(o);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(said.find("level 1 did not finish within the run's 1 game minutes"), std::string::npos) << said;
+  const auto report = engine::FileSystem::ReadAllText(o.reportFile);
+  ASSERT_TRUE(report);
+  EXPECT_EQ(nlohmann::json::parse(*report)["levelsCompleted"].get<int>(), 0);
+}
+
 TEST(Autoplay, TheSameSeedGivesTheSameReportAndSave) {
   testing_support::TempFolder first;
   testing_support::TempFolder second;
