@@ -1,8 +1,13 @@
 #pragma once
 // The trigger at the store's door: walking into it from outside takes the player in.
-// A crossing from the store's side is a walk out; the one that takes the player in
-// also arms the zone to ignore the next, which is the player walking back out.
+// Only the player's body counts, never its wider pick-up reach, and a crossing that
+// comes from the store's side is a walk out; the one that takes the player in also
+// arms the zone to ignore the next, which is the player walking back out.
 #include "engine/core/Component.h"
+
+namespace engine {
+class Collider;
+}  // namespace engine
 
 namespace game {
 
@@ -17,8 +22,11 @@ class EntryZone : public engine::Component {
   bool inside() const { return _inside; }
 
  private:
+  bool CameFromTheStoreSide(const engine::Collider& body) const;
+
   bool _inside = false;
   TutorialManager* _tutorialManager = nullptr;
+  engine::Collider* _zone = nullptr;
 };
 
 }  // namespace game

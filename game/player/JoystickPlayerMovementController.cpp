@@ -18,6 +18,15 @@ namespace game {
 
 namespace {
 constexpr float kStillSquared = 1e-10f;
+
+// The island's bounds hold the point the character turns towards at an edge, so it
+// faces along the edge while it pushes out. A character already past an edge is held
+// where it stands rather than pulled back, so it never turns to face away from where
+// it walks.
+float ClampToEdge(float aim, float at, float low, float high) {
+  high = std::max(low, high);
+  return std::clamp(aim, std::min(low, at), std::max(high, at));
+}
 }  // namespace
 
 void JoystickPlayerMovementController::Awake() {
@@ -70,8 +79,8 @@ void JoystickPlayerMovementController::FixedUpdate() {
   const engine::Vector3 p = body->position();
   engine::Vector3 aim{p.x + v.x * t, p.y, p.z + v.z * t};
   if (gameSettings) {
-    aim.x = std::clamp(aim.x, gameSettings->minPlayerX, std::max(gameSettings->minPlayerX, gameSettings->maxPlayerX));
-    aim.z = std::clamp(aim.z, gameSettings->minPlayerZ, std::max(gameSettings->minPlayerZ, gameSettings->maxPlayerZ));
+    aim.x = ClampToEdge(aim.x, p.x, gameSettings->minPlayerX, gameSettings->maxPlayerX);
+    aim.z = ClampToEdge(aim.z, p.z, gameSettings->minPlayerZ, gameSettings->maxPlayerZ);
   }
   // Pushing straight out of a corner leaves nothing to face: keep the heading.
   const engine::Vector3 towards = aim - p;

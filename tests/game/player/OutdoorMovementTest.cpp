@@ -92,6 +92,33 @@ TEST_F(OutdoorMovementTest, AtTheBoundsThePushOutwardsKeepsItsVelocityWhileTheCh
   EXPECT_NEAR(facing.z, 1.0f, 1e-3f);
 }
 
+// The bounds only ever hold the turn target back at an edge: a character already past
+// one (on an island the bounds leave out) faces where it walks, never back at them.
+TEST_F(OutdoorMovementTest, PastTheBoundsTheCharacterStillFacesWhereItWalks) {
+  struct Case {
+    Vector3 from;
+    Vector2 stick;
+    Vector3 facing;
+  };
+  const Case cases[] = {
+      {{14.0f, 0.0f, 0.0f}, {0.0f, -1.0f}, {0.0f, 0.0f, 1.0f}},   // along the edge, past maxX
+      {{14.0f, 0.0f, 0.0f}, {1.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}},   // back in
+      {{0.0f, 0.0f, -14.0f}, {-1.0f, 0.0f}, {1.0f, 0.0f, 0.0f}},  // along the edge, past minZ
+      {{0.0f, 0.0f, -14.0f}, {0.0f, 1.0f}, {0.0f, 0.0f, -1.0f}},  // further out: faces on out
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from " << c.from.x << ", " << c.from.z);
+    body->SetPosition(c.from);
+    body->SetRotation(Quaternion::LookRotation(c.facing));
+    Step();
+    joystick.SetKeyboardAxes(c.stick);
+    Step(30);
+    const Vector3 facing = body->rotation() * Vector3::forward();
+    EXPECT_NEAR(Vector3::Dot(facing, c.facing), 1.0f, 1e-3f) << facing.x << ", " << facing.z;
+    joystick.SetKeyboardAxes({0.0f, 0.0f});
+  }
+}
+
 TEST_F(OutdoorMovementTest, TurnsAtMostItsRateEachStep) {
   body->SetRotation(Quaternion::LookRotation({0.0f, 0.0f, 1.0f}));
   joystick.SetKeyboardAxes({-1.0f, 0.0f});  // world +x: a quarter turn away
