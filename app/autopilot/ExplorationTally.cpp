@@ -32,8 +32,8 @@ void ExplorationTally::Observe(const GameView& view, AutopilotCounters& counters
   // The scene's investor, once found, is read in every frame through its id, so a visit
   // counts in the frame it happens; it is searched for only now and then.
   const engine::World& world = view.world();
-  const auto* investor = _investor ? dynamic_cast<const game::InvestorComingScript*>(world.FindComponentById(_investor))
-                                   : nullptr;
+  const auto* investor =
+      _investor ? dynamic_cast<const game::InvestorComingScript*>(world.FindComponentById(_investor)) : nullptr;
   if (!investor) {
     const double now = view.now();
     if (_investorLookAt >= 0.0 && now - _investorLookAt < kInvestorLookSeconds && now >= _investorLookAt) return;

@@ -23,11 +23,11 @@ class InvestorGoal : public AutopilotGoal {
 
  private:
   std::string _activity = "waiting";
-  bool _looked = false;     // an offer was open at a look before, in _lastFrame
+  bool _looked = false;  // an offer was open at a look before, in _lastFrame
   uint64_t _lastFrame = 0;
   double _offeredAt = 0.0;
-  bool _take = false;       // the answer the finger is on its way to give
-  bool _accepted = false;   // "Take it" was pressed: the video plays and pays
+  bool _take = false;      // the answer the finger is on its way to give
+  bool _accepted = false;  // "Take it" was pressed: the video plays and pays
 };
 
 }  // namespace app

@@ -86,6 +86,7 @@ TEST_F(ExplorationGoalsTest, WithAVideoAvailableTheAutopilotTakesTheOfferThrough
   ASSERT_TRUE(investor->investorPresent);
   ASSERT_TRUE(world->system<engine::Services>().ads().IsRewardedVideoAvailable());
   investor->coolDown = 600;  // one visit in this test
+
   int taps = 0;  // clicks that reached the button through the pointer
   for (engine::Button* button : investor->investorPopUp->GetComponentsInChildren<engine::Button>(true))
     if (button->sceneObject().name == "SureButton") button->onClick.AddListener([&taps] { ++taps; });
