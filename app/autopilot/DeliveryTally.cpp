@@ -12,9 +12,9 @@
 namespace app {
 
 DeliveryTally::DeliveryTally(engine::World& world)
-    : _coins(world.system<game::EventManager>().CoinCollected.Subscribe(
+    : _coins(world.system<game::EventManager>().CoinCollected.SubscribeScoped(
           [this](int32_t amount) { _coinsEarned += amount; })),
-      _spent(world.system<game::EventManager>().UpgradePurchased.Subscribe(
+      _spent(world.system<game::EventManager>().UpgradePurchased.SubscribeScoped(
           [this](int32_t cost) { _coinsSpent += cost; })) {}
 
 void DeliveryTally::Gather(const engine::World& world) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/core/GameEvent.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 class World;
@@ -24,8 +24,10 @@ class GameView;
 
 class DeliveryTally {
  public:
-  // Listens to the coin events of the game, which outlive the scenes.
+  // Listens to the coin events of the game, which outlive the scenes, until it goes.
   explicit DeliveryTally(engine::World& world);
+  DeliveryTally(const DeliveryTally&) = delete;  // the handlers hold on to this one
+  DeliveryTally& operator=(const DeliveryTally&) = delete;
 
   // Once per frame: brings the counters up to date.
   void Observe(const GameView& view, AutopilotCounters& counters);
@@ -44,9 +46,9 @@ class DeliveryTally {
   Totals _banked;  // of the level scenes already left
   Totals _scene;   // of the one being played
   int64_t _coinsEarned = 0;
-  game::EventSubscription _coins;
+  engine::ScopedSubscription<int32_t> _coins;
   int64_t _coinsSpent = 0;  // on zones and upgrades
-  game::EventSubscription _spent;
+  engine::ScopedSubscription<int32_t> _spent;
   std::vector<const game::FruitStorage*> _baskets;
   std::vector<const game::SellZone*> _sellZones;
   std::vector<const game::TankManagement*> _tanks;

@@ -29,11 +29,18 @@ void ExplorationTally::Observe(const GameView& view, AutopilotCounters& counters
   if (count > _zonesOpen) counters.Add("zonesOpened", count - _zonesOpen);
   _zonesOpen = count;
 
-  const double now = view.now();
-  if (_investorLookAt >= 0.0 && now - _investorLookAt < kInvestorLookSeconds && now >= _investorLookAt) return;
-  _investorLookAt = now;
-  const auto* investor = view.world().FindObjectOfType<game::InvestorComingScript>();
-  if (!investor) return;
+  // The scene's investor, once found, is read in every frame through its id, so a visit
+  // counts in the frame it happens; it is searched for only now and then.
+  const engine::World& world = view.world();
+  const auto* investor =
+      _investor ? dynamic_cast<const game::InvestorComingScript*>(world.FindComponentById(_investor)) : nullptr;
+  if (!investor) {
+    const double now = view.now();
+    if (_investorLookAt >= 0.0 && now - _investorLookAt < kInvestorLookSeconds && now >= _investorLookAt) return;
+    _investorLookAt = now;
+    investor = world.FindObjectOfType<game::InvestorComingScript>();
+    if (!investor) return;
+  }
   if (investor->instanceId() != _investor) {
     _investor = investor->instanceId();
     _visits = 0;

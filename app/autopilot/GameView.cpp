@@ -8,6 +8,9 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/SessionManager.h"
 #include "game/orchard/DropZone.h"
 #include "game/orchard/Fruit.h"
@@ -24,6 +27,8 @@ namespace {
 constexpr float kOnTheGround = 0.8f;
 // Looks again this often for things a level makes or activates during play.
 constexpr double kRebuildSeconds = 5.0;
+// How far a button's size may be off its laid-out size while it counts as grown.
+constexpr float kFullSize = 0.01f;
 
 const engine::Collider* ZoneTrigger(const game::Zone& zone) {
   for (const engine::Collider* c : zone.sceneObject().GetComponents<engine::Collider>())
@@ -106,6 +111,26 @@ bool GameView::IsInZone(const game::Zone& zone, engine::Vector3 point) {
   // Well inside, so the whole body is in the trigger.
   const engine::Bounds b = trigger->bounds();
   return std::fabs(point.x - b.center.x) < b.extents.x * 0.6f && std::fabs(point.z - b.center.z) < b.extents.z * 0.6f;
+}
+
+std::optional<engine::Vector2> GameView::PressPoint(const engine::Button& button) const {
+  const auto* rect = button.GetComponent<engine::RectTransform>();
+  if (!rect || !button.IsInteractable()) return std::nullopt;
+  // Scaled with what it sits in: a pop-up grows from nothing and may overshoot before it settles.
+  const engine::Rect laidOut = rect->rect();
+  const engine::Rect shown = rect->canvasRect();
+  if (laidOut.width <= 0.0f || laidOut.height <= 0.0f) return std::nullopt;
+  if (std::fabs(shown.width - laidOut.width) > kFullSize * laidOut.width ||
+      std::fabs(shown.height - laidOut.height) > kFullSize * laidOut.height)
+    return std::nullopt;
+  const engine::Vector2 at = rect->screenRect().center();
+  // What the finger reaches there, as the interface will see the press.
+  engine::UiSystem* ui = _world.findSystem<engine::UiSystem>();
+  if (!ui || !ui->dispatcher()) return std::nullopt;
+  std::vector<engine::UiRaycastResult> hits;
+  ui->RaycastAll(at, hits);
+  if (hits.empty() || hits.front().sceneObject->GetComponentInParent<engine::Button>() != &button) return std::nullopt;
+  return at;
 }
 
 game::TreeZone* GameView::TreeAt(engine::Vector3 point) const {

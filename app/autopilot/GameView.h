@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "app/autopilot/IslandRoute.h"
+#include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
+class Button;
 class World;
-}
+}  // namespace engine
 
 namespace game {
 class DropZone;
@@ -64,6 +66,11 @@ class GameView {
   std::optional<engine::Vector3> WayTowards(engine::Vector3 from, engine::Vector3 to) const {
     return _route.Towards(from, to);
   }
+
+  // Where a finger presses the button now, if a person could: it takes clicks, it has
+  // grown to its full size (a panel that pops up is not there yet) and it is the front
+  // element under its middle. Nothing while any of that is not so.
+  std::optional<engine::Vector2> PressPoint(const engine::Button& button) const;
 
   // The middle of a zone at ground height, and whether a point is well inside it.
   static engine::Vector3 ZoneSpot(const game::Zone& zone);

@@ -3,18 +3,16 @@
 #include "app/autopilot/GameView.h"
 #include "app/autopilot/Hands.h"
 #include "engine/core/World.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/services/Services.h"
+#include "engine/ui/Button.h"
 #include "game/economy/InvestorPopUpScript.h"
 
 namespace app {
 
 namespace {
-// A video plays for a few seconds; an offer still open well after is declined.
-constexpr double kGiveUpSeconds = 15.0;
-
-engine::RectTransform* ButtonRect(engine::World& world, const char* name) {
-  engine::SceneObject* button = world.Find(name);
-  return button && button->activeInHierarchy() ? button->GetComponent<engine::RectTransform>() : nullptr;
+engine::Button* FindButton(engine::World& world, const char* name) {
+  engine::SceneObject* object = world.Find(name);
+  return object && object->activeInHierarchy() ? object->GetComponent<engine::Button>() : nullptr;
 }
 }  // namespace
 
@@ -24,23 +22,35 @@ bool InvestorGoal::IsWanted(const GameView& view) const {
 }
 
 void InvestorGoal::Act(const GameView& view, Hands& hands, AutopilotCounters&) {
+  engine::World& world = view.world();
   const double now = view.now();
-  if (_offeredAt < 0.0 || now - _offeredAt > 2.0 * kGiveUpSeconds) {
-    _offeredAt = now;  // a new offer
+  // An open offer is looked at in every frame: one seen after a gap is a new offer.
+  const uint64_t frame = world.time().frameCount();
+  if (!_looked || frame > _lastFrame + 1) {
+    _offeredAt = now;
     _accepted = false;
   }
-  const bool declining = now - _offeredAt > kGiveUpSeconds;
-  engine::RectTransform* button = ButtonRect(view.world(), declining ? "CancelButton" : "SureButton");
-  if (!button || (_accepted && !declining)) {
+  _looked = true;
+  _lastFrame = frame;
+
+  const bool givingUp = now - _offeredAt > kGiveUpSeconds;
+  const engine::IAdMediation& ads = world.system<engine::Services>().ads();
+  if (_accepted && !givingUp) {
     hands.Lift();
-    _activity = "watching the video";
+    _activity = ads.isAdShowing() ? "watching the video" : "waiting for the reward";
     return;
   }
-  if (hands.Tap(button->screenPivot())) {
-    _accepted = !declining;
-    if (declining) _offeredAt = -1.0;
+  // The answer is chosen with the finger up and kept until the tap is done.
+  if (!hands.isDown()) _take = !givingUp && ads.IsRewardedVideoAvailable();
+  const engine::Button* button = FindButton(world, _take ? "SureButton" : "CancelButton");
+  const auto at = button ? view.PressPoint(*button) : std::nullopt;
+  if (!at) {
+    hands.Lift();
+    _activity = "waiting for the offer to open";
+    return;
   }
-  _activity = declining ? "declining the offer" : "taking the offer";
+  if (hands.Tap(*at) && _take) _accepted = true;
+  _activity = _take ? "taking the offer" : "declining the offer";
 }
 
 }  // namespace app

@@ -19,7 +19,7 @@ std::string Counter(const char* kind) { return std::string("purchases.") + kind;
 }  // namespace
 
 PurchaseTally::PurchaseTally(engine::World& world)
-    : _purchases(world.system<game::EventManager>().UpgradePurchased.Subscribe([this](int32_t cost) {
+    : _purchases(world.system<game::EventManager>().UpgradePurchased.SubscribeScoped([this](int32_t cost) {
         if (cost == 0) ++_freeSteps;
       })) {}
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "game/core/GameEvent.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 class World;
@@ -25,7 +25,10 @@ class PurchaseTally {
                                            "worker",       "speed",          "stack",      "furniture"};
   static constexpr std::size_t kKindCount = std::size(kKinds);
 
+  // Listens to the purchase events until it goes.
   explicit PurchaseTally(engine::World& world);
+  PurchaseTally(const PurchaseTally&) = delete;  // the handler holds on to this one
+  PurchaseTally& operator=(const PurchaseTally&) = delete;
 
   // Every kind in the report from the start, at zero.
   static void Name(AutopilotCounters& counters);
@@ -35,7 +38,7 @@ class PurchaseTally {
   uint64_t _session = 0;
   std::array<int32_t, kKindCount> _seen{};
   int64_t _freeSteps = 0;
-  game::EventSubscription _purchases;
+  engine::ScopedSubscription<int32_t> _purchases;
 };
 
 }  // namespace app

@@ -34,7 +34,9 @@ TEST(Autoplay, AFewMinutesFromAFreshSaveHarvestAWholeTreeAndCarryItsFruit) {
   EXPECT_GE(run.report["fruitHarvested"].get<int>(), 5) << run.report.dump() << ": a tree's crop is five fruit";
   EXPECT_GE(run.report["fruitCarriedMax"].get<int>(), 5);
   EXPECT_EQ(run.report["level"].get<int>(), 1);
-  EXPECT_GT(run.report["gameSeconds"].get<double>(), 170.0);
+  EXPECT_EQ(run.report["frames"].get<int>(), 3 * 60 * 60) << "three minutes of frames";
+  // Game time stands still while a video plays (the free steps' and the investor's).
+  EXPECT_GT(run.report["gameSeconds"].get<double>(), 150.0);
   for (const char* key : {"gameSeconds", "level", "coins", "fruitHarvested", "fruitCarriedMax"})
     EXPECT_TRUE(run.report.contains(key)) << key;
 }

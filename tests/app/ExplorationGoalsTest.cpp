@@ -15,6 +15,9 @@
 #include "game/economy/InvestorPopUpScript.h"
 #include "game/player/JoystickPlayerMovementController.h"
 #include "engine/physics/Collider.h"
+#include "engine/services/Services.h"
+#include "engine/services/ads/SimulatedAdNetwork.h"
+#include "engine/ui/Button.h"
 #include "support/AdjustedLevel.h"
 
 namespace {
@@ -67,6 +70,46 @@ TEST_F(ExplorationGoalsTest, TheAutopilotWalksIntoTheInvestorAndDeclinesAnOfferW
   EXPECT_FALSE(investor->investorPresent);
   EXPECT_FALSE(player->isPlayerAtInvestor) << "the player walks on";
   EXPECT_EQ(ReadSave().coin, 0) << "no video, no coins";
+}
+
+TEST_F(ExplorationGoalsTest, WithAVideoAvailableTheAutopilotTakesTheOfferThroughItsButtonOnceItHasOpenedAndIsPaidOnce) {
+  beforeFirstFrame = [](engine::World& w) {
+    w.system<engine::Services>().InstallAds(std::make_unique<engine::SimulatedAdNetwork>(w));
+  };
+  adjust = [](engine::World& w) { w.FindObjectOfType<game::InvestorComingScript>()->coolDown = 1; };
+  game::SaveData played;
+  played.playTime = 600.0f;  // the offer grows with the time played
+  BootWith(played);
+  world->FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();
+  StepSeconds(1.5);
+  auto* investor = world->FindObjectOfType<game::InvestorComingScript>();
+  ASSERT_TRUE(investor->investorPresent);
+  ASSERT_TRUE(world->system<engine::Services>().ads().IsRewardedVideoAvailable());
+  investor->coolDown = 600;  // one visit in this test
+
+  int taps = 0;  // clicks that reached the button through the pointer
+  for (engine::Button* button : investor->investorPopUp->GetComponentsInChildren<engine::Button>(true))
+    if (button->sceneObject().name == "SureButton") button->onClick.AddListener([&taps] { ++taps; });
+  std::vector<std::unique_ptr<app::AutopilotGoal>> goals;
+  goals.push_back(std::make_unique<app::InvestorGoal>());
+  goals.push_back(std::make_unique<app::MeetInvestorGoal>());
+  app::Autopilot pilot(*world, std::move(goals));
+  for (int frame = 0; frame < 64 * 40 && investor->investorPresent; ++frame) {
+    pilot.BeforeFrame();
+    Step();
+  }
+  for (int frame = 0; frame < 64 * 5; ++frame) {  // nothing more is paid afterwards
+    pilot.BeforeFrame();
+    Step();
+  }
+  pilot.AfterLastFrame();
+  const int32_t offered = investor->investedAmount;
+  ASSERT_GT(offered, 0);
+  EXPECT_EQ(taps, 1) << "\"Take it\" pressed once, once it could be";
+  EXPECT_EQ(world->FindObjectOfType<game::InvestorPopUpScript>(), nullptr) << "the offer was answered";
+  EXPECT_EQ(ReadSave().coin, offered) << "the video paid the offer, once";
+  EXPECT_EQ(pilot.counters().Get("coinsEarned"), static_cast<double>(offered));
+  EXPECT_EQ(pilot.counters().Get("investorVisits"), 1.0);
 }
 
 }  // namespace

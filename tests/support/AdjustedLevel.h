@@ -19,10 +19,13 @@ class AdjustedLevel : public GameFixture {
  protected:
   // Runs on the built first level before its session starts.
   std::function<void(engine::World&)> adjust;
+  // Runs on the new World before its first frame (to install services, say).
+  std::function<void(engine::World&)> beforeFirstFrame;
 
   void Boot() {
     if (!std::filesystem::exists(savePath())) WriteSave(PastTheTutorial({}));
     Launch();
+    if (beforeFirstFrame) beforeFirstFrame(*world);
     std::vector<engine::SceneDefinition> list = content->BuildList();
     for (engine::SceneDefinition& scene : list) {
       if (scene.name != "Level1") continue;
