@@ -34,9 +34,10 @@ void PlayerMovementCoordinator::Awake() {
   FindSwitchables();
 }
 
-// Tanks are opened and crates placed during play; the search sees active objects only.
+// Crates are placed during play. Tanks are shown during play, some while the player is
+// out, so hidden ones are switched too: a crate must not appear tappable from the island.
 void PlayerMovementCoordinator::FindSwitchables() {
-  _tanks = world().FindObjectsOfType<TankManagement>();
+  _tanks = world().FindObjectsOfType<TankManagement>(true);
   _crates = world().FindObjectsOfType<BoxTrigger>();
 }
 

@@ -81,10 +81,16 @@ float IndoorPlayerMovementController::MoveDuration(engine::Transform& waypoint, 
   return duration;
 }
 
-void IndoorPlayerMovementController::FinishWalk() {
+IndoorPlayerMovementController::Walk IndoorPlayerMovementController::StartWalk(engine::Transform& waypoint) {
+  const float seconds = MoveDuration(waypoint, speed);
+  return {_moveTween, seconds};
+}
+
+void IndoorPlayerMovementController::FinishWalk(engine::Tween walk) {
   // The walk ends in this frame anyway; ending it here keeps its last turn from
-  // writing over the pose the routine sets next.
-  if (_moveTween.IsActive()) _moveTween.Complete();
+  // writing over the pose the routine sets next. A walk that was killed or replaced
+  // meanwhile is left alone: completing a newer one would jump the character to its end.
+  if (walk.IsActive()) walk.Complete();
 }
 
 void IndoorPlayerMovementController::Face(engine::Vector3 point) {
@@ -97,8 +103,9 @@ engine::Routine IndoorPlayerMovementController::TakeOrderRoutine(float takeTime)
   _workerState = WorkerStates::TakingOrder;
   slot->orderNeeded = false;
   SetAnimatorBool(isWalkingID, true);
-  co_await engine::Wait(MoveDuration(slot->servingPoint(), speed));
-  FinishWalk();
+  const Walk toSlot = StartWalk(slot->servingPoint());
+  co_await engine::Wait(toSlot.seconds);
+  FinishWalk(toSlot.tween);
 
   const engine::Vector3 towards = Flat(slot->transform().position() - transform().position());
   if (towards.sqrMagnitude() > 1e-8f)
@@ -149,8 +156,9 @@ engine::Routine IndoorPlayerMovementController::PrepareRoutine() {
   _fillStarted = false;
   station->isStationEmpty = false;
   tank->effectiveReadyToMakeJuice -= 1;
-  co_await engine::Wait(MoveDuration(station->transform(), speed));
-  FinishWalk();
+  const Walk toStation = StartWalk(station->transform());
+  co_await engine::Wait(toStation.seconds);
+  FinishWalk(toStation.tween);
 
   SetAnimatorBool(isWalkingID, false);
   SetAnimatorBool(isWorkingID, true);
@@ -167,8 +175,9 @@ engine::Routine IndoorPlayerMovementController::PrepareRoutine() {
   _workerState = WorkerStates::DeliveringOrder;
   orderManager->MakeStationAvailableAgain(station);
   CustomerSlot* slot = _activeCostumerSlot;
-  co_await engine::Wait(MoveDuration(slot->servingPoint(), speed));
-  FinishWalk();
+  const Walk toCustomer = StartWalk(slot->servingPoint());
+  co_await engine::Wait(toCustomer.seconds);
+  FinishWalk(toCustomer.tween);
 
   if (beverage) tank->ReturnToBeveragePooler(beverage);
   beverage = nullptr;
@@ -194,21 +203,24 @@ engine::Routine IndoorPlayerMovementController::PrepareRoutine() {
 }
 
 void IndoorPlayerMovementController::GoToRestPlace() {
+  // Already resting: the rest routine under way stays the one that ComeBackFromRest stops.
+  if (isResting) return;
+  if (_restStarted) StopRoutine(restRoutine);
   _restStarted = true;
   restRoutine = StartRoutine(RestRoutine());
 }
 
 engine::Routine IndoorPlayerMovementController::RestRoutine() {
-  if (isResting) co_return;
   isResting = true;
   restLocation = _workerManager ? _workerManager->GetRestPoint() : nullptr;
   SetAnimatorBool(isWalkingID, true);
   SetAnimatorBool(isWorkingID, false);
   if (!restLocation || !restLocation->restPosition) co_return;
   restLocation->isRestEmpty = false;
-  co_await engine::Wait(MoveDuration(*restLocation->restPosition, speed));
+  const Walk toRest = StartWalk(*restLocation->restPosition);
+  co_await engine::Wait(toRest.seconds);
   if (!isResting) co_return;
-  FinishWalk();
+  FinishWalk(toRest.tween);
   SetAnimatorBool(isWalkingID, false);
   transform().SetRotation(engine::Quaternion::identity());
   ShowIdleParticle(true);

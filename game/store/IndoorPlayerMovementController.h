@@ -80,7 +80,14 @@ class IndoorPlayerMovementController : public engine::Component {
   void SetAnimatorBool(int32_t id, bool value);
   void ShowIdleParticle(bool shown);
   void Face(engine::Vector3 point);
-  void FinishWalk();
+  // A walk under way and the seconds its routine waits for it.
+  struct Walk {
+    engine::Tween tween;
+    float seconds = 0.0f;
+  };
+  Walk StartWalk(engine::Transform& waypoint);
+  // Ends the given walk at its waypoint, unless it is over or another walk replaced it.
+  void FinishWalk(engine::Tween walk);
   float orderTakeTime() const;
 
   CustomerSlot* _activeCostumerSlot = nullptr;

@@ -28,7 +28,13 @@ void TankManagement::Awake() {
   _tutorialManager = world().FindObjectOfType<TutorialManager>();
   _explorationManager = world().FindObjectOfType<ExplorationManager>();
   if (!currentTank) currentTank = tanks[0];
-  if (crate) _crateId = crate->instanceId();
+  HoldCrate();
+}
+
+void TankManagement::HoldCrate() {
+  // Until the crate is opened it is a child of the tank, so it still stands while the
+  // tank has never been shown.
+  if (crate && _crateId == 0) _crateId = crate->instanceId();
 }
 
 void TankManagement::Update() { UpdateTankEmptiness(); }
@@ -174,6 +180,8 @@ void TankManagement::TurnToCrateWithoutJumping() {
 void TankManagement::JumpCrate() { PlayCrateJump(); }
 
 void TankManagement::TankCollider(bool isInside) {
+  // A tank still hidden is switched too: its crate may first appear while the player is out.
+  HoldCrate();
   if (engine::SceneObject* box = LiveCrate())
     if (auto* collider = box->GetComponent<engine::Collider>()) collider->SetEnabled(isInside);
 }

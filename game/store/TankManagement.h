@@ -66,7 +66,8 @@ class TankManagement : public engine::Component {
   // False while the crate object still stands, even once the tank inside is open.
   bool IsTankOpen() const;
   void JumpCrate();
-  // The crate can be tapped only while the player is inside the store.
+  // The crate can be tapped only while the player is inside the store; a tank not yet
+  // shown keeps the setting for when its crate appears.
   void TankCollider(bool isInside);
 
   void UpdateTankEmptiness();
@@ -81,6 +82,8 @@ class TankManagement : public engine::Component {
   engine::Routine TakeRoutine(float prepareTime, Station* targetStation);
   // The crate while its object lives (it destroys itself once opened).
   engine::SceneObject* LiveCrate() const;
+  // Remembers which object the crate is, so that LiveCrate sees when it is gone.
+  void HoldCrate();
   void PlayCrateJump();
   // Once no load or take flows any more, the level is a whole number of cups: drop
   // the rounding that frame times left in the shares.
