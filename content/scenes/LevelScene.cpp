@@ -30,6 +30,7 @@
 #include "game/economy/FurnitureManager.h"
 #include "game/economy/UpgradeManager.h"
 #include "game/orchard/WaterCaustic.h"
+#include "game/player/JoystickPlayerMovementController.h"
 #include "game/ui/UIManager.h"
 
 namespace content {
@@ -94,6 +95,7 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   session.levelProgressUI = hud.levelProgress;
   session.currencyUI = hud.currency;
   session.uiManager = hud.uiManager;
+  outdoors.movement->uiManager = hud.uiManager;
   BuildStoreInside(world, content.assets().settings, content.storeTemplates(), counter,
                    {outdoors.coordinator, outdoors.upgrades, hud.inStoreButtons});
   session.confettiHandler = &BuildConfetti(world, camera.transform());
