@@ -70,7 +70,8 @@ game::BuyingFurniture& AddRow(engine::World& world, engine::Transform& window, g
 
 }  // namespace
 
-void BuildFurnitureShopWindow(engine::World& world, engine::Transform& inStoreButtons, game::FurnitureManager& shop) {
+engine::SceneObject& BuildFurnitureShopWindow(engine::World& world, engine::Transform& inStoreButtons,
+                                              game::FurnitureManager& shop) {
   // The opener at the top right under the coin counter, with its mark.
   engine::Button& open = AddTextButton(world, "FurnitureShopButton", inStoreButtons, {1.0f, 1.0f}, {-40.0f, -190.0f},
                                        {360.0f, 130.0f}, engine::Color::FromBytes(156, 39, 176), "FURNITURE");
@@ -95,6 +96,7 @@ void BuildFurnitureShopWindow(engine::World& world, engine::Transform& inStoreBu
                                         engine::Color::FromBytes(150, 120, 96), "CLOSE");
   shop._furnitureUIController = &rows;
   HideUntilOpened(window, open, close);
+  return window.backdrop->sceneObject();
 }
 
 }  // namespace content

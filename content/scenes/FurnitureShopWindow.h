@@ -3,6 +3,7 @@
 // something can be bought with coins, and the window with one row per piece.
 
 namespace engine {
+class SceneObject;
 class Transform;
 class World;
 }  // namespace engine
@@ -13,6 +14,8 @@ class FurnitureManager;
 
 namespace content {
 
-void BuildFurnitureShopWindow(engine::World& world, engine::Transform& inStoreButtons, game::FurnitureManager& shop);
+// Returns the window's dimmed backdrop.
+engine::SceneObject& BuildFurnitureShopWindow(engine::World& world, engine::Transform& inStoreButtons,
+                                              game::FurnitureManager& shop);
 
 }  // namespace content

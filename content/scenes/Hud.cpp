@@ -75,6 +75,7 @@ game::SwerveTutorial& BuildSwipeHint(engine::World& world, engine::Transform& ro
   swerve.handTransform = &hand;
   swerve.images = {&trackImage, &handImage};
   swerve.Hide();
+  hint.sceneObject().SetActive(false);
   return swerve;
 }
 

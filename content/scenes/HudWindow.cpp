@@ -21,7 +21,7 @@ HudWindow AddHudWindow(engine::World& world, const char* holderName, const char*
   backdrop.sceneObject().SetActive(false);
   engine::RectTransform& window = AddRect(world, windowName, holder.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, size);
   AddImage(window, color, true);
-  return {&holder, &window};
+  return {&holder, &backdrop, &window};
 }
 
 void HideUntilOpened(const HudWindow& window, engine::Button& open, engine::Button& close) {

@@ -18,6 +18,7 @@ namespace content {
 
 struct HudWindow {
   engine::RectTransform* holder = nullptr;  // fills the screen: the backdrop and the window
+  engine::RectTransform* backdrop = nullptr;
   engine::RectTransform* window = nullptr;
 };
 

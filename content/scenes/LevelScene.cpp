@@ -29,7 +29,9 @@
 #include "game/economy/AchievementManagerSingleton.h"
 #include "game/economy/FurnitureManager.h"
 #include "game/economy/UpgradeManager.h"
+#include "game/orchard/ExplorationManager.h"
 #include "game/orchard/WaterCaustic.h"
+#include "game/player/JoystickPlayerMovementController.h"
 #include "game/ui/UIManager.h"
 
 namespace content {
@@ -94,6 +96,7 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   session.levelProgressUI = hud.levelProgress;
   session.currencyUI = hud.currency;
   session.uiManager = hud.uiManager;
+  outdoors.movement->uiManager = hud.uiManager;
   BuildStoreInside(world, content.assets().settings, content.storeTemplates(), counter,
                    {outdoors.coordinator, outdoors.upgrades, hud.inStoreButtons});
   session.confettiHandler = &BuildConfetti(world, camera.transform());
@@ -106,11 +109,14 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
     BuildStoreUpgradePoints(world, content.assets().settings, tanks, *hud.uiManager->upgradeButtonsUIController);
   game::FurnitureManager& furniture = BuildStoreFurniture(world, content.storeTemplates().workerCrate);
   session.furnitureManager = &furniture;
-  if (hud.inStoreButtons) BuildFurnitureShopWindow(world, *hud.inStoreButtons, furniture);
+  engine::SceneObject* shopBackdrop =
+      hud.inStoreButtons ? &BuildFurnitureShopWindow(world, *hud.inStoreButtons, furniture) : nullptr;
 
-  // The zones to open, the bridges and the dock with the level's exit.
+  // The zones to open, the bridges and the dock with the level's exit. The last
+  // piece bought in the shop can open the dock: its view is not dimmed.
   session.explorationManager = &BuildExplorationArea(
       world, content, island, {drop.dropZone, &session, world.FindObjectOfType<game::VirtualCameraHandler>()});
+  session.explorationManager->wholeBackground = shopBackdrop;
   BuildInvestor(world);
 }
 

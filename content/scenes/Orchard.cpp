@@ -97,9 +97,13 @@ int32_t FruitPoolSize(const GameContent& content, int32_t fruitOnTreesOfOneKind)
   int32_t basket = 0;
   for (const auto* table : {&s.lemonadeLevels, &s.strawberryLevelTable, &s.orangeJuiceLevels})
     for (const auto& row : *table) basket = std::max(basket, row.storageSize);
-  // A crop growing on every tree, the crop before it still on the ground, a full
-  // stack and a full basket. The first crop is the scene's own fruit, not the pool's.
-  return 2 * fruitOnTreesOfOneKind + stack + basket;
+  // What the pool never takes back: a crop on every tree, the biggest stack (with
+  // what flies off it to the sell box) and the biggest basket (with what flies into
+  // it). Fruit left lying have no bound: with room for a fallen crop under every
+  // tree as well, a fruit stays where it lies until more than that are left about.
+  // The first crop is the scene's own fruit, not the pool's.
+  const int32_t held = fruitOnTreesOfOneKind + stack + basket;
+  return held + fruitOnTreesOfOneKind;
 }
 
 void BuildOrchard(engine::World& world, const GameContent& content, const std::vector<Vector3>& startTrees,

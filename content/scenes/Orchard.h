@@ -17,8 +17,8 @@ namespace content {
 
 class GameContent;
 
-// Copies per fruit kind the pool makes: enough for every fruit of a kind that can
-// be in play at once (see the definition).
+// Copies per fruit kind the pool makes: every fruit of a kind that can be held at
+// once (on the trees, carried, in a basket) and a fallen crop under every tree.
 int32_t FruitPoolSize(const GameContent& content, int32_t fruitOnTreesOfOneKind);
 
 // The pool, sized for the most trees of one kind the level can grow, and the lemon

@@ -1,5 +1,6 @@
 #include "game/orchard/FruitPooler.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/World.h"
@@ -13,6 +14,12 @@ namespace game {
 namespace {
 constexpr float kGrowOvershoot = 1.1f;
 constexpr float kSettleSeconds = 0.3f;
+
+// Fallen, collectible and not picked up: a fruit that nobody holds.
+bool IsLyingOnTheGround(const engine::SceneObject* object) {
+  const Fruit* fruit = object->GetComponent<Fruit>();
+  return fruit && fruit->isCollectible && !fruit->isCollected;
+}
 }  // namespace
 
 void FruitPooler::Awake() {
@@ -47,10 +54,15 @@ engine::SceneObject* FruitPooler::GetPoolObject(int32_t fruitNumber) {
     world().log().LogWarning(sceneObject().name + ": no fruit kind " + std::to_string(fruitNumber));
     return nullptr;
   }
+  // A fruit in play stays where it is: on a tree, carried, in a basket or in the
+  // air. Only with none free does a crop take the fruit that has lain collectible
+  // on the ground longest.
   auto& queue = _pooledObjectsQueuesList[static_cast<size_t>(fruitNumber)];
-  if (queue.empty()) return nullptr;
-  engine::SceneObject* object = queue.front();
-  queue.pop_front();
+  auto next = std::find_if(queue.begin(), queue.end(), [](const engine::SceneObject* o) { return !o->activeSelf(); });
+  if (next == queue.end()) next = std::find_if(queue.begin(), queue.end(), IsLyingOnTheGround);
+  if (next == queue.end()) return nullptr;
+  engine::SceneObject* object = *next;
+  queue.erase(next);
   object->SetActive(true);
   queue.push_back(object);
   return object;

@@ -1,7 +1,9 @@
 #pragma once
 // The fruit pool, one per scene: a fixed number of copies of each fruit kind made
-// when the scene is built, handed out in turn, oldest first. It never grows, so
-// poolSize must cover every fruit of a kind that can be in play at once.
+// when the scene is built, handed out in turn, the one given back longest ago
+// first. It never grows: with every copy of a kind in play it hands out the one
+// lying longest on the ground, and never a fruit on a tree, carried, in a basket
+// or in the air. poolSize should cover every fruit of a kind in play at once.
 
 #include <cstdint>
 #include <deque>
@@ -33,7 +35,8 @@ class FruitPooler : public engine::Component {
   void Awake() override;
   void Start() override;
 
-  // The next object of that kind, activated; null for an unknown kind or an empty pool.
+  // The next free object of that kind (else the one lying longest on the ground),
+  // activated; null for an unknown kind or when none is free or lying.
   engine::SceneObject* GetPoolObject(int32_t fruitNumber);
   // Grows a new crop at the local positions under parent: each fruit swells to a
   // little over its size over `cooldown` seconds, then settles.

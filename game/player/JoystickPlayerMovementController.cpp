@@ -13,6 +13,7 @@
 #include "game/core/GameSettings.h"
 #include "game/player/JoystickInputManager.h"
 #include "game/player/JoystickWatermark.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -117,6 +118,7 @@ void JoystickPlayerMovementController::ShakingStarted() {
   isMoving = false;
   SetBoolOnAnimators("isWalking", false);
   if (_joystick) _joystick->Hide();
+  if (uiManager) uiManager->StartSwerveTutorial();
   if (_movementCamera) _movementCamera->GetCloser();
 }
 
@@ -127,6 +129,7 @@ void JoystickPlayerMovementController::ShakingFinished() {
     _joystick->Show();
     _joystick->ResetAsReleased();
   }
+  if (uiManager) uiManager->StopSwerveTutorial();
   if (_movementCamera) _movementCamera->ResetDistance();
 }
 

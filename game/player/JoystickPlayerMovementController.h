@@ -22,6 +22,7 @@ namespace game {
 struct GameSettings;
 class JoystickInputManager;
 class MovementCamera;
+class UIManager;
 
 class JoystickPlayerMovementController : public engine::Component {
  public:
@@ -31,6 +32,7 @@ class JoystickPlayerMovementController : public engine::Component {
   const GameSettings* gameSettings = nullptr;
   float rotatedDegreesPerSecond = 720.0f;
   engine::ParticleEffect* walkingParticle = nullptr;
+  UIManager* uiManager = nullptr;  // shows the swipe hint while a tree is shaken
   int32_t particleWhileFullSpeedPerSecond = 10;
 
   bool isMoving = false;

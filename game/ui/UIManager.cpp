@@ -69,8 +69,12 @@ void UIManager::SetUpgradeLevelsAndCosts(const UpgradeDisplayValues& v) {
   UpdateStorageUI();
 }
 
+// The hint's object is up only while a tree is shaken; its images are also the
+// tutorial's to hide and show again around a camera view, which then brings back
+// nothing unless the hint is up.
 void UIManager::StartSwerveTutorial() {
   if (!swerveTutorial) return;
+  swerveTutorial->sceneObject().SetActive(true);
   swerveTutorial->Show();
   swerveTutorial->StartTutorialTween();
 }
@@ -79,6 +83,7 @@ void UIManager::StopSwerveTutorial() {
   if (!swerveTutorial) return;
   swerveTutorial->StopTutorialTween();
   swerveTutorial->Hide();
+  swerveTutorial->sceneObject().SetActive(false);
 }
 
 bool UIManager::IsMouseOnNonUISpace() {

@@ -1,12 +1,17 @@
 #include <algorithm>
 
+#include "engine/ui/Button.h"
 #include "engine/view/Shape.h"
 #include "game/core/GameSettings.h"
+#include "game/economy/BuyingFurniture.h"
+#include "game/economy/Furniture.h"
 #include "game/orchard/Flowers.h"
 #include "game/store/MoneyPooler.h"
 #include "game/store/OrderManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/ui/Background.h"
 #include "support/AdjustedLevel.h"
+#include "support/EverythingDoneSave.h"
 
 using game::AvailableBeverages;
 using game::ExplorationManager;
@@ -188,6 +193,32 @@ TEST_F(ExplorationTest, TheDockOpensOnlyWithEveryZoneEveryUpgradeAndEveryPiece) 
   BootWith(save);
   EXPECT_TRUE(manager()->isDockOpen());
   EXPECT_FALSE(blocked(2));
+}
+
+TEST_F(ExplorationTest, BuyingTheLastPieceInTheShopOpensTheDockAndTakesTheDimmedBackdropAway) {
+  game::SaveData save = testing_support::EverythingDoneSave();
+  const game::FurnitureType last = save.furniturePurchased.back();
+  save.furniturePurchased.pop_back();
+  save.coin = 100000;
+  BootWith(save);
+  ASSERT_FALSE(manager()->isDockOpen());
+  engine::SceneObject* opener = world->Find("FurnitureShopButton");
+  ASSERT_NE(opener, nullptr);
+  ASSERT_EQ(opener->GetComponent<engine::Button>()->Click(), engine::ClickOutcome::Clicked);
+  Step();
+  auto* backdrop = world->Find("FurnitureShop")->GetComponentInChildren<game::Background>(true);
+  ASSERT_NE(backdrop, nullptr);
+  ASSERT_TRUE(backdrop->sceneObject().activeInHierarchy()) << "the open shop dims the screen";
+
+  game::BuyingFurniture* row = nullptr;
+  for (game::BuyingFurniture* r : world->FindObjectsOfType<game::BuyingFurniture>())
+    if (r->furniture->GetComponent<game::Furniture>()->GetFurnitureType() == last) row = r;
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(row->_button->Click(), engine::ClickOutcome::Clicked);
+  Step();
+  EXPECT_TRUE(manager()->isDockOpen());
+  EXPECT_FALSE(blocked(2));
+  EXPECT_FALSE(backdrop->sceneObject().activeSelf()) << "the dock view is not dimmed";
 }
 
 // One frame's payment as the player rests: the boosted steps never pay a zone's last coins.

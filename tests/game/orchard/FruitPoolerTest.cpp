@@ -38,14 +38,26 @@ TEST_F(FruitPoolerTest, CopiesWaitInactiveAtTheParkingSpotAndTheScalesAreRead) {
   EXPECT_FLOAT_EQ(pool->startScales[1], 2.0f);
 }
 
-TEST_F(FruitPoolerTest, HandsOutOldestFirstInTurnAndNeverGrows) {
+TEST_F(FruitPoolerTest, HandsOutFreeFruitInTurnThenWhatLiesLongestOnTheGroundAndNeverGrows) {
   SceneObject* first = pool->GetPoolObject(0);
   SceneObject* second = pool->GetPoolObject(0);
   SceneObject* third = pool->GetPoolObject(0);
   EXPECT_TRUE(first->activeSelf());
   EXPECT_NE(first, second);
   EXPECT_NE(second, third);
-  EXPECT_EQ(pool->GetPoolObject(0), first) << "the oldest is handed out again, in use or not";
+  EXPECT_EQ(pool->GetPoolObject(0), nullptr) << "all three hang on trees";
+  second->SetActive(false);  // turned into juice
+  EXPECT_EQ(pool->GetPoolObject(0), second);
+
+  const auto fruit = [](SceneObject* o) { return o->GetComponent<game::Fruit>(); };
+  fruit(first)->isCollectible = true;   // fallen and left lying
+  fruit(second)->isCollectible = true;  // fallen later
+  fruit(third)->isCollected = true;     // carried, or in a basket
+  EXPECT_EQ(pool->GetPoolObject(0), first) << "the one lying longest";
+  fruit(first)->isCollectible = false;  // on a tree again
+  EXPECT_EQ(pool->GetPoolObject(0), second);
+  fruit(second)->isCollectible = false;
+  EXPECT_EQ(pool->GetPoolObject(0), nullptr) << "nothing free or lying";
   EXPECT_EQ(pool->queueLength(0), 3u);
   EXPECT_EQ(pool->GetPoolObject(7), nullptr);
   EXPECT_EQ(pool->GetPoolObject(-1), nullptr);
@@ -75,6 +87,7 @@ TEST_F(FruitPoolerTest, ARegrownFruitFallsIntoItsBasketAtFullSpeedAgain) {
   auto* fruit = crop[0]->GetComponent<game::Fruit>();
   for (int throws = 0; throws < 80; ++throws) fruit->FallSpeed();
   ASSERT_LT(fruit->fallSpeedTime(), 0.0f) << "eighty throws in one life use the factor up";
+  fruit->sceneObject().SetActive(false);  // turned into juice
   crop.clear();
   for (int turn = 0; turn < 3; ++turn) pool->SpawnFruitOntoTree({{0.0f, 2.0f, 0.0f}}, &plant.transform(), crop, 0, 0.1f);
   ASSERT_EQ(crop.back()->GetComponent<game::Fruit>(), fruit) << "the pool hands the same fruit out again";
