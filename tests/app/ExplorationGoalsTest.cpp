@@ -22,7 +22,23 @@
 
 namespace {
 
-class ExplorationGoalsTest : public testing_support::AdjustedLevel {};
+class ExplorationGoalsTest : public testing_support::AdjustedLevel {
+ protected:
+  // An autopilot that only meets the investor and answers its offer.
+  std::unique_ptr<app::Autopilot> InvestorPilot() {
+    std::vector<std::unique_ptr<app::AutopilotGoal>> goals;
+    goals.push_back(std::make_unique<app::InvestorGoal>());
+    goals.push_back(std::make_unique<app::MeetInvestorGoal>());
+    return std::make_unique<app::Autopilot>(*world, std::move(goals));
+  }
+  // Plays until the investor has gone (at most 40 s).
+  void PlayWhileTheInvestorStays(app::Autopilot& pilot, const game::InvestorComingScript& investor) {
+    for (int frame = 0; frame < 64 * 40 && investor.investorPresent; ++frame) {
+      pilot.BeforeFrame();
+      Step();
+    }
+  }
+};
 
 TEST_F(ExplorationGoalsTest, WithCoinsInHandTheAutopilotOpensTheIslandAndCrossesTheFirstBridge) {
   game::SaveData rich;
@@ -55,14 +71,9 @@ TEST_F(ExplorationGoalsTest, TheAutopilotWalksIntoTheInvestorAndDeclinesAnOfferW
   auto* investor = world->FindObjectOfType<game::InvestorComingScript>();
   ASSERT_TRUE(investor->investorPresent);
   auto* player = world->FindObjectOfType<game::JoystickPlayerMovementController>();
-  std::vector<std::unique_ptr<app::AutopilotGoal>> goals;
-  goals.push_back(std::make_unique<app::InvestorGoal>());
-  goals.push_back(std::make_unique<app::MeetInvestorGoal>());
-  app::Autopilot pilot(*world, std::move(goals));
-  for (int frame = 0; frame < 64 * 40 && investor->investorPresent; ++frame) {
-    pilot.BeforeFrame();
-    Step();
-  }
+  const std::unique_ptr<app::Autopilot> owned = InvestorPilot();
+  app::Autopilot& pilot = *owned;
+  PlayWhileTheInvestorStays(pilot, *investor);
   pilot.AfterLastFrame();
   EXPECT_EQ(investor->visits(), 1) << "met by walking into it";
   EXPECT_EQ(pilot.counters().Get("investorVisits"), 1.0);
@@ -90,14 +101,9 @@ TEST_F(ExplorationGoalsTest, WithAVideoAvailableTheAutopilotTakesTheOfferThrough
   int taps = 0;  // clicks that reached the button through the pointer
   for (engine::Button* button : investor->investorPopUp->GetComponentsInChildren<engine::Button>(true))
     if (button->sceneObject().name == "SureButton") button->onClick.AddListener([&taps] { ++taps; });
-  std::vector<std::unique_ptr<app::AutopilotGoal>> goals;
-  goals.push_back(std::make_unique<app::InvestorGoal>());
-  goals.push_back(std::make_unique<app::MeetInvestorGoal>());
-  app::Autopilot pilot(*world, std::move(goals));
-  for (int frame = 0; frame < 64 * 40 && investor->investorPresent; ++frame) {
-    pilot.BeforeFrame();
-    Step();
-  }
+  const std::unique_ptr<app::Autopilot> owned = InvestorPilot();
+  app::Autopilot& pilot = *owned;
+  PlayWhileTheInvestorStays(pilot, *investor);
   for (int frame = 0; frame < 64 * 5; ++frame) {  // nothing more is paid afterwards
     pilot.BeforeFrame();
     Step();

@@ -12,6 +12,7 @@
 #include "engine/services/Services.h"
 #include "engine/services/analytics/LocalAnalytics.h"
 #include "game/core/SaveSystem.h"
+#include "game/player/PlayerMovementCoordinator.h"
 #include "support/TestWorld.h"
 
 namespace testing_support {
@@ -52,6 +53,13 @@ class GameFixture : public ::testing::Test {
     past.tutorialStage = game::kTutorialStageOfANewLevel;
     WriteSave(past);
     Launch();
+  }
+  // Past the tutorial, and out of the store through its exit control (every level starts inside).
+  void LaunchOutsidePastTheTutorial() {
+    LaunchPastTheTutorial();
+    Step(4);
+    world->FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();
+    StepSeconds(1.0);
   }
   void Restart() {
     world.reset();

@@ -22,11 +22,7 @@ class DropAndSellLevelTest : public GameFixture {
 
   void SetUp() override {
     GameFixture::SetUp();
-    LaunchPastTheTutorial();
-    Step(4);
-    // Every level starts in the store: out through the exit control first.
-    world->FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();
-    StepSeconds(1.0);
+    LaunchOutsidePastTheTutorial();
     stack = world->FindObjectOfType<game::FruitCollectionController>();
     ASSERT_NE(stack, nullptr);
     body = stack->GetComponent<Rigidbody>();

@@ -27,10 +27,7 @@ class SwipeHintLevelTest : public GameFixture {
 
   void SetUp() override {
     GameFixture::SetUp();
-    LaunchPastTheTutorial();
-    Step(4);
-    world->FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();
-    StepSeconds(1.0);
+    LaunchOutsidePastTheTutorial();
     auto* ui = world->FindObjectOfType<game::UIManager>();
     ASSERT_NE(ui, nullptr);
     hint = ui->swerveTutorial;
