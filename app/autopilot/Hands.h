@@ -1,7 +1,9 @@
 #pragma once
 // The autopilot's finger on the screen: it steers the floating joystick, swipes,
 // and lifts, feeding the same touches the window feeds. One call per frame; a
-// change from one gesture to another lifts the finger for a frame first.
+// change from one gesture to another lifts the finger for a frame first. The finger
+// moves at most once a frame: a second gesture asked in the same frame waits for the
+// next, so a press and a release never land in one frame out of turn.
 
 #include <cstdint>
 #include <optional>
@@ -11,6 +13,7 @@
 
 namespace engine {
 class Camera;
+struct Touch;
 class World;
 }  // namespace engine
 
@@ -39,6 +42,10 @@ class Hands {
   // False while the finger has to come up first.
   bool Begin(Mode mode, engine::Vector2 at);
   std::optional<engine::Vector2> ScreenPoint(engine::Vector3 world);
+  // The autopilot's finger as the pointer input holds it now (none: not down, or not landed yet).
+  const engine::Touch* Finger() const;
+  bool SentThisFrame() const;
+  void MarkSent();
   // The main camera, looked up again only when the one known is gone.
   const engine::Camera* MainCamera();
 
@@ -49,6 +56,7 @@ class Hands {
   float _swipeSign = 1.0f;
   const engine::Camera* _camera = nullptr;
   uint64_t _cameraId = 0;
+  std::optional<uint64_t> _sentFrame;  // the frame count when the finger last moved
 };
 
 }  // namespace app

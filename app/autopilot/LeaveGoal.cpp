@@ -50,8 +50,10 @@ void LeaveGoal::Act(const GameView& view, Hands& hands, AutopilotCounters&) {
   _sight.Refresh();
   if (_sight.playerInside()) {
     _activity = "going out to the dock";
-    if (engine::SceneObject* exit = _sight.ExitControl(); exit && TapRect(hands, *exit)) return;
-    hands.Lift();
+    if (engine::SceneObject* exit = _sight.ExitControl())
+      TapRect(hands, *exit);
+    else
+      hands.Lift();
     return;
   }
   const game::JoystickPlayerMovementController* player = view.player();
