@@ -71,13 +71,11 @@ void Autopilot::BeforeFrame() {
   const double now = _view.now();
   _acting = nullptr;
   std::optional<size_t> acting;
-  for (size_t i = 0; i < _goals.size(); ++i) {
-    if (_watch.Allowed(i, now) && _goals[i]->IsWanted(_view)) {
-      acting = i;
-      _acting = _goals[i].get();
-      break;
-    }
-  }
+  for (size_t i = 0; i < _goals.size() && !acting; ++i)
+    if (_watch.Allowed(i, now) && _goals[i]->InTheMiddle()) acting = i;
+  for (size_t i = 0; i < _goals.size() && !acting; ++i)
+    if (_watch.Allowed(i, now) && _goals[i]->IsWanted(_view)) acting = i;
+  if (acting) _acting = _goals[*acting].get();
   if (const std::optional<size_t> stalled = _watch.Watch(acting, Progress(), now)) {
     _counters.Add("goalsGivenUp");
     if (!_goals[*stalled]->GiveUp(_view)) _watch.Bench(*stalled, now);

@@ -22,6 +22,9 @@ class AutopilotGoal {
   virtual void Act(const GameView& view, Hands& hands, AutopilotCounters& counters) = 0;
   // What it is doing, for the progress lines.
   virtual std::string activity() const { return std::string(name()); }
+  // Halfway through something that must be finished before anything else acts (a
+  // window opened that only this goal closes): it keeps acting, whatever comes first.
+  virtual bool InTheMiddle() const { return false; }
   // It has acted for long while the game did not move on. True when the goal changes
   // its own plan; false leaves it out for a while, so the goals after it act.
   virtual bool GiveUp(const GameView&) { return false; }

@@ -80,6 +80,24 @@ void SpendGoal::Finish(const GameView& view) {
   _lastDone = view.now();
 }
 
+bool SpendGoal::GiveUp(const GameView& view) {
+  if (_step == Step::None || _step == Step::Close) {  // closing did not work either: left out a while
+    Finish(view);
+    return false;
+  }
+  CloseOrFinish(view);
+  return _step == Step::Close;
+}
+
+void SpendGoal::CloseOrFinish(const GameView& view) {
+  if (_offer.close && _offer.close->sceneObject().activeInHierarchy()) {
+    _step = Step::Close;
+    _stepSince = view.now();
+    return;
+  }
+  Finish(view);
+}
+
 void SpendGoal::Act(const GameView& view, Hands& hands, AutopilotCounters&) {
   const double now = view.now();
   if (_step == Step::None) {
@@ -112,8 +130,8 @@ void SpendGoal::Act(const GameView& view, Hands& hands, AutopilotCounters&) {
         hands.Lift();
         break;
       }
-      if (!_offer.buy->sceneObject().activeInHierarchy()) {  // the panel did not open
-        Finish(view);
+      if (!_offer.buy->sceneObject().activeInHierarchy()) {  // nothing to buy there after all
+        CloseOrFinish(view);
         break;
       }
       if (TapButton(hands, _offer.buy)) {

@@ -31,12 +31,18 @@ class SpendGoal : public AutopilotGoal {
   bool IsWanted(const GameView& view) const override;
   void Act(const GameView& view, Hands& hands, AutopilotCounters& counters) override;
   std::string activity() const override { return "spend: " + _activity; }
+  // From opening a window to closing it.
+  bool InTheMiddle() const override { return _step != Step::None; }
+  // A purchase that does not go through is dropped; the window is closed first.
+  bool GiveUp(const GameView& view) override;
 
   // The kind of the last purchase asked for through an ad (empty for none).
   const std::string& adKind() const { return _adKind; }
 
  private:
   enum class Step { None, Open, Buy, Close };
+  // To closing the window when it shows, else done.
+  void CloseOrFinish(const GameView& view);
   // The offer to go for now, if any.
   bool Choose(const GameView& view, ShopOffer& chosen) const;
   bool TapButton(Hands& hands, const engine::Button* button);

@@ -52,6 +52,27 @@ TEST_F(LeaveGoalTest, WithTheDockOpenTheAutopilotWalksToItPressesNextAndTheNextL
   EXPECT_LT(complete, nextStart);
 }
 
+// The last purchase opens the dock while its window is still open over the store's
+// exit control: the window is closed before the autopilot goes out to the dock.
+TEST_F(LeaveGoalTest, ThePurchaseThatOpensTheDockIsFinishedAndItsWindowClosedBeforeTheWayOut) {
+  for (const bool speed : {true, false}) {
+    SCOPED_TRACE(speed ? "the last speed level" : "the last stack level");
+    game::SaveData save = EverythingDone();
+    (speed ? save.playerLevel : save.stackLimitLevel) -= 1;
+    save.coin = 1000000;
+    WriteSave(save);
+    Launch();
+    app::Autopilot pilot(*world);
+    for (int frame = 0; frame < 64 * 120 && pilot.level() < 2; ++frame) {
+      pilot.BeforeFrame();
+      Step();
+    }
+    EXPECT_EQ(pilot.level(), 2) << pilot.activity();
+    EXPECT_EQ(pilot.counters().Get(speed ? "purchases.speed" : "purchases.stack"), 1.0);
+    world.reset();
+  }
+}
+
 TEST_F(LeaveGoalTest, AutoplayStopsAfterTheLevelsAskedForAndReportsEachOnesGameSeconds) {
   WriteSave(EverythingDone());
   app::Options o = testing_support::ShippedGameOptions(dataFolder.path);
