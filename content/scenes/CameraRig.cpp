@@ -38,9 +38,11 @@ CameraRig BuildCameraRig(engine::World& world, const game::GameSettings& setting
   outdoor.followOffset = {0.0f, 2.0f, 0.0f};
   outdoor.SetFollow(&trackObject.transform());
   auto& movement = outdoorObject.AddComponent<game::MovementCamera>();
-  movement.getCloserOrthoDistance = 8.0f;
-  movement.getCloserDuration = 0.5f;
-  movement.getCloserResetDuration = 0.4f;
+  // A gentle lean in while a tree is shaken, and a slow return: the view should
+  // not pump at every tree the player walks past.
+  movement.getCloserOrthoDistance = 11.0f;
+  movement.getCloserDuration = 1.2f;
+  movement.getCloserResetDuration = 1.0f;
 
   // The store view and the level-end camera are one: it hangs behind the revolver's
   // pivot, which looks into the store from the door side until the level ends; then

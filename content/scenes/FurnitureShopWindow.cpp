@@ -43,7 +43,7 @@ const char* Caption(game::FurnitureType type) {
 
 game::BuyingFurniture& AddRow(engine::World& world, engine::Transform& window, game::Furniture& piece, float y) {
   engine::RectTransform& row =
-      AddRect(world, Caption(piece.GetFurnitureType()), window, {0.5f, 0.5f}, {0.0f, y}, {820.0f, 150.0f});
+      AddRect(world, Caption(piece.GetFurnitureType()), window, {0.5f, 0.5f}, {0.0f, y}, {940.0f, 150.0f});
   AddImage(row, kRow);
   AddLabel(AddRect(world, "Caption", row.transform(), {0.0f, 0.5f}, {30.0f, 0.0f}, {380.0f, 110.0f}),
            engine::TextAlignment::Left, 50.0f, Caption(piece.GetFurnitureType()), kInk);
@@ -53,6 +53,10 @@ game::BuyingFurniture& AddRow(engine::World& world, engine::Transform& window, g
       AddTextButton(world, "Buy", row.transform(), {1.0f, 0.5f}, {-25.0f, 0.0f}, {360.0f, 120.0f}, kBuy, "");
   engine::Label& price = CaptionOf(buy);
   price.fontSize = 56.0f;
+  // On the bonus line, just left of the button: the price beside a free offer.
+  engine::Label& listPrice =
+      AddLabel(AddRect(world, "ListPrice", row.transform(), {1.0f, 0.5f}, {-400.0f, -38.0f}, {200.0f, 56.0f}),
+               engine::TextAlignment::Right, 42.0f, "", kInk);
   engine::RectTransform& ownedRect =
       AddRect(world, "Owned", row.transform(), {1.0f, 0.5f}, {-25.0f, 0.0f}, {360.0f, 120.0f});
   engine::Label& owned = AddLabel(ownedRect, engine::TextAlignment::Center, 56.0f, "OWNED", kOwned);
@@ -64,6 +68,7 @@ game::BuyingFurniture& AddRow(engine::World& world, engine::Transform& window, g
   seller._button = &buy;
   seller.costText = &price;
   seller.ownedText = &owned;
+  seller.listPriceText = &listPrice;
   buy.onClick.AddListener([&seller] { seller.Buy(); });
   return seller;
 }
@@ -71,7 +76,7 @@ game::BuyingFurniture& AddRow(engine::World& world, engine::Transform& window, g
 }  // namespace
 
 engine::SceneObject& BuildFurnitureShopWindow(engine::World& world, engine::Transform& inStoreButtons,
-                                              game::FurnitureManager& shop) {
+                                              engine::Transform& inStoreWindows, game::FurnitureManager& shop) {
   // The opener at the top right under the coin counter, with its mark.
   engine::Button& open = AddTextButton(world, "FurnitureShopButton", inStoreButtons, {1.0f, 1.0f}, {-40.0f, -190.0f},
                                        {360.0f, 130.0f}, engine::Color::FromBytes(156, 39, 176), "FURNITURE");
@@ -81,7 +86,7 @@ engine::SceneObject& BuildFurnitureShopWindow(engine::World& world, engine::Tran
   shop.shopUpgradeIndicator = &mark;
 
   const HudWindow window =
-      AddHudWindow(world, "FurnitureShop", "FurnitureWindow", inStoreButtons, {900.0f, 1260.0f}, kPanel);
+      AddHudWindow(world, "FurnitureShop", "FurnitureWindow", inStoreWindows, {1000.0f, 1260.0f}, kPanel);
   engine::RectTransform& holder = *window.holder;
   engine::Transform& w = window.window->transform();
   AddLabel(AddRect(world, "Title", w, {0.5f, 1.0f}, {0.0f, -30.0f}, {820.0f, 110.0f}), engine::TextAlignment::Center,

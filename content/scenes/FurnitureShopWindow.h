@@ -14,8 +14,9 @@ class FurnitureManager;
 
 namespace content {
 
-// Returns the window's dimmed backdrop.
+// The opener goes into the in-store buttons, the window into the in-store windows
+// (drawn over every button). Returns the window's dimmed backdrop.
 engine::SceneObject& BuildFurnitureShopWindow(engine::World& world, engine::Transform& inStoreButtons,
-                                              game::FurnitureManager& shop);
+                                              engine::Transform& inStoreWindows, game::FurnitureManager& shop);
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/LevelProgressUI.h"
@@ -24,18 +25,32 @@ namespace {
 constexpr int32_t kUiLayer = 5;
 
 game::LevelProgressUI& BuildTopBar(engine::World& world, engine::Transform& root) {
-  // The bar across the top of the screen (the layout is made for a 1080x1920 portrait screen).
+  // The bar across the top of the screen (the layout is made for a 1080x1920 portrait screen),
+  // solid so the world does not show through behind the labels.
   engine::RectTransform& bar = AddRect(world, "TopBar", root, {0.5f, 1.0f}, {0.0f, 0.0f}, {1080.0f, 150.0f});
-  AddImage(bar, engine::Color(0.08f, 0.32f, 0.45f, 0.85f));
+  AddImage(bar, engine::Color(0.08f, 0.32f, 0.45f, 1.0f));
 
   engine::RectTransform& levelRect =
-      AddRect(world, "LevelLabel", bar.transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {360.0f, 100.0f});
-  AddLabel(levelRect, engine::TextAlignment::Left, 56.0f, "Level");
+      AddRect(world, "LevelLabel", bar.transform(), {0.0f, 0.5f}, {40.0f, 22.0f}, {360.0f, 80.0f});
+  AddLabel(levelRect, engine::TextAlignment::Left, 52.0f, "Level");
   engine::RectTransform& numberRect =
-      AddRect(world, "LevelNumber", bar.transform(), {0.0f, 0.5f}, {230.0f, 0.0f}, {160.0f, 100.0f});
-  engine::Label& levelNumber = AddLabel(numberRect, engine::TextAlignment::Left, 56.0f);
+      AddRect(world, "LevelNumber", bar.transform(), {0.0f, 0.5f}, {215.0f, 22.0f}, {160.0f, 80.0f});
+  engine::Label& levelNumber = AddLabel(numberRect, engine::TextAlignment::Left, 52.0f);
+
+  // Under the label, how far the island has opened towards the dock.
+  engine::RectTransform& progressRect =
+      AddRect(world, "LevelProgress", bar.transform(), {0.0f, 0.5f}, {40.0f, -44.0f}, {580.0f, 28.0f});
+  AddImage(progressRect, engine::Color(0.0f, 0.0f, 0.0f, 0.35f));
+  engine::RectTransform& fill = AddStretchedRect(world, "Fill", progressRect.transform());
+  AddImage(fill, engine::Color::FromBytes(255, 204, 51));
+  auto& slider = progressRect.sceneObject().AddComponent<engine::Slider>();
+  slider.interactable = false;
+  slider.SetFillRect(&fill);
+  slider.SetValue(0.0f);
+
   auto& levelProgress = bar.sceneObject().AddComponent<game::LevelProgressUI>();
   levelProgress.levelNumberTextField = &levelNumber;
+  levelProgress.slider = &slider;
   return levelProgress;
 }
 
@@ -106,6 +121,9 @@ Hud BuildHud(engine::World& world, game::UpgradeManager* upgrades) {
   inStore.sceneObject().SetActive(false);
   outStore.sceneObject().SetActive(false);
   game::UpgradeUIController& upgradeRows = BuildPlayerUpgradePanel(world, buttonSets, upgrades);
+  // The in-store windows go over every button, the player upgrade panel's opener included.
+  engine::Transform& inStoreWindows = AddButtonSet(world, "InStoreWindows", buttonSets);
+  inStoreWindows.sceneObject().SetActive(false);
   game::WinCanvasController& win = BuildWinScreen(world, root, *coins.panel, *coins.icon);
 
   auto& ui = canvasObject.AddComponent<game::UIManager>();
@@ -117,7 +135,7 @@ Hud BuildHud(engine::World& world, game::UpgradeManager* upgrades) {
   ui.winCanvasController = &win;
   ui.uiGraphicRaycasters = {&raycaster};
   ui.uiCanvas = &canvas;
-  ui.inStoreButtons = {&inStore.sceneObject()};
+  ui.inStoreButtons = {&inStore.sceneObject(), &inStoreWindows.sceneObject()};
   ui.outStoreButtons = {&outStore.sceneObject()};
   ui.uiLayer = engine::LayerMask::Bit(kUiLayer);
 
@@ -130,7 +148,7 @@ Hud BuildHud(engine::World& world, game::UpgradeManager* upgrades) {
     return !hits.empty();
   });
 
-  return {&root, &levelProgress, coins.currency, &ui, &inStore, &outStore};
+  return {&root, &levelProgress, coins.currency, &ui, &inStore, &outStore, &inStoreWindows};
 }
 
 }  // namespace content

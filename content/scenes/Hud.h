@@ -27,6 +27,8 @@ struct Hud {
   // both hidden until the session or the tutorial shows one).
   engine::Transform* inStoreButtons = nullptr;
   engine::Transform* outStoreButtons = nullptr;
+  // The windows that the in-store buttons open, drawn over every button and shown with them.
+  engine::Transform* inStoreWindows = nullptr;
 };
 
 // The upgrade rows buy through upgrades (may be null).

@@ -1,19 +1,19 @@
 #include "content/scenes/LevelScene.h"
 
 #include "content/GameContent.h"
-#include "content/scenes/Hud.h"
 #include "content/economy/Investor.h"
 #include "content/island/ExplorationArea.h"
 #include "content/island/IslandGround.h"
 #include "content/island/IslandLayout.h"
 #include "content/orchard/DropZoneArea.h"
 #include "content/orchard/SellZoneArea.h"
+#include "content/scenes/FurnitureShopWindow.h"
+#include "content/scenes/Hud.h"
 #include "content/scenes/Outdoors.h"
 #include "content/scenes/SceneBasics.h"
-#include "content/scenes/Tutorial.h"
 #include "content/scenes/ScreenEffects.h"
 #include "content/scenes/ShapeParts.h"
-#include "content/scenes/FurnitureShopWindow.h"
+#include "content/scenes/Tutorial.h"
 #include "content/store/StoreCounter.h"
 #include "content/store/StoreFurniture.h"
 #include "content/store/StoreInside.h"
@@ -23,8 +23,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/view/Camera.h"
 #include "engine/view/Shape.h"
-#include "game/core/HighScoreManager.h"
 #include "game/cameras/VirtualCameraHandler.h"
+#include "game/core/HighScoreManager.h"
 #include "game/core/SessionManager.h"
 #include "game/economy/AchievementManagerSingleton.h"
 #include "game/economy/FurnitureManager.h"
@@ -110,7 +110,9 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   game::FurnitureManager& furniture = BuildStoreFurniture(world, content.storeTemplates().workerCrate);
   session.furnitureManager = &furniture;
   engine::SceneObject* shopBackdrop =
-      hud.inStoreButtons ? &BuildFurnitureShopWindow(world, *hud.inStoreButtons, furniture) : nullptr;
+      hud.inStoreButtons && hud.inStoreWindows
+          ? &BuildFurnitureShopWindow(world, *hud.inStoreButtons, *hud.inStoreWindows, furniture)
+          : nullptr;
 
   // The zones to open, the bridges and the dock with the level's exit. The last
   // piece bought in the shop can open the dock: its view is not dimmed.

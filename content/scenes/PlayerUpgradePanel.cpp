@@ -17,22 +17,34 @@ const engine::Color kPanel = engine::Color::FromBytes(255, 248, 230);
 const engine::Color kInk = engine::Color::FromBytes(70, 48, 30);
 const engine::Color kBuy = engine::Color::FromBytes(255, 152, 0);  // apart from the green of the ad mark
 
+const engine::Color kEffect = engine::Color::FromBytes(60, 150, 70);
+
 struct Row {
   engine::Button* button = nullptr;
   engine::Label* price = nullptr;
+  engine::Label* listPrice = nullptr;
+  engine::Label* level = nullptr;
+  engine::Label* effect = nullptr;
 };
 
-// A caption on the left and the buy button, showing the price, on the right.
+// On the left the caption, the level and what the next step brings; on the right
+// the buy button showing the price, and under it the price of a free offer.
 Row AddRow(engine::World& world, engine::Transform& window, const char* name, const char* caption, float y) {
-  engine::RectTransform& row = AddRect(world, name, window, {0.5f, 0.5f}, {0.0f, y}, {800.0f, 170.0f});
+  engine::RectTransform& row = AddRect(world, name, window, {0.5f, 0.5f}, {0.0f, y}, {800.0f, 220.0f});
   AddImage(row, engine::Color::FromBytes(240, 226, 196));
-  AddLabel(AddRect(world, "Caption", row.transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {330.0f, 120.0f}),
-           engine::TextAlignment::Left, 64.0f, caption, kInk);
-  engine::Button& buy =
-      AddTextButton(world, "Buy", row.transform(), {1.0f, 0.5f}, {-25.0f, 0.0f}, {400.0f, 130.0f}, kBuy, "");
+  engine::Transform& r = row.transform();
+  AddLabel(AddRect(world, "Caption", r, {0.0f, 0.5f}, {40.0f, 52.0f}, {360.0f, 80.0f}), engine::TextAlignment::Left,
+           60.0f, caption, kInk);
+  engine::Label& level = AddLabel(AddRect(world, "Level", r, {0.0f, 0.5f}, {40.0f, -8.0f}, {360.0f, 50.0f}),
+                                  engine::TextAlignment::Left, 40.0f, "", kInk);
+  engine::Label& effect = AddLabel(AddRect(world, "Effect", r, {0.0f, 0.5f}, {40.0f, -60.0f}, {360.0f, 50.0f}),
+                                   engine::TextAlignment::Left, 40.0f, "", kEffect);
+  engine::Button& buy = AddTextButton(world, "Buy", r, {1.0f, 0.5f}, {-25.0f, 22.0f}, {360.0f, 130.0f}, kBuy, "");
   engine::Label& price = CaptionOf(buy);
   price.fontSize = 60.0f;
-  return {&buy, &price};
+  engine::Label& listPrice = AddLabel(AddRect(world, "ListPrice", r, {1.0f, 0.5f}, {-25.0f, -78.0f}, {360.0f, 50.0f}),
+                                      engine::TextAlignment::Center, 40.0f, "", kInk);
+  return {&buy, &price, &listPrice, &level, &effect};
 }
 
 }  // namespace
@@ -46,13 +58,13 @@ game::UpgradeUIController& BuildPlayerUpgradePanel(engine::World& world, engine:
   engine::SceneObject& mark = AddBuyableMark(world, "UpgradableMark", open, {1.0f, 1.0f}, {20.0f, 20.0f});
 
   // The window and its backdrop, hidden until opened.
-  const HudWindow panel = AddHudWindow(world, "PlayerUpgradePanel", "Window", parent, {900.0f, 820.0f}, kPanel);
+  const HudWindow panel = AddHudWindow(world, "PlayerUpgradePanel", "Window", parent, {900.0f, 920.0f}, kPanel);
   engine::RectTransform& holder = *panel.holder;
   engine::Transform& w = panel.window->transform();
   AddLabel(AddRect(world, "Title", w, {0.5f, 1.0f}, {0.0f, -40.0f}, {820.0f, 110.0f}), engine::TextAlignment::Center,
            72.0f, "PLAYER UPGRADES", kInk);
-  const Row speed = AddRow(world, w, "SpeedRow", "SPEED", 150.0f);
-  const Row stack = AddRow(world, w, "StackRow", "STACK", -50.0f);
+  const Row speed = AddRow(world, w, "SpeedRow", "SPEED", 170.0f);
+  const Row stack = AddRow(world, w, "StackRow", "STACK", -70.0f);
   engine::Button& close = AddTextButton(world, "CloseButton", w, {0.5f, 0.0f}, {0.0f, 50.0f}, {400.0f, 120.0f},
                                         engine::Color::FromBytes(150, 120, 96), "CLOSE");
   HideUntilOpened(panel, open, close);
@@ -63,6 +75,12 @@ game::UpgradeUIController& BuildPlayerUpgradePanel(engine::World& world, engine:
   rows.stackLevelUpgradeButton = stack.button;
   rows.playerStackPrice = stack.price;
   rows.playerUpgradableIndicator = &mark;
+  rows.playerSpeedLevelText = speed.level;
+  rows.playerSpeedEffectText = speed.effect;
+  rows.playerSpeedListPrice = speed.listPrice;
+  rows.playerStackLevelText = stack.level;
+  rows.playerStackEffectText = stack.effect;
+  rows.playerStackListPrice = stack.listPrice;
   if (upgrades) {
     speed.button->onClick.AddListener([upgrades] { upgrades->BuyPlayerUpgrade(); });
     stack.button->onClick.AddListener([upgrades] { upgrades->BuyStackUpgrade(); });

@@ -31,6 +31,7 @@ bool BuyingFurniture::AdjustShop(int32_t coin) {
   if (_button) _button->interactable = true;
   _free = coin < piece->GetCost();
   if (costText) costText->text = _free ? std::string(MoneyText::kFreeLabel) : MoneyText::Price(_cost);
+  if (listPriceText) listPriceText->text = _free ? MoneyText::Price(_cost) : std::string();
   return !_free;
 }
 
@@ -54,6 +55,7 @@ void BuyingFurniture::Purchase(int32_t cost) {
 void BuyingFurniture::ShowOwned() {
   if (_button) _button->sceneObject().SetActive(false);
   if (ownedText) ownedText->sceneObject().SetActive(true);
+  if (listPriceText) listPriceText->text.clear();
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // One row of the furniture shop: the piece's price, or the free label when the
 // balance does not cover it (the row then buys through a rewarded ad), and the
-// owned mark once the piece is bought.
+// owned mark once the piece is bought. Beside a free offer the row still tells
+// the piece's price, so the player sees what coins would buy it.
 
 #include <cstdint>
 
@@ -23,6 +24,7 @@ class BuyingFurniture : public engine::Component {
   engine::Button* _button = nullptr;
   engine::Label* costText = nullptr;
   engine::Label* ownedText = nullptr;
+  engine::Label* listPriceText = nullptr;  // optional: the price while the button offers the piece free
   int32_t _cost = 0;  // the piece's price, copied when the row is made
   bool _free = false;
 

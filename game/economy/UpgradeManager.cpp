@@ -279,6 +279,19 @@ void UpgradeManager::RefreshUpgradeUI() {
   v.workers = {workerCount, NextCost(Kind::Workers), workerCountEnabled, workerCountMax};
   v.speed = {characterSpeedLevel, NextCost(Kind::Speed), characterSpeedLevelEnabled, characterSpeedLevelMax};
   v.stack = {stackLimitLevel, NextCost(Kind::Stack), stackLimitLevelEnabled, stackLimitLevelMax};
+  // What the player has now and what the next step brings (the last level brings nothing more).
+  const auto speedAt = [&s](int32_t level) {
+    const auto* row = RowAt(s.characterSpeedUpgrade, level);
+    return row ? row->characterSpeed : 0.0f;
+  };
+  const auto stackAt = [&s](int32_t level) {
+    const auto* row = RowAt(s.stackUpgrade, level);
+    return row ? static_cast<float>(row->stackLimit) : 0.0f;
+  };
+  v.speed.effect = speedAt(characterSpeedLevel);
+  v.speed.nextEffect = characterSpeedLevelMax ? v.speed.effect : speedAt(characterSpeedLevel + 1);
+  v.stack.effect = stackAt(stackLimitLevel);
+  v.stack.nextEffect = stackLimitLevelMax ? v.stack.effect : stackAt(stackLimitLevel + 1);
   uiManager->SetUpgradeLevelsAndCosts(v);
 }
 

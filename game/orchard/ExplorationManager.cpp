@@ -65,6 +65,22 @@ void ExplorationManager::Init(const std::array<bool, kSavedZoneCount>& zonesOpen
   SetBridges();
   if (_orderManager) _orderManager->SetAvailableJuices(_availableJuice);
   if (!GetIsTutorialPrice()) RefreshZoneCosts();
+  ShowLevelProgress();
+}
+
+float ExplorationManager::levelProgress() const {
+  int32_t steps = 1;  // the dock
+  int32_t done = isDockOpen() ? 1 : 0;
+  for (size_t i = 0; i < lockedZones.size() && i < kSavedZoneCount; ++i) {
+    if (!lockedZones[i]) continue;
+    ++steps;
+    if (_zoneOpenData[i]) ++done;
+  }
+  return static_cast<float>(done) / static_cast<float>(steps);
+}
+
+void ExplorationManager::ShowLevelProgress() {
+  if (_uiManager) _uiManager->SetLevelProgress(levelProgress());
 }
 
 void ExplorationManager::CountAtStart() {
@@ -206,17 +222,20 @@ void ExplorationManager::ZoneUnlocked(NewTree& newTree) {
   const auto at = std::find(lockedZones.begin(), lockedZones.end(), &newTree);
   const auto index = static_cast<size_t>(at - lockedZones.begin());
   if (at == lockedZones.end() || index >= kSavedZoneCount) {
-    world().log().LogWarning("ExplorationManager: " + newTree.sceneObject().name + " is not a locked zone of the level");
+    world().log().LogWarning("ExplorationManager: " + newTree.sceneObject().name +
+                             " is not a locked zone of the level");
     return;
   }
   _zoneOpenData[index] = true;
+  ShowLevelProgress();
   if (sessionManager) sessionManager->ZoneUnlocked(_zoneOpenData);
 }
 
 void ExplorationManager::PaidMoneyForZone(NewTree& newTree, int32_t totalPaidMoney) {
   const auto at = std::find(lockedZones.begin(), lockedZones.end(), &newTree);
   if (at == lockedZones.end()) return;
-  if (sessionManager) sessionManager->SavePaidMoneyForZone(static_cast<int32_t>(at - lockedZones.begin()), totalPaidMoney);
+  if (sessionManager)
+    sessionManager->SavePaidMoneyForZone(static_cast<int32_t>(at - lockedZones.begin()), totalPaidMoney);
 }
 
 void ExplorationManager::OpenDockIfNeeded(bool areAllUpgradesDone, bool areAllFurniturePurchased) {
@@ -229,6 +248,7 @@ void ExplorationManager::OpenDock() {
   if (wholeBackground) wholeBackground->SetActive(false);
   ShowBridge(kDock, true);
   SetBridgeLevel(3);
+  ShowLevelProgress();
 }
 
 bool ExplorationManager::GetIsTutorialPrice() const {

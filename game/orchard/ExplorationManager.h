@@ -80,6 +80,8 @@ class ExplorationManager : public engine::Component {
   // 0 lemons only, 1 first bridge, 2 second bridge, 3 the dock.
   int32_t bridgeLevel() const { return _bridgeLevel; }
   bool isDockOpen() const { return _bridgeLevel == 3; }
+  // How far the level has come, 0..1: each locked zone opened counts one step, the dock the last.
+  float levelProgress() const;
 
  private:
   // Counts one zone, and one more when the new count meets a bridge's threshold.
@@ -95,6 +97,7 @@ class ExplorationManager : public engine::Component {
   void SetBridgeLevel(int32_t level);
   void UpdateStorageUI();
   void SetBridgeAlpha(size_t index, float alpha);
+  void ShowLevelProgress();
 
   int32_t _openZoneCount = 0;
   int32_t _availableJuice = -1;

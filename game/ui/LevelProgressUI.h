@@ -1,5 +1,6 @@
 #pragma once
-// The level label of the HUD, with a progress slider that nothing drives yet.
+// The level label of the HUD, with the slider of how far the level has come
+// (driven by the exploration as zones and the dock open).
 
 #include <cstdint>
 #include <string>

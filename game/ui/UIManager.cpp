@@ -66,6 +66,8 @@ void UIManager::SetUpgradeLevelsAndCosts(const UpgradeDisplayValues& v) {
   const bool speed = rows->SetPlayerLevelAndCost(v.speed.level, v.speed.cost, v.speed.affordable, v.speed.last);
   const bool stack = rows->SetStackLevelAndCost(v.stack.level, v.stack.cost, v.stack.affordable, v.stack.last);
   rows->SetPlayerUpgradable(speed || stack);
+  rows->SetPlayerEffects(v.speed.effect, v.speed.nextEffect, static_cast<int32_t>(v.stack.effect),
+                         static_cast<int32_t>(v.stack.nextEffect));
   UpdateStorageUI();
 }
 
@@ -134,6 +136,10 @@ void UIManager::ShowWinCanvas(int32_t achievedScore, int32_t totalScore, bool is
 
 void UIManager::SetCoin(int32_t coinAmount) {
   if (currencyUI) currencyUI->SetCurrencyAmount(coinAmount);
+}
+
+void UIManager::SetLevelProgress(float percent) {
+  if (levelProgressUI) levelProgressUI->SetSliderValuePercent(percent);
 }
 
 void UIManager::SetLevelNumber(int32_t levelNumber) {

@@ -75,6 +75,8 @@ class UIManager : public engine::Component {
   void ShowWinCanvas(int32_t achievedScore, int32_t totalScore, bool isHighScore);
   void SetCoin(int32_t coinAmount);
   void SetLevelNumber(int32_t levelNumber);
+  // How far the level has come, 0..1, on the level label's slider.
+  void SetLevelProgress(float percent);
   void WelcomeCanvas();
   // The game has no fail condition: there is nothing to show.
   void ShowFailCanvas() {}

@@ -1,7 +1,8 @@
 #pragma once
 // What the upgrade rows show, kind by kind: the level (or count), the cost of the
 // next step, whether the balance covers it, whether the kind is at its last level,
-// and for the tanks the preparation time and the price charged per cup.
+// for the tanks the preparation time and the price charged per cup, and for the
+// player rows what the step brings.
 
 #include <cstdint>
 
@@ -14,6 +15,9 @@ struct UpgradeRowValues {
   bool last = false;
   float prepTime = 0.0f;      // tanks only
   float chargedPrice = 0.0f;  // tanks only
+  // Speed and stack only: the walking speed or the stack size now and after the next step.
+  float effect = 0.0f;
+  float nextEffect = 0.0f;
 };
 
 struct UpgradeDisplayValues {

@@ -3,6 +3,8 @@
 // preparation time, sell price), the customer-slot and worker rows, and the two
 // rows of the player upgrade panel (speed and stack) with the indicator that one
 // of them can be bought with coins. Every refresh rewrites the rows whole.
+// Beside what every row shows, optional labels tell the price of a step that is
+// offered free through an ad, and the player rows their level and effect.
 
 #include <cstdint>
 
@@ -50,6 +52,21 @@ class UpgradeUIController : public engine::Component {
   engine::Label* playerStackPrice = nullptr;
   engine::SceneObject* playerUpgradableIndicator = nullptr;
 
+  // The player rows' level ("LEVEL 0" at the first) and what the next step brings.
+  engine::Label* playerSpeedLevelText = nullptr;
+  engine::Label* playerSpeedEffectText = nullptr;
+  engine::Label* playerStackLevelText = nullptr;
+  engine::Label* playerStackEffectText = nullptr;
+
+  // Beside a row's free offer, its price in coins; empty whenever the row shows no free offer.
+  engine::Label* strawberryListPrice = nullptr;
+  engine::Label* lemonadeListPrice = nullptr;
+  engine::Label* appleListPrice = nullptr;
+  engine::Label* customerListPrice = nullptr;
+  engine::Label* workerListPrice = nullptr;
+  engine::Label* playerSpeedListPrice = nullptr;
+  engine::Label* playerStackListPrice = nullptr;
+
   // The in-store points whose panels hold the tank, slot and worker rows.
   UpgradeInstore* strawberryUpgradable = nullptr;
   UpgradeInstore* lemonadeUpgradable = nullptr;
@@ -72,6 +89,8 @@ class UpgradeUIController : public engine::Component {
   bool SetStackLevelAndCost(int32_t stackLimitLevel, int32_t stackLevelCosts, bool stackLevelEnabled,
                             bool stackLevelMax);
   void SetPlayerUpgradable(bool playerUpgradable);
+  // The walking speed and the stack size now and after the next step (the same at the last level).
+  void SetPlayerEffects(float speedNow, float speedNext, int32_t stackNow, int32_t stackNext);
 };
 
 }  // namespace game
