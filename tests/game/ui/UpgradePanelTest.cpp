@@ -29,6 +29,7 @@ class UpgradePanelTest : public TestWorld {
   Label& lemonadePrice = NewLabel("lemonadePrice");
   Label& lemonadePrep = NewLabel("lemonadePrep");
   Label& lemonadeSell = NewLabel("lemonadeSell");
+  Label& lemonadeList = NewLabel("lemonadeList");
   Button& workerButton = NewButton("workerButton");
   Label& workerPrice = NewLabel("workerPrice");
   Button& speedButton = NewButton("speedButton");
@@ -42,6 +43,7 @@ class UpgradePanelTest : public TestWorld {
     rows.lemonadeLevelPrice = &lemonadePrice;
     rows.lemonadePrepTime = &lemonadePrep;
     rows.lemonadeSellPrice = &lemonadeSell;
+    rows.lemonadeListPrice = &lemonadeList;
     rows.workerCountButton = &workerButton;
     rows.workerPrice = &workerPrice;
     rows.playerUpgradeButton = &speedButton;
@@ -76,6 +78,7 @@ TEST_P(UpgradeRowTest, StoreRowsShowThePriceTheFreeLabelOrMax) {
   EXPECT_EQ(lemonadeSell.text, kMoney + "7");
   EXPECT_EQ(lemonadePrice.text, c.price == "cost" ? kMoney + "60" : c.price);
   EXPECT_EQ(lemonadeButton.interactable, c.interactable);
+  EXPECT_EQ(lemonadeList.text, c.price == kFree ? kMoney + "60" : "") << "the price stands beside a free offer only";
   EXPECT_EQ(workerPrice.text, c.price == "cost" ? kMoney + "300" : c.price);
   EXPECT_EQ(workerButton.interactable, c.interactable);
 }
