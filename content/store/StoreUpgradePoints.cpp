@@ -49,7 +49,7 @@ constexpr float kPanelUnitsPerMetre = 55.0f;
 constexpr Vector2 kPanelSize{420.0f, 330.0f};
 // A panel's centre stays this close to the store's middle line, so the store view
 // shows it whole.
-constexpr float kPanelMostX = 3.3f;
+constexpr float kPanelMostX = 2.9f;
 
 // What a panel holds besides its title: the labels and buttons the rows write.
 struct Panel {
