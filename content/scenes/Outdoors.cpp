@@ -55,8 +55,12 @@ void AddPath(engine::World& world) {
 Outdoors BuildOutdoors(engine::World& world, const GameContent& content, const IslandLayout& island) {
   const game::GameSettings& settings = content.assets().settings;
   engine::SceneObject& input = world.CreateObject("Input");
-  input.AddComponent<game::JoystickInputManager>().joystick = &world.system<engine::FloatingJoystick>();
-  input.AddComponent<game::SwerveInputManager>();
+  auto& joystick = world.system<engine::FloatingJoystick>();
+  input.AddComponent<game::JoystickInputManager>().joystick = &joystick;
+  auto& swerve = input.AddComponent<game::SwerveInputManager>();
+  swerve.joystick = &joystick;
+  // A key press reads as a swipe well past what a tree needs to count it.
+  swerve.keySwipePixels = 2.0f * settings.neededSwerveDistance + 1.0f;
   input.AddComponent<game::Cursor>();
 
   AddStoreWalls(world);

@@ -20,6 +20,15 @@ void BuildStoreDoor(engine::World& world, game::PlayerMovementCoordinator& playe
   trigger.size = {3.0f, 2.0f, 1.2f};
   entrance.AddComponent<game::EntryZone>();
 
+  // Going out, the character steps from the doorway onto the path, clear of the
+  // entrance and of the baskets and the sell crate on either side, facing the orchard.
+  engine::SceneObject& doorway = world.CreateObject("StoreDoorway");
+  doorway.transform().SetPosition({0.0f, 0.0f, -11.0f});
+  engine::SceneObject& doorstep = world.CreateObject("StoreDoorstep");
+  doorstep.transform().SetPosition({0.0f, 0.0f, -8.0f});
+  player.doorway = &doorway.transform();
+  player.doorstep = &doorstep.transform();
+
   engine::SceneObject& exitObject = world.CreateObject("ExitStoreButton", &inStoreButtons);
   exitObject.tag = "Button";  // the store view does not scroll under it
   auto& rect = exitObject.AddComponent<engine::RectTransform>();

@@ -55,7 +55,9 @@ void BuildMoneyBills(engine::World& world, const StoreTemplates& templates, game
 }
 
 // The store view hangs on the level-end revolver's pivot; scrolling moves the pivot
-// within an anchor in front of the store.
+// within an anchor in the middle of the store. The anchor faces the store's back, so its
+// z runs from the door to the back wall: a finger swiped up (towards smaller z) brings
+// the door side up the screen, and the view follows the finger both ways.
 void BuildStoreView(engine::World& world) {
   auto* revolver = world.FindObjectOfType<game::CameraRevolver>();
   auto* handler = world.FindObjectOfType<game::VirtualCameraHandler>();
@@ -63,11 +65,20 @@ void BuildStoreView(engine::World& world) {
   engine::Transform& pivot = revolver->transform();
   engine::SceneObject& anchor = world.CreateObject("StoreViewAnchor");
   anchor.transform().SetPosition(pivot.position());
+  anchor.transform().SetRotation(engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
   pivot.SetParent(&anchor.transform());
   auto& view = pivot.sceneObject().AddComponent<game::StoreCamera>();
-  view.minZLevels = {0.0f, -1.0f, -2.0f, -3.0f};
-  view.maxZ = 8.0f;
-  view.sensitivity = 0.02f;
+  // From the door (world z -11) to the back wall (-19): the whole store can be brought
+  // into the middle of the screen, clear of the panels above and the buttons below.
+  // The store does not grow with the island, so every bridge level scrolls as far.
+  const float anchorZ = pivot.position().z;
+  const float doorZ = -11.0f;
+  const float backWallZ = -19.0f;
+  view.minZLevels.assign(4, anchorZ - doorZ);
+  view.maxZ = anchorZ - backWallZ;
+  // About as far as the finger goes on a 720-pixel-high game view (the store camera's
+  // lens shows 26 units up the screen, the floor foreshortened by its 45 degree tilt).
+  view.sensitivity = 0.04f;
   view.SetEnabled(false);  // the handler turns it on once the blend into the store ends
   handler->storeCamera = &view;
 }

@@ -1,8 +1,12 @@
 #include "game/player/PlayerMovementCoordinator.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/routines/Waits.h"
+#include "engine/tween/Tweens.h"
+#include "engine/view/Animator.h"
 #include "engine/services/joystick/IJoystick.h"
 #include "game/analytics/AnalyticsManager.h"
 #include "game/cameras/StoreCamera.h"
@@ -62,6 +66,7 @@ void PlayerMovementCoordinator::SetPlayerInside(bool inside) {
   for (TankManagement* tank : _tanks) tank->TankCollider(inside);
   if (indoorPlayerMovementController) indoorPlayerMovementController->SetEnabled(inside);
   StopRoutine(_enableOutdoor);
+  EndStepOut(false);
   if (inside) {
     if (outsidePlayerMovementController) {
       outsidePlayerMovementController->ResetVelocity();
@@ -77,8 +82,47 @@ void PlayerMovementCoordinator::SetPlayerInside(bool inside) {
 }
 
 engine::Routine PlayerMovementCoordinator::EnableOutdoorAfter(float seconds) {
+  StepOut(seconds);
   co_await engine::Wait(seconds);
+  EndStepOut(true);
   if (outsidePlayerMovementController) outsidePlayerMovementController->SetEnabled(true);
+}
+
+// Wherever it worked inside (behind the counter, under the roof), the character walks
+// out of the door on its own while the view moves out, so the player sees it in the open
+// with nothing in its way when the controls come back. It crosses the door's trigger
+// from the store's side, as a walk out does.
+void PlayerMovementCoordinator::StepOut(float seconds) {
+  if (!doorway || !doorstep) return;
+  engine::Transform& self = transform();
+  self.SetPosition(doorway->position());
+  self.SetRotation(doorstep->rotation());
+  _stepOut = engine::Tweens::Move(self, doorstep->position(), seconds).SetEase(engine::Ease::Linear);
+  if (!outsidePlayerMovementController) return;
+  const float playerSpeed = outsidePlayerMovementController->playerSpeed();
+  const float pace = seconds > 0.0f && playerSpeed > 0.0f
+                         ? engine::Vector3::Distance(doorway->position(), doorstep->position()) / seconds / playerSpeed
+                         : 1.0f;
+  for (engine::Animator* animator : outsidePlayerMovementController->animators) {
+    if (!animator) continue;
+    animator->SetBool("isWalking", true);
+    animator->SetFloat("walkSpeed", std::min(pace, 1.0f));
+  }
+}
+
+// Finished, it lands on the doorstep (the tween's last step would come later in the
+// frame); cut short, it stops where it is.
+void PlayerMovementCoordinator::EndStepOut(bool finished) {
+  if (!_stepOut.IsActive()) return;
+  if (finished) {
+    _stepOut.Complete();
+    if (doorstep) transform().SetRotation(doorstep->rotation());
+  } else {
+    _stepOut.Kill();
+  }
+  if (outsidePlayerMovementController)
+    for (engine::Animator* animator : outsidePlayerMovementController->animators)
+      if (animator) animator->SetBool("isWalking", false);
 }
 
 void PlayerMovementCoordinator::GetInside() {
@@ -119,6 +163,7 @@ void PlayerMovementCoordinator::SetSpeed(float playerSpeed) {
 
 void PlayerMovementCoordinator::StopMoving() {
   StopRoutine(_enableOutdoor);
+  EndStepOut(false);
   if (outsidePlayerMovementController) outsidePlayerMovementController->SetEnabled(false);
   if (indoorPlayerMovementController) indoorPlayerMovementController->SetEnabled(false);
 }

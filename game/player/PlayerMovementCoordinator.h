@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class SceneObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace game {
 
@@ -31,6 +33,11 @@ class PlayerMovementCoordinator : public engine::Component {
   IndoorPlayerMovementController* indoorPlayerMovementController = nullptr;
   JoystickPlayerMovementController* outsidePlayerMovementController = nullptr;
   std::vector<engine::SceneObject*> itemsToCloseGoingInside;  // hidden while the player is inside
+  // Going out, the character steps out of the doorway onto the doorstep while the camera
+  // blends out of the store, and stands there facing the doorstep's way when the island's
+  // controls take over. Without them it goes out where it stood inside.
+  engine::Transform* doorway = nullptr;
+  engine::Transform* doorstep = nullptr;
 
   // True while the player counts as having come in through the door; blocks a second entry.
   bool isInEntryZone = false;
@@ -57,6 +64,8 @@ class PlayerMovementCoordinator : public engine::Component {
   void ShowItemsToClose(bool shown);
   void SetIndicatorsVisible(bool visible);
   engine::Routine EnableOutdoorAfter(float seconds);
+  void StepOut(float seconds);
+  void EndStepOut(bool finished);
 
   VirtualCameraHandler* _cameraHandler = nullptr;
   StoreCamera* _storeCamera = nullptr;
@@ -69,6 +78,7 @@ class PlayerMovementCoordinator : public engine::Component {
   std::vector<BoxTrigger*> _crates;
   std::vector<UpgradeInstore*> _upgradePoints;
   engine::RoutineHandle _enableOutdoor;
+  engine::Tween _stepOut;
   bool _playerInside = false;
 };
 

@@ -62,15 +62,14 @@ class WalkingLevel : public GameFixture {
     return false;
   }
 
-  // Presses the exit control and walks out through the doorway onto the path.
+  // Presses the exit control: the character steps out of the door onto the path.
   void GoOut() {
     engine::SceneObject* exit = world->Find("ExitStoreButton");
     ASSERT_NE(exit, nullptr);
     ASSERT_EQ(exit->GetComponent<engine::Button>()->Click(), engine::ClickOutcome::Clicked);
     for (int i = 0; i < 600 && !outdoor->isActiveAndEnabled(); ++i) Step();
     ASSERT_TRUE(outdoor->isActiveAndEnabled()) << "the joystick comes back after the blend";
-    ASSERT_TRUE(WalkTo({0.0f, 0.0f, -12.2f})) << "to the doorway from " << at().x << ", " << at().z;
-    ASSERT_TRUE(WalkTo({0.0f, 0.0f, -7.0f})) << "out onto the path, at " << at().x << ", " << at().z;
+    ASSERT_GT(at().z, -9.0f) << "out on the path, at " << at().x << ", " << at().z;
     ASSERT_FALSE(coordinator->PlayerInside()) << "walking out is no way in";
   }
 };

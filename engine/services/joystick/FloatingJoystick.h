@@ -47,7 +47,7 @@ class FloatingJoystick final : public WorldSystem, public IJoystick {
   // --- Keyboard (fed by the window between frames) --------------------------------
   // Arrow/WASD state as -1..1 per axis; a diagonal is brought onto the unit circle.
   void SetKeyboardAxes(Vector2 axes);
-  Vector2 keyboardAxes() const { return _keyboard; }
+  Vector2 keyboardAxes() const override { return _keyboard; }
 
   // --- What a renderer draws -------------------------------------------------------
   bool baseVisible() const { return _shown && _baseVisible; }

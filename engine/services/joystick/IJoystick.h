@@ -30,6 +30,10 @@ class IJoystick {
   // The base in screen pixels (origin bottom-left); used to park the idle joystick.
   virtual void SetBasePosition(Vector2 screenPoint) = 0;
   virtual void SetBaseVisible(bool visible) = 0;
+
+  // The keys that steer it on a desktop (arrows, WASD) as axes in -1..1, read whether
+  // it is shown or not: while it is hidden the keys may still mean something else.
+  virtual Vector2 keyboardAxes() const = 0;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@ class NullJoystick final : public IJoystick {
   void ResetAsReleased() override {}
   void SetBasePosition(Vector2) override {}
   void SetBaseVisible(bool) override {}
+  Vector2 keyboardAxes() const override { return Vector2::zero(); }
 
  private:
   bool _shown = true;

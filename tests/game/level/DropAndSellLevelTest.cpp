@@ -27,6 +27,9 @@ class DropAndSellLevelTest : public GameFixture {
     ASSERT_NE(stack, nullptr);
     body = stack->GetComponent<Rigidbody>();
     ASSERT_NE(body, nullptr);
+    // Out on the path, well clear of both zones: lemons made beside the player push it aside.
+    body->SetPosition({0.0f, body->transform().position().y, -1.0f});
+    Step();
   }
   void CarryLemons(int count) {
     for (int i = 0; i < count; ++i) {

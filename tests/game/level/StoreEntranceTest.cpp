@@ -53,7 +53,7 @@ TEST_P(StoreEntranceTest, WalkingIntoTheDoorTakesThePlayerInRoundAfterRound) {
   for (int round = 1; round <= 2; ++round) {
     GoOut();
     if (HasFatalFailure()) return;
-    if (GetParam().topSpeed) ASSERT_FLOAT_EQ(outdoor->speed, content->assets().settings.maxSpeedOutside);
+    if (GetParam().topSpeed) ASSERT_FLOAT_EQ(outdoor->playerSpeed(), content->assets().settings.maxSpeedOutside);
     ComeBackIn(GetParam());
     ExpectInside(round);
   }

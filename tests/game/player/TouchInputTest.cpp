@@ -76,6 +76,39 @@ TEST_F(SwerveTest, AFingerOnTheScreenReadsTheTouchAndNotTheMouse) {
   EXPECT_EQ(swerve.GetDisplacement(), (Vector2{0.0f, 40.0f}));
 }
 
+// The keys steer while the joystick is shown; once it is hidden (a tree is shaken)
+// left and right swipe, a moving pointer going first.
+TEST_F(SwerveTest, LeftAndRightSwipeOnlyWhileTheJoystickIsHidden) {
+  auto& joystick = world.system<FloatingJoystick>();
+  swerve.joystick = &joystick;
+  swerve.keySwipePixels = 50.0f;
+  joystick.SetKeyboardAxes({-1.0f, 0.0f});  // walking left, then letting go
+  Step();
+  joystick.SetKeyboardAxes(Vector2::zero());
+  Step();
+  joystick.Hide();
+  EXPECT_EQ(swerve.GetDisplacement(), Vector2::zero()) << "a press made to walk is no swipe";
+
+  joystick.SetKeyboardAxes({1.0f, 0.0f});  // tapped between two readings
+  Step();
+  joystick.SetKeyboardAxes(Vector2::zero());
+  Step();
+  EXPECT_EQ(swerve.GetDisplacement(), (Vector2{50.0f, 0.0f}));
+  EXPECT_EQ(swerve.GetDisplacement(), Vector2::zero()) << "one press, one swipe";
+
+  joystick.SetKeyboardAxes({-1.0f, 0.0f});
+  Step();
+  PointerDriver finger(world, dt);
+  finger.Press({200.0f, 200.0f});
+  finger.DragTo({230.0f, 200.0f});
+  EXPECT_EQ(swerve.GetDisplacement(), (Vector2{30.0f, 0.0f})) << "the finger first";
+  finger.Release();
+  EXPECT_EQ(swerve.GetDisplacement(), (Vector2{-50.0f, 0.0f})) << "still held";
+
+  joystick.Show();
+  EXPECT_EQ(swerve.GetDisplacement(), Vector2::zero()) << "the keys steer again";
+}
+
 TEST_F(SwerveTest, TheWatermarkParksTheJoystickAtTheBottomCentre) {
   auto& joystick = world.system<FloatingJoystick>();
   world.screen().width = 1000;

@@ -75,7 +75,7 @@ TEST_F(StoreLevelTest, TheExitControlSendsThePlayerOutAndTheDoorTakesItBackIn) {
   auto* outdoor = world->FindObjectOfType<game::JoystickPlayerMovementController>();
   ASSERT_TRUE(outdoor && outdoor->enabled());
 
-  // Out through the doorway towards the orchard, then back in. The view looks south,
+  // Out on the path towards the orchard, then back in. The view looks south,
   // so the stick's axes point the other way from the world's.
   auto& stick = world->system<engine::FloatingJoystick>();
   auto walkTowards = [&](engine::Vector3 target) {
@@ -90,9 +90,8 @@ TEST_F(StoreLevelTest, TheExitControlSendsThePlayerOutAndTheDoorTakesItBackIn) {
     stick.SetKeyboardAxes({0.0f, 0.0f});
     Step();
   };
-  walkTowards({0.0f, 0.0f, -12.0f});
   walkTowards({0.0f, 0.0f, -7.0f});
-  ASSERT_GE(player->transform().position().z, -7.5f) << "walked out through the doorway";
+  ASSERT_GE(player->transform().position().z, -7.5f) << "stepped out of the doorway onto the path";
   EXPECT_FALSE(player->PlayerInside()) << "walking out is no entry";
   walkTowards({0.0f, 0.0f, -9.9f});
   EXPECT_TRUE(player->PlayerInside());
