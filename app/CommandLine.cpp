@@ -55,6 +55,7 @@ void AddCommonOptions(CLI::App& app, Options& o) {
       ->check(kNotEmpty)
       ->type_name("DIR");
   app.add_option("--log", o.logFile, "Also append the debug log to this file")->check(kNotEmpty)->type_name("FILE");
+  app.add_flag("--verbose", o.verbose, "Print every debug log line, not only warnings and errors");
   app.add_option("--remote-config", o.remoteConfigFile, "Remote configuration values (JSON object)")
       ->check(kNotEmpty)
       ->type_name("FILE");
@@ -64,6 +65,20 @@ void AddCommonOptions(CLI::App& app, Options& o) {
       ->check(CLI::IsMember({"available", "none"}))
       ->type_name("available|none");
 }
+
+const char* const kBareHelp =
+    "With no subcommand: the window when there is a display, else the autopilot plays a 10-second headless demo\n"
+    "in a temporary data folder (your own save is not touched).\n\n";
+
+const char* const kControlsHelp = R"(Controls in the window:
+  Mouse             the finger: press, drag and release to tap, swipe, or steer with the floating joystick
+  WASD or arrows    walk
+  Shaking a tree    stand still under it, then swipe the mouse left and right, or press left/right while shaking
+  Esc               pause, and Esc again to resume
+  Closing the window quits.
+
+The debug log's warnings and errors are printed; all of it goes to juicestand.log in the data folder
+(--verbose prints all of it, --log FILE copies it to FILE as well).)";
 
 }  // namespace
 
@@ -79,6 +94,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   CLI::App cli{"Juice Stand: a fruit-juice stand on an island.", "juicestand"};
   cli.set_version_flag("--version", std::string("juicestand ") + kVersion);
   cli.require_subcommand(0, 1);
+  cli.footer(std::string(kBareHelp) + kControlsHelp);
   AddCommonOptions(cli, o);
   // Every subcommand is there so that names, help and errors stay the same, but
   // when the first word names one, only its options are built: setting up the
@@ -113,6 +129,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   }
 
   CLI::App* play = cli.add_subcommand("play", "Play in a window, or write a screenshot with --screenshot");
+  play->footer(kControlsHelp);
   if (build("play")) {
     play->add_option("--frames", o.frames, "Frames to run, then quit (screenshots: frames of 1/60 s, default 60)")
         ->check(frameCount)
@@ -185,6 +202,12 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     return result;
   }
 
+  if (o.quiet && o.verbose) {
+    std::cerr << "juicestand: --quiet and --verbose cannot be used together\n";
+    result.outcome = ParseOutcome::Exit;
+    result.exitCode = 2;
+    return result;
+  }
   if (generate->parsed()) o.command = Command::GenerateLevelSequence;
   if (play->parsed()) o.command = Command::Play;
   if (autoplay->parsed()) o.command = Command::Autoplay;

@@ -38,6 +38,7 @@ struct Options {
   std::string dataDir;
   std::string assetsDir;
   std::string logFile;
+  bool verbose = false;  // the debug log's plain lines on standard error too
   std::string remoteConfigFile;
   bool adsAvailable = true;  // --ads available|none: whether the simulated ad network has fill
 };

@@ -19,6 +19,8 @@ std::string ResolveDataDir(const std::string& fromCommandLine) {
   return "juicestand-data";
 }
 
+std::string DebugLogPath(const std::string& dataDir) { return dataDir + "/juicestand.log"; }
+
 std::string ResolveAssetsDir(const std::string& fromCommandLine) {
   if (!fromCommandLine.empty()) return fromCommandLine;
   return JUICESTAND_SOURCE_DIR "/assets";

@@ -1,6 +1,7 @@
 #include "app/GameRuntime.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "app/DataPaths.h"
 #include "engine/core/FileSystem.h"
@@ -14,6 +15,34 @@
 #include "game/core/SaveSystem.h"
 
 namespace app {
+
+namespace {
+
+// Standard error gets the warnings and errors; the plain lines only when asked for.
+void ChooseEcho(const Options& options, engine::DebugLog& log) {
+  if (options.quiet)
+    log.SetEchoToStderr(false);
+  else
+    log.EchoToStderrFrom(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+}
+
+// The data folder's own log, moved aside first once it has grown large. A folder that
+// cannot hold it does not stop the game: the log says so and plays on without it.
+void OpenDataFolderLog(const std::string& dataDir, engine::DebugLog& log) {
+  const std::string path = DebugLogPath(dataDir);
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (!error && size > static_cast<std::uintmax_t>(kDebugLogKeptBytes))
+    std::filesystem::rename(path, path + ".1", error);
+  if (!log.OpenFile(path)) log.LogWarning("cannot write the debug log " + path + "; it is not kept this time");
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error);
+}
+
+}  // namespace
 
 std::unique_ptr<GameRuntime> GameRuntime::Boot(const Options& options, std::string& error) {
   const std::string assetsDir = ResolveAssetsDir(options.assetsDir);
@@ -59,8 +88,10 @@ std::unique_ptr<GameRuntime> GameRuntime::Boot(const Options& options, std::stri
   runtime->_world = std::make_unique<engine::World>(options.seed);
   engine::World& world = *runtime->_world;
 
-  world.log().SetEchoToStderr(!options.quiet);
-  if (!options.logFile.empty() && !world.log().OpenFile(options.logFile)) {
+  ChooseEcho(options, world.log());
+  OpenDataFolderLog(dataDir, world.log());
+  if (!options.logFile.empty() && !SameFile(options.logFile, DebugLogPath(dataDir)) &&
+      !world.log().OpenFile(options.logFile)) {
     error = "cannot open the log file " + options.logFile;
     return nullptr;
   }

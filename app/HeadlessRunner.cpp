@@ -8,23 +8,44 @@
 
 namespace app {
 
-int RunHeadless(const Options& options) {
+HeadlessRun PlayHeadless(const Options& options) {
+  HeadlessRun run;
   std::unique_ptr<GameRuntime> runtime = GameRuntime::BootOrReport(options);
-  if (!runtime) return 1;
+  if (!runtime) return run;
   engine::World& world = runtime->world();
   const float dt = static_cast<float>(options.dt);
-  const int64_t frames = options.frames ? *options.frames : FramesForSeconds(*options.seconds, options.dt);
+  run.frames = options.frames ? *options.frames : FramesForSeconds(*options.seconds, options.dt);
   std::unique_ptr<Autopilot> pilot = options.autopilot ? std::make_unique<Autopilot>(world) : nullptr;
-  for (int64_t i = 0; i < frames; ++i) {
+  for (int64_t i = 0; i < run.frames; ++i) {
     if (pilot) pilot->BeforeFrame();
+    // A frame begun with an ad on screen adds no game time.
+    if (world.time().isHeldPaused()) run.adSeconds += dt;
+    run.frameSeconds += dt;
     world.Frame(dt);
   }
-  if (runtime->QuitAndReportSaves() != 0) return 1;
+  if (runtime->QuitAndReportSaves() != 0) return run;
+  run.exitCode = 0;
+  run.gameSeconds = world.time().timeAsDouble();
+  run.scene = world.scenes().activeSceneName();
+  run.dataDir = runtime->dataDir();
+  return run;
+}
 
-  if (!options.quiet)
-    std::printf("ran %lld frames, %.3f game seconds, scene %s, data in %s\n", static_cast<long long>(frames),
-                world.time().timeAsDouble(), world.scenes().activeSceneName().c_str(), runtime->dataDir().c_str());
-  return 0;
+std::string DescribeLength(const HeadlessRun& run) {
+  char line[256];
+  int n = std::snprintf(line, sizeof line, "%lld frames (%.3f s), %.3f game seconds",
+                        static_cast<long long>(run.frames), run.frameSeconds, run.gameSeconds);
+  if (run.adSeconds > 0.0 && n > 0 && static_cast<size_t>(n) < sizeof line)
+    std::snprintf(line + n, sizeof line - static_cast<size_t>(n),
+                  " (game time stood still for %.3f s while an ad was on screen)", run.adSeconds);
+  return line;
+}
+
+int RunHeadless(const Options& options) {
+  const HeadlessRun run = PlayHeadless(options);
+  if (run.exitCode == 0 && !options.quiet)
+    std::printf("ran %s, scene %s, data in %s\n", DescribeLength(run).c_str(), run.scene.c_str(), run.dataDir.c_str());
+  return run.exitCode;
 }
 
 }  // namespace app

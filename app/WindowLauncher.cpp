@@ -41,14 +41,30 @@ std::string StartWindowProgram(int argc, char** argv) {
 }
 
 int RunHeadlessDemo(const Options& options) {
-  std::printf("juicestand: no display; the autopilot plays a %.0f-second headless demo instead of the window\n",
-              kHeadlessDemoSeconds);
+  // The demo is a fresh game in a folder of its own: the player's save and logs stay as they are.
+  std::error_code error;
+  std::string folder = (std::filesystem::temp_directory_path(error) / "juicestand-demo-XXXXXX").string();
+  if (error || !mkdtemp(folder.data())) {
+    std::fprintf(stderr, "juicestand: cannot make a temporary folder for the demo: %s\n",
+                 error ? error.message().c_str() : std::strerror(errno));
+    return 1;
+  }
+  std::printf(
+      "juicestand: no display, so the autopilot plays a %.0f-second headless demo instead of the window, in a "
+      "temporary data folder (your own save is not touched)\n",
+      kHeadlessDemoSeconds);
+  std::fflush(stdout);
   Options demo = options;
   demo.command = Command::Run;
   demo.autopilot = true;
   demo.seconds = kHeadlessDemoSeconds;
   demo.frames.reset();
-  return RunHeadless(demo);
+  demo.dataDir = folder;
+  const HeadlessRun run = PlayHeadless(demo);
+  std::filesystem::remove_all(folder, error);
+  if (run.exitCode == 0 && !options.quiet)
+    std::printf("the demo played %s and ended in scene %s\n", DescribeLength(run).c_str(), run.scene.c_str());
+  return run.exitCode;
 }
 
 }  // namespace app

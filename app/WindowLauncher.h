@@ -23,7 +23,8 @@ std::string WindowProgramPath();
 // only when it cannot be started, with the cause.
 std::string StartWindowProgram(int argc, char** argv);
 
-// The short headless demo that a bare `juicestand` runs where no window can open.
+// The short headless demo that a bare `juicestand` runs where no window can open: a
+// fresh game in a temporary data folder, removed afterwards, whatever --data-dir says.
 int RunHeadlessDemo(const Options& options);
 
 }  // namespace app

@@ -1,5 +1,7 @@
-# Sourced by ./play and ./test: installs missing Debian packages, then configures
-# and builds into build/. Set JUICESTAND_BUILD_DIR to build elsewhere.
+# Sourced by ./play, ./test, bench/run and .ci/run: installs missing Debian packages,
+# then configures and builds into build/. Set JUICESTAND_BUILD_DIR to build elsewhere.
+# A script that needs only some programs sets the array JUICESTAND_BUILD_ONLY to their
+# targets before sourcing (./play builds just the game); otherwise everything is built.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -46,8 +48,13 @@ build_project() {
     cmake -S "$ROOT" -B "$BUILD_DIR" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER="$compiler" ${JUICESTAND_CMAKE_ARGS:-} >/dev/null
   fi
-  echo "==> Building into $BUILD_DIR"
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+  if [[ -n "${JUICESTAND_BUILD_ONLY[*]:-}" ]]; then
+    echo "==> Building ${JUICESTAND_BUILD_ONLY[*]} into $BUILD_DIR"
+    cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target "${JUICESTAND_BUILD_ONLY[@]}"
+  else
+    echo "==> Building into $BUILD_DIR"
+    cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+  fi
 }
 
 install_missing_packages

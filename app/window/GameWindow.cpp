@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameRuntime.h"
+#include "app/window/NoticeDrawer.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/services/Services.h"
@@ -239,6 +240,23 @@ void GameWindow::SetMinimized(bool minimized, engine::World& world) {
   const bool wasPaused = paused();
   _minimized = minimized;
   if (paused() != wasPaused) world.SendApplicationPause(paused());
+}
+
+void GameWindow::ShowNotice(const std::string& message, std::optional<int64_t> frames) {
+  SDL_SetWindowTitle(_window.get(), NoticeDrawer::kHeading);
+  SDL_ShowCursor(SDL_ENABLE);
+  for (int64_t drawn = 0; !_quit && !(frames && drawn >= *frames); ++drawn) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+      if (event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && !event.key.repeat) ||
+          event.type == SDL_MOUSEBUTTONDOWN)
+        _quit = true;
+    if (_quit) break;
+    SDL_GetRendererOutputSize(_renderer.get(), &_outputWidth, &_outputHeight);
+    NoticeDrawer::Draw(_renderer.get(), _drawer->text(), _outputWidth, _outputHeight, message);
+    SDL_RenderPresent(_renderer.get());
+    SDL_Delay(1000 / 30);
+  }
 }
 
 bool GameWindow::ShowPicture(SDL_Surface* picture) {

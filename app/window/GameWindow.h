@@ -39,6 +39,9 @@ class GameWindow {
   // Plays until the window is closed or the game asks to quit, or for `frames` drawn
   // frames when given (paused ones count, so a run with a limit always ends).
   void Run(GameRuntime& runtime, std::optional<int64_t> frames = std::nullopt);
+  // Shows a notice over the whole window (NoticeDrawer) until the player closes the
+  // window or presses a key or a mouse button, or for `frames` drawn frames when given.
+  void ShowNotice(const std::string& message, std::optional<int64_t> frames = std::nullopt);
   // Shows a picture drawn elsewhere (a screenshot in the making), letterboxed.
   // False once the player has closed the window.
   bool ShowPicture(SDL_Surface* picture);

@@ -21,6 +21,13 @@ int Fail(const std::string& cause) {
   return 1;
 }
 
+// "the data folder ... is in use" as a sentence: "The data folder ... is in use."
+std::string AsSentence(std::string text) {
+  if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+  if (!text.empty() && text.back() != '.') text += '.';
+  return text;
+}
+
 // A preview window for a screenshot: the picture scaled to fit a modest window.
 GameWindow::Settings PreviewSize(const Screenshot::Settings& picture) {
   const float scale = std::min(1.0f, 800.0f / static_cast<float>(std::max(picture.width, picture.height)));
@@ -87,10 +94,20 @@ int RunPlay(const Options& options) {
   if (!sdl) return Fail(error);
   auto window = GameWindow::Open(settings, error);
   if (!window) return Fail(error);
+  return PlayInWindow(*window, options);
+}
+
+int PlayInWindow(GameWindow& window, const Options& options) {
+  std::string error;
   std::unique_ptr<GameRuntime> runtime = GameRuntime::Boot(options, error);
-  if (!runtime) return Fail(error);
+  if (!runtime) {
+    // A player who started the game from a menu sees no terminal: the window says it too.
+    std::fprintf(stderr, "juicestand: %s\n", error.c_str());
+    window.ShowNotice(AsSentence(error), options.frames);
+    return 1;
+  }
   const std::unique_ptr<Autopilot> pilot = AttachAutopilot(options, *runtime);
-  window->Run(*runtime, options.frames);
+  window.Run(*runtime, options.frames);
   runtime->Quit();
   return 0;
 }

@@ -7,8 +7,13 @@
 
 namespace app {
 
+class GameWindow;
+
 // Exit code: 0 when played or written, 1 on a runtime failure (reported in one line).
 int RunPlay(const Options& options);
+// The game in an open window. A game that cannot start (another one has the data
+// folder) says why on standard error and in the window, then ends with 1.
+int PlayInWindow(GameWindow& window, const Options& options);
 int RunDefault(const Options& options);
 
 }  // namespace app

@@ -23,16 +23,16 @@ std::string BoundedText(std::string_view text, size_t maxBytes) {
 DebugLog::DebugLog() = default;
 
 DebugLog::~DebugLog() {
-  if (_file) std::fclose(_file);
+  for (std::FILE* file : _files) std::fclose(file);
 }
 
 void DebugLog::Write(LogLevel level, std::string_view whole) {
   std::string text = BoundedText(whole, kMaxLineBytes);
   const int length = static_cast<int>(text.size());
-  if (_echo) std::fprintf(stderr, "%s%.*s\n", Prefix(level), length, text.data());
-  if (_file) {
-    std::fprintf(_file, "%s%.*s\n", Prefix(level), length, text.data());
-    std::fflush(_file);
+  if (static_cast<int>(level) >= _echoFrom) std::fprintf(stderr, "%s%.*s\n", Prefix(level), length, text.data());
+  for (std::FILE* file : _files) {
+    std::fprintf(file, "%s%.*s\n", Prefix(level), length, text.data());
+    std::fflush(file);
   }
   _lines.push_back({level, std::move(text)});
   // Keep memory bounded in long runs; tests read far fewer lines than this.
@@ -40,9 +40,10 @@ void DebugLog::Write(LogLevel level, std::string_view whole) {
 }
 
 bool DebugLog::OpenFile(const std::string& path) {
-  if (_file) std::fclose(_file);
-  _file = std::fopen(path.c_str(), "a");
-  return _file != nullptr;
+  std::FILE* file = std::fopen(path.c_str(), "a");
+  if (!file) return false;
+  _files.push_back(file);
+  return true;
 }
 
 bool DebugLog::Contains(std::string_view fragment) const {

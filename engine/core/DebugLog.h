@@ -1,6 +1,7 @@
 #pragma once
-// The debug log of one World: lines go to standard error (unless quiet), to an
-// optional file, and are kept in memory so tests can read them.
+// The debug log of one World: every line goes to the files opened for it and is
+// kept in memory so tests can read them; standard error gets the lines from a
+// chosen level up, or none (as made).
 
 #include <cstdio>
 #include <memory>
@@ -35,8 +36,12 @@ class DebugLog {
   void LogError(std::string_view text) { Write(LogLevel::Error, text); }
   void Write(LogLevel level, std::string_view text);
 
-  void SetEchoToStderr(bool echo) { _echo = echo; }
-  // Appends every later line to path; false when it cannot be opened.
+  // Every line on standard error, or none.
+  void SetEchoToStderr(bool echo) { _echoFrom = echo ? static_cast<int>(LogLevel::Info) : kNoEcho; }
+  // Lines of `lowest` and above on standard error.
+  void EchoToStderrFrom(LogLevel lowest) { _echoFrom = static_cast<int>(lowest); }
+  // Appends every later line to path as well; false when it cannot be opened. Each
+  // file opened is written until the log ends.
   bool OpenFile(const std::string& path);
 
   const std::vector<LogLine>& lines() const { return _lines; }
@@ -44,9 +49,11 @@ class DebugLog {
   void Clear() { _lines.clear(); }
 
  private:
+  static constexpr int kNoEcho = static_cast<int>(LogLevel::Error) + 1;  // above every level
+
   std::vector<LogLine> _lines;
-  std::FILE* _file = nullptr;
-  bool _echo = false;
+  std::vector<std::FILE*> _files;
+  int _echoFrom = kNoEcho;
 };
 
 }  // namespace engine

@@ -80,6 +80,7 @@ TEST(CommandLine, BadUsageExitsWithTwo) {
       {"play", "--assets", ""},
       {"run", "--frames", "2", "--remote-config", ""},
       {"run", "--frames", "2", "--log", ""},
+      {"run", "--frames", "2", "--quiet", "--verbose"},
   };
   for (const auto& args : bad) {
     std::string line;
@@ -114,6 +115,20 @@ TEST(CommandLine, HelpAndVersionExitWithZero) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(out.find("juicestand"), std::string::npos);
   }
+}
+
+TEST(CommandLine, HelpListsTheControlsAndWhereTheDebugLogGoes) {
+  for (const std::vector<const char*>& args : {std::vector<const char*>{"--help"}, {"play", "--help"}}) {
+    testing::internal::CaptureStdout();
+    const auto r = Parse(args);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* part : {"Mouse", "WASD or arrows", "swipe the mouse left and right", "left/right while shaking",
+                             "Esc", "juicestand.log", "--verbose"})
+      EXPECT_NE(out.find(part), std::string::npos) << args[0] << ": " << part << "\n" << out;
+  }
+  EXPECT_TRUE(Parse({"run", "--frames", "2", "--verbose"}).options.verbose);
+  EXPECT_TRUE(Parse({"--verbose"}).options.verbose);
 }
 
 }  // namespace

@@ -1,0 +1,118 @@
+// A game that cannot start in the window says why in the window, not only on a
+// terminal the player may not see. Driven through SDL's offscreen video driver.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "ShippedGameOptions.h"
+#include "app/window/GameWindow.h"
+#include "app/window/NoticeDrawer.h"
+#include "app/window/PlayCommand.h"
+#include "app/window/SdlSession.h"
+#include "engine/core/FolderLock.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class WindowNoticeTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<app::SdlSession> sdl;
+
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // The software renderer draws into the window's own surface, which the test reads.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    std::string error;
+    sdl = app::SdlSession::Start(app::VideoNeed::Display, error);
+    if (!sdl) GTEST_SKIP() << "SDL's offscreen video driver is unavailable: " << error;
+  }
+  void TearDown() override {
+    sdl.reset();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  }
+
+  // The one window the test opened.
+  static SDL_Window* OpenWindow() {
+    SDL_Window* found = nullptr;
+    for (Uint32 id = 1; id < 64; ++id)
+      if (SDL_Window* w = SDL_GetWindowFromID(id)) found = w;
+    return found;
+  }
+};
+
+struct Pixels {
+  int background = 0;  // the notice's dark ground
+  int heading = 0;     // the orange heading
+  int white = 0;       // the cause
+  int nearEdges = 0;   // anything but the ground in the outer twentieth either side
+};
+
+Pixels Count(SDL_Surface* surface) {
+  Pixels p;
+  SDL_LockSurface(surface);
+  for (int y = 0; y < surface->h; ++y)
+    for (int x = 0; x < surface->w; ++x) {
+      Uint32 value = 0;
+      std::memcpy(&value, static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4, 4);
+      Uint8 r = 0, g = 0, b = 0;
+      SDL_GetRGB(value, surface->format, &r, &g, &b);
+      const bool ground = r == 24 && g == 30 && b == 40;
+      p.background += ground;
+      p.heading += r > 230 && g > 170 && g < 220 && b < 100;
+      p.white += r > 240 && g > 240 && b > 240;
+      p.nearEdges += !ground && (x < surface->w / 20 || x >= surface->w - surface->w / 20);
+    }
+  SDL_UnlockSurface(surface);
+  return p;
+}
+
+TEST_F(WindowNoticeTest, ASecondGameOnTheSameDataFolderSaysSoInItsWindowAndExitsWithOne) {
+  testing_support::TempFolder folder;
+  std::string error;
+  engine::FolderLock::Outcome outcome{};
+  const auto firstGame = engine::FolderLock::Acquire(folder.path, outcome, error);
+  ASSERT_TRUE(firstGame) << error;
+  // A narrow window, so the cause (which names the whole folder path) has to wrap.
+  auto window = app::GameWindow::Open({360, 640, app::TextCache::kDefaultFontPath}, error);
+  ASSERT_TRUE(window) << error;
+  app::Options options = testing_support::ShippedGameOptions(folder.path);
+  options.frames = 3;
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(app::PlayInWindow(*window, options), 1);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("is in use by another running game"), std::string::npos) << err;
+
+  SDL_Window* sdlWindow = OpenWindow();
+  ASSERT_NE(sdlWindow, nullptr);
+  EXPECT_STREQ(SDL_GetWindowTitle(sdlWindow), app::NoticeDrawer::kHeading);
+  SDL_Surface* shown = SDL_GetWindowSurface(sdlWindow);
+  ASSERT_NE(shown, nullptr) << SDL_GetError();
+  const Pixels p = Count(shown);
+  const int all = shown->w * shown->h;
+  EXPECT_GT(p.background, all / 2) << "the notice covers the window";
+  EXPECT_GT(p.heading, 200) << "the heading is drawn";
+  EXPECT_GT(p.white, 500) << "the cause is drawn";
+  EXPECT_EQ(p.nearEdges, 0) << "every line fits inside the window";
+}
+
+TEST_F(WindowNoticeTest, AKeyOrClosingTheWindowEndsTheNotice) {
+  std::string error;
+  auto window = app::GameWindow::Open({320, 240, app::TextCache::kDefaultFontPath}, error);
+  ASSERT_TRUE(window) << error;
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_SPACE;
+  SDL_PushEvent(&key);
+  // Without the key it would stay up for a thousand frames.
+  window->ShowNotice("The data folder is in use.", 1000);
+  EXPECT_TRUE(window->closed());
+}
+
+}  // namespace
