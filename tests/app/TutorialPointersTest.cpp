@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -117,10 +118,9 @@ bool Contains(const Rect& r, Vector2 p, float slack) {
   return p.x >= r.x - slack && p.x <= r.xMax() + slack && p.y >= r.y - slack && p.y <= r.yMax() + slack;
 }
 
-// The game's picture at each stage that points at something, with a player's input
-// (the autopilot's): the tip of the arrow the game draws lies on what the stage asks
-// the player to go to or tap, and the arrow shows there, not hidden under a panel.
-class TutorialPointersTest : public testing_support::OffscreenGame, public testing::WithParamInterface<PointerStage> {
+// The game's pictures of the first level's tutorial, played with a player's input
+// (the autopilot's) or none.
+class TutorialPicture : public testing_support::OffscreenGame {
  protected:
   game::TutorialManager* tutorial() { return runtime->world().FindObjectOfType<game::TutorialManager>(); }
 
@@ -212,6 +212,11 @@ class TutorialPointersTest : public testing_support::OffscreenGame, public testi
   Picture picture;
 };
 
+// At each stage that points at something, the tip of the arrow the game draws lies
+// on what the stage asks the player to go to or tap, and the arrow shows there, not
+// hidden under a panel.
+class TutorialPointersTest : public TutorialPicture, public testing::WithParamInterface<PointerStage> {};
+
 TEST_P(TutorialPointersTest, TheArrowsTipLiesOnItsTargetAndShows) {
   const PointerStage& c = GetParam();
   ASSERT_TRUE(PlayTo(c.stage, c.autopilot, c.settle, 300.0)) << "the tutorial reached the stage";
@@ -244,6 +249,54 @@ TEST_P(TutorialPointersTest, TheArrowsTipLiesOnItsTargetAndShows) {
       EXPECT_GE(at.y, captionTop) << "clear of the caption, frame " << i;
     }
   }
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// While the first tree is shaken, the swipe hint is a hand (a finger up, not a tile)
+// sweeping clear of the HUD and of the baskets' labels.
+TEST_F(TutorialPicture, TheSwipeHintIsAHandClearOfTheHudAndTheBasketLabels) {
+  ASSERT_TRUE(PlayTo(Stages::ShakeTree, true, 0.3, 300.0));
+  ASSERT_TRUE(picture.loaded());
+  engine::World& world = runtime->world();
+  const auto* hint = world.Find("SwipeHint")->GetComponent<engine::RectTransform>();
+  const auto* hand = world.Find("Hand")->GetComponent<engine::Image>();
+  ASSERT_TRUE(hint && hand && hand->isActiveAndEnabled()) << "the hint shows while the tree is shaken";
+  const Rect sweep = hint->screenRect();
+  for (const char* name : {"TopBar", "CoinPanel", "PlayerUpgradeButton"}) {
+    const engine::SceneObject* element = world.Find(name);
+    ASSERT_NE(element, nullptr) << name;
+    EXPECT_FALSE(Overlap(sweep, element->GetComponent<engine::RectTransform>()->screenRect())) << name;
+  }
+  const engine::Camera* camera = engine::Camera::main(world);
+  ASSERT_NE(camera, nullptr);
+  int labels = 0;
+  for (const engine::Shape* shape : world.FindObjectsOfType<engine::Shape>()) {
+    if (shape->sceneObject().name != "StorageLabel" || !shape->isVisible()) continue;
+    ++labels;
+    // A label's line of text, a generous box round where it stands.
+    const Vector2 at = OnScreen(*camera, shape->transform().position());
+    EXPECT_FALSE(Overlap(sweep, {at.x - 50.0f, at.y - 25.0f, 100.0f, 50.0f})) << "at " << at.x << ", " << at.y;
+  }
+  EXPECT_GT(labels, 0);
+
+  // The index finger stands up in the middle of the hand's box; beside it, at the
+  // same height, the box is empty (where a plain tile would be filled).
+  const Rect box = hand->rectTransform()->screenRect();
+  const engine::Color skin = hand->renderColor();
+  const auto near = [&skin](const std::array<uint8_t, 4>& px) {
+    const float want[] = {skin.r * 255.0f, skin.g * 255.0f, skin.b * 255.0f};
+    for (size_t k = 0; k < 3; ++k)
+      if (std::abs(float(px[k]) - want[k]) > 30.0f) return false;
+    return true;
+  };
+  const auto* finger = PixelAt({box.center().x, box.y + 0.88f * box.height});
+  const auto* beside = PixelAt({box.x + 0.1f * box.width, box.y + 0.88f * box.height});
+  ASSERT_TRUE(finger && beside);
+  EXPECT_TRUE(near(*finger)) << "the finger";
+  EXPECT_FALSE(near(*beside)) << "beside the finger";
 }
 
 INSTANTIATE_TEST_SUITE_P(
