@@ -132,10 +132,11 @@ Panel BuildPanel(engine::World& world, engine::Transform& hudRoot) {
 }
 
 engine::RectTransform& BuildUiArrow(engine::World& world, engine::Transform& hudRoot) {
-  // As wide as the controls it points at: it takes their anchors and pivot, and the
-  // arrow is drawn centred in its rect.
+  // As wide as the controls it points at; it takes their anchors, and the arrow is
+  // drawn centred in its rect. Short enough that over the upgrades button, just under
+  // the top bar, it stays below the bar's level label.
   engine::RectTransform& arrow =
-      AddRect(world, "TutorialUiArrow", hudRoot, {0.5f, 0.5f}, {0.0f, 0.0f}, {360.0f, 120.0f});
+      AddRect(world, "TutorialUiArrow", hudRoot, {0.5f, 0.5f}, {0.0f, 0.0f}, {360.0f, 96.0f});
   engine::Image& image = AddImage(arrow, kArrowColor);
   image.sprite = "TutorialArrow";
   arrow.sceneObject().SetActive(false);
