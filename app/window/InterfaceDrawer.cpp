@@ -186,10 +186,8 @@ void InterfaceDrawer::DrawImage(const engine::Image& image, Painter& painter) {
 
   if (!image.sprite.empty() && image.type != engine::ImageType::Filled) {
     const engine::Rect box = engine::Rect::FromCorners(corners[0], corners[2]);
-    if (image.sprite == Painter::kArrowSprite) {
-      // Layout ignores an element's turn; the arrow shows it.
-      const Vector3 up = rect->transform().rotation() * Vector3::up();
-      painter.DrawArrow(box, {up.x, up.y}, color);
+    if (const std::optional<ArrowPlacement> arrow = PlaceArrow(image)) {
+      painter.DrawArrow(arrow->box, arrow->direction, color);
     } else {
       painter.DrawIcon(image.sprite, box, color);
     }
@@ -198,6 +196,17 @@ void InterfaceDrawer::DrawImage(const engine::Image& image, Painter& painter) {
   std::vector<Vector2> triangles = FilledTriangles(image);
   for (Vector2& p : triangles) p = Bilinear(corners, p);
   painter.FillTriangles(triangles, color);
+}
+
+std::optional<InterfaceDrawer::ArrowPlacement> InterfaceDrawer::PlaceArrow(const engine::Image& image) {
+  const engine::RectTransform* rect = image.rectTransform();
+  Corners corners;
+  if (image.sprite != Painter::kArrowSprite || image.type == engine::ImageType::Filled || !rect ||
+      !rect->GetScreenCorners(corners))
+    return std::nullopt;
+  // Layout ignores an element's turn; the arrow shows it.
+  const Vector3 up = rect->transform().rotation() * Vector3::up();
+  return ArrowPlacement{engine::Rect::FromCorners(corners[0], corners[2]), {up.x, up.y}};
 }
 
 void InterfaceDrawer::DrawLabel(const engine::Label& label, Painter& painter) {

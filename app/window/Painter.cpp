@@ -282,9 +282,23 @@ void Painter::DrawIcon(std::string_view sprite, const engine::Rect& box, engine:
     DrawCoin(box, tint);
   } else if (sprite == kRewardedSprite) {
     DrawPlaySign(box, tint);
+  } else if (sprite == kHandSprite) {
+    DrawHand(box, tint);
   } else {
     FillRoundedRect(box, std::min(box.width, box.height) * 0.15f, tint);
   }
+}
+
+namespace {
+// As long as the box reaches along the arrow.
+float ArrowLength(const engine::Rect& box, engine::Vector2 d) {
+  return std::fabs(d.x) * box.width + std::fabs(d.y) * box.height;
+}
+}  // namespace
+
+engine::Vector2 Painter::ArrowTip(const engine::Rect& box, engine::Vector2 direction) {
+  const engine::Vector2 d = direction.normalized();
+  return box.center() + d * (0.5f * ArrowLength(box, d));
 }
 
 void Painter::DrawArrow(const engine::Rect& box, engine::Vector2 direction, engine::Color tint) {
@@ -292,7 +306,7 @@ void Painter::DrawArrow(const engine::Rect& box, engine::Vector2 direction, engi
   const engine::Vector2 d = direction.normalized();
   const engine::Vector2 side{-d.y, d.x};
   // As long as the box reaches along the arrow, and at most 0.8 of that wide.
-  const float length = std::fabs(d.x) * box.width + std::fabs(d.y) * box.height;
+  const float length = ArrowLength(box, d);
   const float across = std::fabs(side.x) * box.width + std::fabs(side.y) * box.height;
   const float width = std::min(across, 0.8f * length);
   const auto at = [&](float along, float sideways) { return c + d * along + side * sideways; };
@@ -315,6 +329,34 @@ void Painter::DrawCoin(const engine::Rect& box, engine::Color tint) {
   FillDisc({c.x - r * 0.04f, c.y + r * 0.04f}, r * 0.8f, tint);
   FillDisc({c.x - r * 0.04f, c.y + r * 0.04f}, r * 0.52f, Shade(tint, 0.86f));
   FillDisc({c.x - r * 0.3f, c.y + r * 0.3f}, r * 0.16f, Lighten(tint, 0.6f));
+}
+
+void Painter::DrawHand(const engine::Rect& box, engine::Color tint) {
+  // A hand seen from its back, the index finger up as it touches the screen: the
+  // fingertip is the top middle of the box. Drawn twice, grown in a dark shade first,
+  // so it reads over grass and sand alike.
+  const float w = std::min(box.width, box.height * 0.75f);
+  const float h = w / 0.75f;
+  const float x0 = box.center().x - 0.5f * w, y0 = box.center().y - 0.5f * h;
+  const auto part = [&](float u0, float v0, float u1, float v1, float grow) {
+    const engine::Rect r{x0 + u0 * w - grow, y0 + v0 * h - grow, (u1 - u0) * w + 2.0f * grow,
+                         (v1 - v0) * h + 2.0f * grow};
+    return r;
+  };
+  const auto hand = [&](float grow, engine::Color color) {
+    const float round = 0.5f * 0.22f * w + grow;
+    FillRoundedRect(part(0.39f, 0.42f, 0.61f, 1.0f, grow), round, color);   // the index finger
+    FillRoundedRect(part(0.59f, 0.40f, 0.79f, 0.70f, grow), round, color);  // the folded fingers
+    FillRoundedRect(part(0.77f, 0.36f, 0.95f, 0.63f, grow), round, color);
+    FillRoundedRect(part(0.20f, 0.0f, 0.92f, 0.56f, grow), 0.2f * w + grow, color);  // the palm
+    const engine::Vector2 thumb[] = {{x0 + 0.26f * w, y0 + 0.12f * h},
+                                     {x0 + 0.30f * w, y0 + 0.44f * h},
+                                     {x0 + 0.02f * w - grow, y0 + 0.56f * h + grow},
+                                     {x0 - grow, y0 + 0.46f * h}};
+    FillPolygon(thumb, color);
+  };
+  hand(std::max(2.0f, 0.05f * w), Shade(tint, 0.4f));
+  hand(0.0f, tint);
 }
 
 void Painter::DrawPlaySign(const engine::Rect& box, engine::Color tint) {

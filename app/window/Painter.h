@@ -53,15 +53,19 @@ class Painter {
   void DrawRichText(const std::vector<engine::RichTextRun>& runs, int pixelSize, const engine::Rect& box,
                     engine::TextAlignment alignment, engine::Color color);
   // A named sprite drawn as a small icon in box: the coin for money, a play sign for
-  // a rewarded offer, a plain tinted tile for any other.
+  // a rewarded offer, a hand for the swipe hint, a plain tinted tile for any other.
   void DrawIcon(std::string_view sprite, const engine::Rect& box, engine::Color tint);
   // A bold arrow in box, pointing along `direction` (a unit vector in game pixels,
   // y up), with a dark rim so it reads over any background.
   void DrawArrow(const engine::Rect& box, engine::Vector2 direction, engine::Color tint);
+  // The point of the arrow DrawArrow draws (its dark rim reaches a little beyond).
+  static engine::Vector2 ArrowTip(const engine::Rect& box, engine::Vector2 direction);
 
   // Sprite names the icons know.
   static constexpr std::string_view kCoinSprite = "MonnehBlack";
   static constexpr std::string_view kRewardedSprite = "Rewarded";
+  // A hand with its index finger up, the fingertip at the top middle of its box.
+  static constexpr std::string_view kHandSprite = "Hand";
   // Drawn with DrawArrow, turned as its element is.
   static constexpr std::string_view kArrowSprite = "TutorialArrow";
 
@@ -79,6 +83,7 @@ class Painter {
   bool FillIfAlignedRect(std::span<const SDL_FPoint> corners, SDL_Color color);
   void DrawCoin(const engine::Rect& box, engine::Color tint);
   void DrawPlaySign(const engine::Rect& box, engine::Color tint);
+  void DrawHand(const engine::Rect& box, engine::Color tint);
 
   SDL_Renderer* _renderer;
   Letterbox _area;

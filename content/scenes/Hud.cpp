@@ -74,10 +74,11 @@ CoinPanel BuildCoinPanel(engine::World& world, engine::Transform& root) {
   return {&panel, &icon, &currency};
 }
 
-// A hand that sweeps over a track near the bottom of the screen; hidden until a
-// tree wants shaking.
+// A hand that sweeps over a track near the bottom of the screen, just over the ad
+// banner: below the player and the tree it shakes, the baskets' labels and the HUD;
+// hidden until a tree wants shaking.
 game::SwerveTutorial& BuildSwipeHint(engine::World& world, engine::Transform& root) {
-  engine::RectTransform& hint = AddRect(world, "SwipeHint", root, {0.5f, 0.0f}, {0.0f, 460.0f}, {760.0f, 220.0f});
+  engine::RectTransform& hint = AddRect(world, "SwipeHint", root, {0.5f, 0.0f}, {0.0f, 300.0f}, {760.0f, 220.0f});
   auto& swerve = hint.sceneObject().AddComponent<game::SwerveTutorial>();
   swerve.leftMostXPixel = -300.0f;
   swerve.rightMostXPixel = 300.0f;

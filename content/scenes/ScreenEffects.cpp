@@ -55,7 +55,8 @@ void BuildLevelCurtains(engine::World& world) {
 
 void BuildWelcomeBoard(engine::World& world, engine::Transform& camera) {
   engine::SceneObject& board = world.CreateObject("WelcomeBoard", &camera);
-  board.transform().SetLocalPosition({0.0f, 6.0f, 30.0f});
+  // In the middle of the view, below the tutorial's instruction at the top.
+  board.transform().SetLocalPosition({0.0f, 1.0f, 30.0f});
   auto& welcome = board.AddComponent<game::WelcomeCanvas>();
   board.AddComponent<game::BoardFlip>().duration = 1.0f;
   welcome.animationDuration = 2.0f;

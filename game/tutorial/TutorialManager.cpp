@@ -231,10 +231,16 @@ void TutorialManager::HideWorldArrow() {
 void TutorialManager::ShowUiArrow(const engine::RectTransform& control) {
   if (!uiTutorialArrow) return;
   _uiArrowTween.Kill();
-  // Anchored like the control, so the control's anchored position is the arrow's too.
+  // Anchored like the control, its tip (the middle of its lower edge, as it points
+  // down) over the middle of the control's top edge, whatever point of the control
+  // its anchored position places: the offset is the gap between the two.
   uiTutorialArrow->anchorMin = control.anchorMin;
   uiTutorialArrow->anchorMax = control.anchorMax;
-  const engine::Vector2 at = control.anchoredPosition + engine::Vector2{0.0f, leaveStoreButtonArrowOffset};
+  uiTutorialArrow->pivot = {0.5f, 0.0f};
+  const engine::Rect own = control.rect();
+  const engine::Vector2 scale = control.scale();
+  const engine::Vector2 topMiddle{(own.x + 0.5f * own.width) * scale.x, (own.y + own.height) * scale.y};
+  const engine::Vector2 at = control.anchoredPosition + topMiddle + engine::Vector2{0.0f, leaveStoreButtonArrowOffset};
   uiTutorialArrow->anchoredPosition = at;
   uiTutorialArrow->transform().SetLocalRotation(kUiPointingDown);
   uiTutorialArrow->sceneObject().SetActive(true);

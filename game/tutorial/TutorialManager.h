@@ -53,6 +53,7 @@ class TutorialManager : public engine::Component {
   engine::RectTransform* uiTutorialArrow = nullptr;
   engine::RectTransform* leaveStoreButton = nullptr;
   engine::RectTransform* playerUpgradeButton = nullptr;
+  // How far over a control's top edge the interface arrow's tip starts its bobbing.
   float leaveStoreButtonArrowOffset = 150.0f;
   float uiArrowTweenAmount = 40.0f;
   float uiArrowTweenDuration = 0.5f;

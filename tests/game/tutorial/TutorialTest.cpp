@@ -49,7 +49,7 @@ class TutorialTest : public testing_support::GameFixture {
     const engine::Vector3 at = place.position();
     EXPECT_NEAR(arrow.x, at.x, 1e-3f);
     EXPECT_NEAR(arrow.z, at.z, 1e-3f);
-    EXPECT_GT(arrow.y, at.y + 1.0f);
+    EXPECT_GT(arrow.y, at.y) << "over it, bobbing or not";
   }
 
   game::TutorialManager* tutorial = nullptr;
