@@ -236,11 +236,13 @@ TEST_P(TutorialPointersTest, TheArrowsTipLiesOnItsTargetAndShows) {
   EXPECT_TRUE(Orange(*px)) << "the arrow shows by its tip, not hidden: " << int((*px)[0]) << " " << int((*px)[1]) << " "
                            << int((*px)[2]);
 
-  // Through a whole bob (the player's hands off the controls), the tip stays on the
+  // Through a whole bob (the player's hands off the controls), or while the stage lasts, the tip stays on the
   // target; over a control it stays above the caption, which it must not cover.
   const float period = 2.0f * (c.pointer == Pointer::World ? t.worldArrowTweenDuration : t.uiArrowTweenDuration);
   for (int i = 0; i < static_cast<int>(period / kFrame) + 1; ++i) {
     world.Frame(kFrame);
+    // Going out, the character steps onto the path by itself: the stage may end first.
+    if (t.tutorialStage() != c.stage) break;
     const Vector2 at = Tip(t, *camera, nullptr);
     ExpectOn(c.target(world, *camera, t), at, "bobbing");
     if (c.pointer == Pointer::Screen) {
