@@ -88,7 +88,8 @@ game::CustomerSlot& BuildSlot(engine::World& world, const StoreTemplates& templa
 
 StoreCounter BuildStoreCounter(engine::World& world, const StoreTemplates& templates, const StoreTanks& tanks) {
   StoreCounter built;
-  AddPart(world, "StoreFloor", ShapeKind::Box, {0.0f, 0.04f, -15.0f}, {13.6f, 0.06f, 7.6f}, kFloor);
+  // Thin enough to be drawn as ground, under the tanks and people that stand on it.
+  AddPart(world, "StoreFloor", ShapeKind::Box, {0.0f, 0.024f, -15.0f}, {13.6f, 0.048f, 7.6f}, kFloor);
   AddPart(world, "Counter", ShapeKind::Box, {0.0f, 0.55f, kCounterZ}, {12.0f, 1.1f, 0.9f},
           Color::FromBytes(176, 92, 70));
   AddPart(world, "CounterTop", ShapeKind::Box, {0.0f, 1.13f, kCounterZ}, {12.2f, 0.08f, 1.0f}, kCounterTop);
