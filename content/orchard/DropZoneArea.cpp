@@ -81,7 +81,7 @@ DropZoneArea BuildDropZoneArea(engine::World& world, const game::GameSettings& s
     labelObject.transform().SetPosition({kBasketX[kind], kLabelHeight, kBasketZ});
     auto& display = labelObject.AddComponent<game::FruitAmountDisplay>();
     display.text = labelObject.GetComponent<engine::Shape>();
-    display.text->fontSize = 0.5f;
+    display.text->fontSize = 0.45f;
     display.gradient.keys = {{0.0f, Color::FromBytes(232, 52, 44)}, {1.0f, Color::FromBytes(255, 206, 70)}};
     display.tankType = beverage;
     display.breatheDuration = 0.6f;
