@@ -45,7 +45,7 @@ engine::Shape& AddFloatingLabel(engine::World& world, engine::Transform& parent,
   auto& label = o.AddComponent<engine::Shape>();
   label.kind = ShapeKind::Label;
   label.color = color;
-  label.fontSize = 0.7f;
+  label.fontSize = 0.6f;
   o.SetActive(false);
   return label;
 }
@@ -69,14 +69,14 @@ game::CustomerSlot& BuildSlot(engine::World& world, const StoreTemplates& templa
   coins.tipPercentage = 0.2f;
   coins.tipParticle = &AddBurst(world, pile.transform(), Vector3::zero(), Color::FromBytes(250, 210, 60));
   coins.tipPoppersPrice =
-      &AddFloatingLabel(world, pile.transform(), {0.0f, 2.0f, 0.0f}, Color::FromBytes(250, 210, 60));
+      &AddFloatingLabel(world, pile.transform(), {0.0f, 0.8f, 0.0f}, Color::FromBytes(250, 210, 60));
   coins.tipParticleDuration = 0.9f;
   slot.coinCollectionTransform = &pile;
 
   slot.customerPoppersParticle =
       &AddBurst(world, slotObject.transform(), {0.0f, 2.2f, 0.0f}, Color::FromBytes(110, 190, 90));
   slot.customerPoppersPrice =
-      &AddFloatingLabel(world, slotObject.transform(), {0.0f, 3.4f, 0.0f}, Color::FromBytes(60, 160, 60));
+      &AddFloatingLabel(world, slotObject.transform(), {0.0f, 4.4f, 0.0f}, Color::FromBytes(120, 230, 100));
   slot.particleDuration = 0.8f;
   engine::SceneObject& poof = world.CreateObject("UnlockPoof", &slotObject.transform());
   slot.poofParticle = &AddBurst(world, poof.transform(), {0.0f, 1.0f, 0.0f}, Color::white());

@@ -19,6 +19,9 @@
 #include "game/orchard/ExplorationManager.h"
 #include "game/orchard/FruitStorage.h"
 #include "game/orchard/NewTree.h"
+#include "game/store/CoinCollection.h"
+#include "game/store/CustomerSlot.h"
+#include "game/store/TankManagement.h"
 #include "game/ui/FruitAmountDisplay.h"
 #include "support/GameFixture.h"
 
@@ -71,6 +74,19 @@ class WorldLabelsLevelTest : public testing_support::GameFixture, public testing
       exploration->counters[i]->text = "16/16";
     for (game::UpgradeInstore* point : world->FindObjectsOfType<game::UpgradeInstore>())
       point->upgradeIndicator->SetActive(true);
+    for (game::TankManagement* tank : world->FindObjectsOfType<game::TankManagement>(true))
+      tank->sceneObject().SetActive(true);
+    // What every seat pays and tips at once, over all the seats the store can have.
+    for (game::CustomerSlot* slot : world->FindObjectsOfType<game::CustomerSlot>(true)) {
+      slot->sceneObject().SetActive(true);
+      for (engine::Shape* amount : {slot->customerPoppersPrice, slot->coinCollectionTransform
+                                                                     ? slot->coinCollectionTransform->GetComponent<game::CoinCollection>()->tipPoppersPrice
+                                                                     : nullptr})
+        if (amount) {
+          amount->sceneObject().SetActive(true);
+          amount->text = "+$99";
+        }
+    }
   }
 
   // The labels that stand still in the level, with the name of what carries each.
@@ -80,7 +96,7 @@ class WorldLabelsLevelTest : public testing_support::GameFixture, public testing
       if (shape->kind != engine::ShapeKind::Label || shape->text.empty()) continue;
       const std::string& name = shape->sceneObject().name;
       if (name == "StorageLabel" || name == "FullSign" || name == "PriceLabel" || name == "Counter" ||
-          name == "ButtonArrow" || name == "UpgradeIndicator")
+          name == "ButtonArrow" || name == "UpgradeIndicator" || name == "Amount")
         labels.push_back(shape);
     }
     return labels;
@@ -110,9 +126,14 @@ TEST_P(WorldLabelsLevelTest, NoTwoLabelPlatesOverlapAndEveryLabelStandsOverLand)
     ASSERT_TRUE(box) << Describe(*label) << " is too small to read";
     boxes.push_back(*box);
   }
+  // The amounts that pop up for a moment over the seats keep clear of each other; they
+  // are drawn over the store's buttons behind them, which is all they may cover.
+  const auto pops = [](const engine::Shape& label) { return label.sceneObject().name == "Amount"; };
   for (size_t i = 0; i < labels.size(); ++i)
     for (size_t j = i + 1; j < labels.size(); ++j)
-      EXPECT_FALSE(Overlap(boxes[i].plate, boxes[j].plate)) << Describe(*labels[i]) << " and " << Describe(*labels[j]);
+      if (pops(*labels[i]) == pops(*labels[j]))
+        EXPECT_FALSE(Overlap(boxes[i].plate, boxes[j].plate))
+            << Describe(*labels[i]) << " and " << Describe(*labels[j]);
 
   const content::IslandLayout& layout = content::LayoutOfLevel(GetParam());
   for (const engine::Shape* label : labels) {
