@@ -1,11 +1,10 @@
 #include "app/window/WorldDrawer.h"
 
-#include "app/window/WorldLabels.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "app/window/WorldLabels.h"
 #include "engine/core/World.h"
 #include "engine/ui/RichText.h"
 #include "engine/view/Camera.h"

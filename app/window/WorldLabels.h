@@ -18,9 +18,9 @@ class Shape;
 namespace app {
 
 struct WorldLabelBox {
-  int pixelSize = 0;          // of the text
-  engine::Vector2 centre;     // where the text is centred, in game pixels (y up)
-  engine::Rect plate;         // the plate around the text
+  int pixelSize = 0;       // of the text
+  engine::Vector2 centre;  // where the text is centred, in game pixels (y up)
+  engine::Rect plate;      // the plate around the text
 };
 
 // Nothing for a label with no text, or one too small to read from where the camera is.

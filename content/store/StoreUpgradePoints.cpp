@@ -108,9 +108,8 @@ engine::Label& AddSmallLabel(engine::World& world, engine::Transform& parent, co
 // arrow on its cap, and a green arrow bobbing over it while the next step is affordable.
 game::UpgradeInstore& BuildPoint(engine::World& world, engine::Transform* parent, Vector3 at, Type type,
                                  const game::GameSettings& settings) {
-  engine::SceneObject& point =
-      AddPart(world, "UpgradePoint", engine::ShapeKind::Cylinder, at + Vector3{0.0f, 0.04f, 0.0f},
-              {1.4f, 0.24f, 1.4f}, kPadRim, parent);
+  engine::SceneObject& point = AddPart(world, "UpgradePoint", engine::ShapeKind::Cylinder,
+                                       at + Vector3{0.0f, 0.04f, 0.0f}, {1.4f, 0.24f, 1.4f}, kPadRim, parent);
   auto& box = point.AddComponent<engine::BoxCollider>();
   box.size = {1.4f, 1.6f, 1.4f};
   AddPart(world, "ButtonCap", engine::ShapeKind::Cylinder, {0.0f, 0.18f, 0.0f}, {1.15f, 0.14f, 1.15f}, kPad,

@@ -65,13 +65,11 @@ class WorldLabelsLevelTest : public testing_support::GameFixture, public testing
     for (game::FruitAmountDisplay* display : displays) display->text->text = count;
     auto* exploration = world->FindObjectOfType<game::ExplorationManager>();
     ASSERT_NE(exploration, nullptr);
-    const std::string price =
-        "<sprite=\"MonnehBlack\" name=\"MonnehBlack\">" +
-        std::to_string(game::ExplorationManager::ZoneCost(s, 99, GetParam()));
+    const std::string price = "<sprite=\"MonnehBlack\" name=\"MonnehBlack\">" +
+                              std::to_string(game::ExplorationManager::ZoneCost(s, 99, GetParam()));
     for (game::NewTree* zone : exploration->lockedZones)
       if (zone && zone->priceLabel) zone->priceLabel->text = price;
-    for (size_t i = 0; i + 1 < exploration->counters.size(); ++i)
-      exploration->counters[i]->text = "16/16";
+    for (size_t i = 0; i + 1 < exploration->counters.size(); ++i) exploration->counters[i]->text = "16/16";
     for (game::UpgradeInstore* point : world->FindObjectsOfType<game::UpgradeInstore>())
       point->upgradeIndicator->SetActive(true);
     for (game::TankManagement* tank : world->FindObjectsOfType<game::TankManagement>(true))
@@ -79,9 +77,11 @@ class WorldLabelsLevelTest : public testing_support::GameFixture, public testing
     // What every seat pays and tips at once, over all the seats the store can have.
     for (game::CustomerSlot* slot : world->FindObjectsOfType<game::CustomerSlot>(true)) {
       slot->sceneObject().SetActive(true);
-      for (engine::Shape* amount : {slot->customerPoppersPrice, slot->coinCollectionTransform
-                                                                     ? slot->coinCollectionTransform->GetComponent<game::CoinCollection>()->tipPoppersPrice
-                                                                     : nullptr})
+      for (engine::Shape* amount :
+           {slot->customerPoppersPrice,
+            slot->coinCollectionTransform
+                ? slot->coinCollectionTransform->GetComponent<game::CoinCollection>()->tipPoppersPrice
+                : nullptr})
         if (amount) {
           amount->sceneObject().SetActive(true);
           amount->text = "+$99";
