@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/window/WorldLabels.h"
 #include "engine/core/World.h"
 #include "engine/ui/RichText.h"
 #include "engine/view/Camera.h"
@@ -88,10 +89,15 @@ void WorldDrawer::Draw(engine::World& world, Painter& painter) {
 
   _ground.clear();
   _standing.clear();
+  _labels.clear();
   for (const engine::Shape* shape : world.FindObjectsOfType<engine::Shape>()) {
     if (!shape->isVisible() || ShownColor(*shape).a <= 0.0f) continue;
     const Frame f = FrameOf(*shape);
     const float depth = camera->WorldToScreenPoint(f.centre).z;
+    if (shape->kind == engine::ShapeKind::Label) {
+      _labels.push_back({shape, depth, 0.0f});
+      continue;
+    }
     const bool flat = shape->kind == engine::ShapeKind::Box || shape->kind == engine::ShapeKind::Quad;
     const float top = f.centre.y + f.reach().y;
     (flat && top <= kGroundTop ? _ground : _standing).push_back({shape, depth, top});
@@ -106,11 +112,14 @@ void WorldDrawer::Draw(engine::World& world, Painter& painter) {
     return farFirst(a, b);
   });
   std::stable_sort(_standing.begin(), _standing.end(), farFirst);
+  std::stable_sort(_labels.begin(), _labels.end(), farFirst);
 
   for (const Item& item : _ground) DrawShape(*item.shape, *camera, painter);
   for (const Item& item : _standing) DrawShadow(*item.shape, *camera, painter);
   for (const Item& item : _standing) DrawShape(*item.shape, *camera, painter);
   DrawParticles(world, *camera, painter);
+  // Over everything else in the world, so nothing that stands in front hides what they say.
+  for (const Item& item : _labels) DrawLabel(*item.shape, *camera, painter);
 }
 
 void WorldDrawer::DrawShape(const engine::Shape& shape, const engine::Camera& camera, Painter& painter) {
@@ -217,14 +226,14 @@ void WorldDrawer::DrawQuad(const engine::Shape& shape, const engine::Camera& cam
 }
 
 void WorldDrawer::DrawLabel(const engine::Shape& shape, const engine::Camera& camera, Painter& painter) {
-  if (shape.text.empty()) return;
-  const engine::Transform& t = shape.transform();
-  const Vector3 centre = t.position();
-  const float pixels = shape.fontSize * std::fabs(t.lossyScale().y) * PixelsPerUnit(camera, centre);
-  if (pixels < 3.0f) return;
-  const Vector2 at = Project(camera, centre);
-  painter.DrawRichText(engine::RichText::Parse(shape.text), static_cast<int>(std::lround(pixels)),
-                       {at.x, at.y, 0.0f, 0.0f}, engine::TextAlignment::Center, ShownColor(shape));
+  const std::optional<WorldLabelBox> box = PlaceWorldLabel(shape, camera, painter.text());
+  if (!box) return;
+  const engine::Color letters = ShownColor(shape);
+  const engine::Color plate = PlateColorBehind(letters);
+  painter.FillRoundedRect(box->plate, std::min(box->plate.width, box->plate.height) * 0.3f,
+                          plate.WithAlpha(plate.a * letters.a));
+  painter.DrawRichText(engine::RichText::Parse(shape.text), box->pixelSize, {box->centre.x, box->centre.y, 0.0f, 0.0f},
+                       engine::TextAlignment::Center, letters);
 }
 
 void WorldDrawer::DrawShadow(const engine::Shape& shape, const engine::Camera& camera, Painter& painter) {

@@ -47,6 +47,7 @@ class WorldDrawer {
   engine::Vector3 _towardsLight{0.32f, 0.77f, -0.55f};
   std::vector<Item> _ground;  // reused between frames
   std::vector<Item> _standing;
+  std::vector<Item> _labels;
 };
 
 }  // namespace app

@@ -166,8 +166,9 @@ BuiltCrossing BuildCrossing(engine::World& world, const char* name, const Crossi
     }
   }
 
-  const Vector3 nearEnd = alongZ ? Vector3{d.centre().x, 0.0f, crossing.startsAtLowEnd ? d.minZ + 0.4f : d.maxZ - 0.4f}
-                                 : Vector3{crossing.startsAtLowEnd ? d.minX + 0.4f : d.maxX - 0.4f, 0.0f, d.centre().z};
+  // On the shore before the deck, which is water until the crossing opens.
+  const Vector3 nearEnd = alongZ ? Vector3{d.centre().x, 0.0f, crossing.startsAtLowEnd ? d.minZ - 0.4f : d.maxZ + 0.4f}
+                                 : Vector3{crossing.startsAtLowEnd ? d.minX - 0.4f : d.maxX + 0.4f, 0.0f, d.centre().z};
   engine::SceneObject& blocker = world.CreateObject("Blocker");
   blocker.layer = kIgnoreRaycastLayer;
   blocker.transform().SetPosition(nearEnd);

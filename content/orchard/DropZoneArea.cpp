@@ -17,11 +17,13 @@ using engine::Color;
 using engine::ShapeKind;
 using engine::Vector3;
 
-// In front of the store, left of the path to its door.
-constexpr Vector3 kZoneCentre{-5.2f, 0.0f, -6.0f};
+// In front of the store, left of the path to its door, far enough in that the
+// store view shows the outer basket and its label whole.
+constexpr Vector3 kZoneCentre{-4.2f, 0.0f, -6.0f};
 constexpr Vector3 kZoneSize{5.0f, 2.0f, 3.6f};
 constexpr float kBasketZ = -8.4f;
-constexpr float kBasketX[3] = {-6.7f, -5.2f, -3.7f};
+// Spaced so that the widest counts ("13/13") stand clear of each other.
+constexpr float kBasketX[3] = {-6.0f, -4.2f, -2.4f};
 constexpr float kDropDelay = 0.12f;
 constexpr float kLabelHeight = 1.9f;
 
@@ -36,11 +38,12 @@ game::FruitStorage& BuildBasket(engine::World& world, game::AvailableBeverages k
           &basketObject.transform());
   engine::SceneObject& dropPoint = world.CreateObject("DropPoint", &basketObject.transform());
   dropPoint.transform().SetLocalPosition({0.0f, 0.55f, 0.0f});
-  engine::SceneObject& full = AddPart(world, "FullSign", ShapeKind::Label, {0.0f, 1.15f, 0.0f}, Vector3::one(),
-                                      Color::FromBytes(232, 64, 52), &basketObject.transform());
+  // On the basket's front, below its count.
+  engine::SceneObject& full = AddPart(world, "FullSign", ShapeKind::Label, {0.0f, 0.25f, 0.75f}, Vector3::one(),
+                                      Color::FromBytes(255, 96, 80), &basketObject.transform());
   auto& fullLabel = *full.GetComponent<engine::Shape>();
-  fullLabel.text = "full";
-  fullLabel.fontSize = 0.5f;
+  fullLabel.text = "FULL";
+  fullLabel.fontSize = 0.4f;
   full.SetActive(false);
 
   auto& basket = basketObject.AddComponent<game::FruitStorage>();
@@ -78,7 +81,7 @@ DropZoneArea BuildDropZoneArea(engine::World& world, const game::GameSettings& s
     labelObject.transform().SetPosition({kBasketX[kind], kLabelHeight, kBasketZ});
     auto& display = labelObject.AddComponent<game::FruitAmountDisplay>();
     display.text = labelObject.GetComponent<engine::Shape>();
-    display.text->fontSize = 0.55f;
+    display.text->fontSize = 0.45f;
     display.gradient.keys = {{0.0f, Color::FromBytes(232, 52, 44)}, {1.0f, Color::FromBytes(255, 206, 70)}};
     display.tankType = beverage;
     display.breatheDuration = 0.6f;

@@ -45,7 +45,7 @@ engine::Shape& AddFloatingLabel(engine::World& world, engine::Transform& parent,
   auto& label = o.AddComponent<engine::Shape>();
   label.kind = ShapeKind::Label;
   label.color = color;
-  label.fontSize = 0.7f;
+  label.fontSize = 0.6f;
   o.SetActive(false);
   return label;
 }
@@ -69,14 +69,14 @@ game::CustomerSlot& BuildSlot(engine::World& world, const StoreTemplates& templa
   coins.tipPercentage = 0.2f;
   coins.tipParticle = &AddBurst(world, pile.transform(), Vector3::zero(), Color::FromBytes(250, 210, 60));
   coins.tipPoppersPrice =
-      &AddFloatingLabel(world, pile.transform(), {0.0f, 2.0f, 0.0f}, Color::FromBytes(250, 210, 60));
+      &AddFloatingLabel(world, pile.transform(), {0.0f, 0.8f, 0.0f}, Color::FromBytes(250, 210, 60));
   coins.tipParticleDuration = 0.9f;
   slot.coinCollectionTransform = &pile;
 
   slot.customerPoppersParticle =
       &AddBurst(world, slotObject.transform(), {0.0f, 2.2f, 0.0f}, Color::FromBytes(110, 190, 90));
   slot.customerPoppersPrice =
-      &AddFloatingLabel(world, slotObject.transform(), {0.0f, 3.4f, 0.0f}, Color::FromBytes(60, 160, 60));
+      &AddFloatingLabel(world, slotObject.transform(), {0.0f, 4.4f, 0.0f}, Color::FromBytes(120, 230, 100));
   slot.particleDuration = 0.8f;
   engine::SceneObject& poof = world.CreateObject("UnlockPoof", &slotObject.transform());
   slot.poofParticle = &AddBurst(world, poof.transform(), {0.0f, 1.0f, 0.0f}, Color::white());
@@ -88,7 +88,8 @@ game::CustomerSlot& BuildSlot(engine::World& world, const StoreTemplates& templa
 
 StoreCounter BuildStoreCounter(engine::World& world, const StoreTemplates& templates, const StoreTanks& tanks) {
   StoreCounter built;
-  AddPart(world, "StoreFloor", ShapeKind::Box, {0.0f, 0.04f, -15.0f}, {13.6f, 0.06f, 7.6f}, kFloor);
+  // Thin enough to be drawn as ground, under the tanks and people that stand on it.
+  AddPart(world, "StoreFloor", ShapeKind::Box, {0.0f, 0.024f, -15.0f}, {13.6f, 0.048f, 7.6f}, kFloor);
   AddPart(world, "Counter", ShapeKind::Box, {0.0f, 0.55f, kCounterZ}, {12.0f, 1.1f, 0.9f},
           Color::FromBytes(176, 92, 70));
   AddPart(world, "CounterTop", ShapeKind::Box, {0.0f, 1.13f, kCounterZ}, {12.2f, 0.08f, 1.0f}, kCounterTop);

@@ -33,7 +33,8 @@ constexpr int32_t kFruitToJuiceRatio = 2;
 constexpr int32_t kTankUpgradeStage = 2;
 constexpr int32_t kCupsPerTank = 6;
 
-const Color kGlass(0.86f, 0.95f, 1.0f, 0.35f);
+// Faint, so the juice inside shows its colour and how high it stands.
+const Color kGlass(0.8f, 0.92f, 1.0f, 0.16f);
 const Color kIce(0.9f, 0.97f, 1.0f, 0.9f);
 const Color kWood = Color::FromBytes(176, 122, 70);
 

@@ -25,6 +25,8 @@ using engine::Vector3;
 const Color kSkin = Color::FromBytes(242, 200, 160);
 const Color kGold = Color::FromBytes(250, 196, 40);
 const Color kWood = Color::FromBytes(176, 122, 70);
+// Leans an order bubble back to face the store view, which looks down at 45 degrees.
+constexpr float kBubbleTilt = 45.0f;
 
 // A person: legs, a body of the given colour, arms and a head; the limbs swing with
 // the animator on the root.
@@ -62,13 +64,21 @@ engine::Template MakeCustomer(Color shirt, float speed, int32_t tipChance) {
         engine::World& world = root.world();
         engine::SceneObject& indicator = world.CreateObject("OrderIndicator", &root.transform());
         indicator.transform().SetLocalPosition({0.0f, 2.6f, 0.0f});
-        AddPart(world, "Bubble", ShapeKind::Box, Vector3::zero(), {0.95f, 0.95f, 0.08f}, Color::white(),
-                &indicator.transform());
+        // A speech bubble turned to the store view while the customer sits facing the
+        // counter: the cup of what they want and how many cups are still to come.
+        engine::SceneObject& bubble = AddPart(world, "Bubble", ShapeKind::Quad, {0.22f, 0.0f, 0.05f},
+                                              {1.1f, 0.7f, 1.0f}, Color::white(), &indicator.transform());
+        bubble.transform().SetLocalEulerAngles({kBubbleTilt, 0.0f, 0.0f});
+        bubble.GetComponent<engine::Shape>()->sortingOffset = -1;
+        engine::SceneObject& tail = AddPart(world, "BubbleTail", ShapeKind::Quad, {0.0f, -0.36f, 0.05f},
+                                            {0.22f, 0.22f, 1.0f}, Color::white(), &indicator.transform());
+        tail.transform().SetLocalEulerAngles({kBubbleTilt, 0.0f, 45.0f});
+        tail.GetComponent<engine::Shape>()->sortingOffset = -1;
         auto& icon = indicator.AddComponent<engine::Shape>();
         icon.kind = ShapeKind::Cylinder;
-        icon.size = {0.45f, 0.55f, 0.45f};
+        icon.size = {0.3f, 0.42f, 0.3f};
         engine::SceneObject& count = world.CreateObject("OrderCount", &indicator.transform());
-        count.transform().SetLocalPosition({0.55f, 0.35f, 0.0f});
+        count.transform().SetLocalPosition({0.46f, 0.0f, 0.0f});
         auto& label = count.AddComponent<engine::Shape>();
         label.kind = ShapeKind::Label;
         label.color = Color::FromBytes(40, 40, 48);

@@ -41,7 +41,8 @@ const Color kBuy = Color::FromBytes(255, 152, 0);
 const Color kStar = Color::FromBytes(255, 200, 40);
 const Color kOutline = Color::FromBytes(120, 100, 80);
 const Color kPad = Color::FromBytes(40, 170, 230);  // the blue of the upgrade buttons
-const Color kIndicator = Color::FromBytes(90, 200, 80);
+const Color kPadRim = Color::FromBytes(20, 96, 150);
+const Color kIndicator = Color::FromBytes(110, 230, 90);
 
 // The panels are sized for the store view at its smallest (the portrait game area
 // of a 1280x720 window): text of about 18 pixels and a close button of about 40.
@@ -121,17 +122,27 @@ engine::Label& AddSmallLabel(engine::World& world, engine::Transform& parent, co
                   "", kInk);
 }
 
-// The spot the player taps: a pad on the floor with a bobbing arrow over it.
+// The spot the player taps: a round push button raised off the floor, with an up
+// arrow on its cap, and a green arrow bobbing over it while the next step is affordable.
 game::UpgradeInstore& BuildPoint(engine::World& world, engine::Transform* parent, Vector3 at, Type type,
                                  const game::GameSettings& settings) {
-  engine::SceneObject& point =
-      AddPart(world, "UpgradePoint", engine::ShapeKind::Cylinder, at, {1.3f, 0.08f, 1.3f}, kPad, parent);
+  engine::SceneObject& point = AddPart(world, "UpgradePoint", engine::ShapeKind::Cylinder,
+                                       at + Vector3{0.0f, 0.04f, 0.0f}, {1.4f, 0.24f, 1.4f}, kPadRim, parent);
   auto& box = point.AddComponent<engine::BoxCollider>();
   box.size = {1.4f, 1.6f, 1.4f};
-  engine::SceneObject& indicator = AddPart(world, "UpgradeIndicator", engine::ShapeKind::Box, {0.0f, 1.6f, 0.0f},
-                                           {0.45f, 0.45f, 0.45f}, kIndicator, &point.transform());
-  indicator.transform().SetLocalEulerAngles({45.0f, 0.0f, 45.0f});
-  engine::Tweens::LocalMoveY(indicator.transform(), 2.0f, 0.6f)
+  AddPart(world, "ButtonCap", engine::ShapeKind::Cylinder, {0.0f, 0.18f, 0.0f}, {1.15f, 0.14f, 1.15f}, kPad,
+          &point.transform());
+  engine::SceneObject& arrow = AddPart(world, "ButtonArrow", engine::ShapeKind::Label, {0.0f, 0.3f, 0.0f},
+                                       Vector3::one(), Color::white(), &point.transform());
+  auto& arrowText = *arrow.GetComponent<engine::Shape>();
+  arrowText.text = "\u25B2";
+  arrowText.fontSize = 0.45f;
+  engine::SceneObject& indicator = AddPart(world, "UpgradeIndicator", engine::ShapeKind::Label, {0.0f, 1.5f, 0.0f},
+                                           Vector3::one(), kIndicator, &point.transform());
+  auto& indicatorText = *indicator.GetComponent<engine::Shape>();
+  indicatorText.text = "\u2B07";
+  indicatorText.fontSize = 0.8f;
+  engine::Tweens::LocalMoveY(indicator.transform(), 1.9f, 0.6f)
       .SetEase(engine::Ease::InOutSine)
       .SetLoops(-1, engine::LoopType::Yoyo);
   indicator.SetActive(false);

@@ -1,0 +1,108 @@
+// The window's picture of the store: the tank behind the counter shows its juice,
+// in the beverage's colour, over the floor it stands on, and a customer's order
+// bubble shows the cup of what they asked for.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Picture.h"
+#include "ShippedGameOptions.h"
+#include "app/GameRuntime.h"
+#include "app/window/Screenshot.h"
+#include "app/window/SdlSession.h"
+#include "engine/core/FileSystem.h"
+#include "engine/core/World.h"
+#include "engine/view/Camera.h"
+#include "game/core/SaveData.h"
+#include "game/store/CustomerMovement.h"
+#include "game/store/TankManagement.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using testing_support::Picture;
+
+class StoreDrawingTest : public ::testing::Test {
+ protected:
+  testing_support::TempFolder folder;
+  std::unique_ptr<app::SdlSession> sdl;
+  std::unique_ptr<app::GameRuntime> runtime;
+
+  void SetUp() override {
+    std::string error;
+    sdl = app::SdlSession::Start(app::VideoNeed::NoDisplay, error);
+    ASSERT_TRUE(sdl) << error;
+    // Past the tutorial, so the lemonade tank stands open from the start.
+    const std::string data = folder.path + "/data";
+    std::filesystem::create_directories(data + "/Saves");
+    game::SaveData past;
+    past.tutorialStage = game::kTutorialStageOfANewLevel;
+    engine::FileSystem::WriteAllText(data + "/Saves//app_data.dat", past.ToJson());
+    runtime = app::GameRuntime::Boot(testing_support::ShippedGameOptions(data), error);
+    ASSERT_TRUE(runtime) << error;
+  }
+
+  Picture Take(int64_t frames) {
+    app::Screenshot::Settings s;
+    s.frames = frames;
+    s.width = 540;
+    s.height = 960;
+    s.file = folder.path + "/store.png";
+    std::string error;
+    EXPECT_TRUE(app::Screenshot::Take(*runtime, s, nullptr, error)) << error;
+    return Picture::Load(s.file);
+  }
+};
+
+TEST_F(StoreDrawingTest, AFullTankShowsItsJuiceOverTheFloor) {
+  Take(4);
+  auto* tank = runtime->world().FindObjectOfType<game::TankManagement>();
+  ASSERT_NE(tank, nullptr);
+  ASSERT_TRUE(tank->IsTankOpen());
+  tank->readyToMakeJuice = tank->maxJuice;
+  const Picture picture = Take(2);
+  ASSERT_TRUE(picture.loaded());
+
+  // Low on the tank's front, where the floor behind it lies too.
+  const engine::Camera* camera = engine::Camera::main(runtime->world());
+  ASSERT_NE(camera, nullptr);
+  const engine::Vector3 front = tank->transform().position() + engine::Vector3{0.0f, 0.7f, 0.8f};
+  const engine::Vector3 s = camera->WorldToScreenPoint(front);
+  const int x = static_cast<int>(s.x);
+  const int y = picture.height - 1 - static_cast<int>(s.y);
+  ASSERT_TRUE(x >= 0 && x < picture.width && y >= 0 && y < picture.height) << x << ", " << y;
+  const auto& px = picture.at(x, y);
+  // Lemonade is yellow: much red and green, little blue; the floor is a pale tan.
+  EXPECT_GT(px[0], 120);
+  EXPECT_GT(px[1], 100);
+  EXPECT_LT(px[2], 100) << "at " << x << ", " << y << ": " << int(px[0]) << " " << int(px[1]) << " " << int(px[2]);
+}
+
+TEST_F(StoreDrawingTest, AnOrderBubbleShowsTheCupOfTheBeverageOrdered) {
+  const engine::SceneObject* bubble = nullptr;
+  for (int wait = 0; wait < 30 && !bubble; ++wait) {
+    Take(30);
+    for (const game::CustomerMovement* customer : runtime->world().FindObjectsOfType<game::CustomerMovement>())
+      if (customer->orderIndicator && customer->orderIndicator->activeInHierarchy()) bubble = customer->orderIndicator;
+  }
+  ASSERT_NE(bubble, nullptr) << "the first customer ordered";
+  const Picture picture = Take(1);
+  ASSERT_TRUE(picture.loaded());
+
+  const engine::Camera* camera = engine::Camera::main(runtime->world());
+  ASSERT_NE(camera, nullptr);
+  const engine::Vector3 s = camera->WorldToScreenPoint(bubble->transform().position());
+  const int x = static_cast<int>(s.x);
+  const int y = picture.height - 1 - static_cast<int>(s.y);
+  ASSERT_TRUE(x >= 0 && x < picture.width && y >= 0 && y < picture.height) << x << ", " << y;
+  const auto& px = picture.at(x, y);
+  // The first level serves lemonade only: a yellow cup.
+  EXPECT_GT(px[0], 120);
+  EXPECT_GT(px[1], 100);
+  EXPECT_LT(px[2], 100) << "at " << x << ", " << y << ": " << int(px[0]) << " " << int(px[1]) << " " << int(px[2]);
+}
+
+}  // namespace
