@@ -58,7 +58,7 @@ class StoreDrawingTest : public ::testing::Test {
 };
 
 TEST_F(StoreDrawingTest, AFullTankShowsItsJuiceOverTheFloor) {
-  Take(4);
+  Take(360);  // the welcome board that greets the level hangs in front of the tanks for a while
   auto* tank = runtime->world().FindObjectOfType<game::TankManagement>();
   ASSERT_NE(tank, nullptr);
   ASSERT_TRUE(tank->IsTankOpen());
