@@ -31,6 +31,14 @@ Vector2 Project(const engine::Camera& camera, Vector3 world) {
 // A material that fades its surface in and out (bridges) carries the fraction shown.
 constexpr const char* kAlphaSlider = "_AlphaSlider";
 
+// The character the player steers, which nothing standing in front may hide.
+constexpr const char* kPlayerTag = "Player";
+constexpr float kChestHeight = 1.0f;
+// A shape in front of the character is drawn this opaque, so the character shows through.
+constexpr float kSeeThrough = 0.35f;
+// On screen, a shape smaller than this (in pixels round its middle) never hides the character.
+constexpr float kSmallestScreen = 24.0f;
+
 engine::Color ShownColor(const engine::Shape& shape) {
   const engine::Color color = shape.displayColor();
   const std::shared_ptr<engine::Material>& material = shape.sharedMaterial();
@@ -116,10 +124,39 @@ void WorldDrawer::Draw(engine::World& world, Painter& painter) {
 
   for (const Item& item : _ground) DrawShape(*item.shape, *camera, painter);
   for (const Item& item : _standing) DrawShadow(*item.shape, *camera, painter);
-  for (const Item& item : _standing) DrawShape(*item.shape, *camera, painter);
+  FindThePlayer(world, *camera);
+  for (const Item& item : _standing) {
+    _fade = HidesThePlayer(item, *camera) ? kSeeThrough : 1.0f;
+    DrawShape(*item.shape, *camera, painter);
+  }
+  _fade = 1.0f;
   DrawParticles(world, *camera, painter);
   // Over everything else in the world, so nothing that stands in front hides what they say.
   for (const Item& item : _labels) DrawLabel(*item.shape, *camera, painter);
+}
+
+engine::Color WorldDrawer::Faded(engine::Color color) const { return color.WithAlpha(color.a * _fade); }
+
+void WorldDrawer::FindThePlayer(engine::World& world, const engine::Camera& camera) {
+  _player = nullptr;
+  for (const engine::SceneObject* o : world.FindObjectsWithTag(kPlayerTag)) {
+    if (!o->activeInHierarchy() || o->isDestroying()) continue;
+    _player = &o->transform();
+    const Vector3 chest = _player->position() + Vector3::up() * kChestHeight;
+    _playerOnScreen = Project(camera, chest);
+    _playerDepth = camera.WorldToScreenPoint(chest).z;
+    return;
+  }
+}
+
+bool WorldDrawer::HidesThePlayer(const Item& item, const engine::Camera& camera) const {
+  if (!_player || item.depth >= _playerDepth) return false;
+  for (const engine::Transform* t = &item.shape->transform(); t; t = t->parent())
+    if (t == _player) return false;  // the character's own body
+  const Frame f = FrameOf(*item.shape);
+  const float radius = f.reach().magnitude() * PixelsPerUnit(camera, f.centre);
+  if (radius < kSmallestScreen) return false;  // fruit, coins and the like hide nothing
+  return (Project(camera, f.centre) - _playerOnScreen).magnitude() < radius;
 }
 
 void WorldDrawer::DrawShape(const engine::Shape& shape, const engine::Camera& camera, Painter& painter) {
@@ -144,7 +181,7 @@ void WorldDrawer::DrawShape(const engine::Shape& shape, const engine::Camera& ca
 
 void WorldDrawer::DrawBox(const engine::Shape& shape, const engine::Camera& camera, Painter& painter) {
   const Frame f = FrameOf(shape);
-  const engine::Color base = ShownColor(shape);
+  const engine::Color base = Faded(ShownColor(shape));
   struct Face {
     Vector3 n, u, v;
   };
@@ -167,7 +204,7 @@ void WorldDrawer::DrawBox(const engine::Shape& shape, const engine::Camera& came
 
 void WorldDrawer::DrawCylinder(const engine::Shape& shape, const engine::Camera& camera, Painter& painter) {
   const Frame f = FrameOf(shape);
-  const engine::Color base = ShownColor(shape);
+  const engine::Color base = Faded(ShownColor(shape));
   constexpr int kSegments = 32;
   Vector2 top[kSegments];
   Vector2 bottom[kSegments];
@@ -205,7 +242,7 @@ void WorldDrawer::DrawSphere(const engine::Shape& shape, const engine::Camera& c
   const Vector2 c = Project(camera, centre);
   const float pixels = radius * PixelsPerUnit(camera, centre);
   if (pixels < 0.5f) return;
-  const engine::Color base = ShownColor(shape);
+  const engine::Color base = Faded(ShownColor(shape));
   // The brightest point sits towards the light, as on a lit ball.
   const Vector2 towards = Project(camera, centre + _towardsLight * radius) - c;
   const Vector2 highlight = c + towards * 0.45f;
@@ -222,7 +259,7 @@ void WorldDrawer::DrawQuad(const engine::Shape& shape, const engine::Camera& cam
   const Frame f = FrameOf(shape);
   const Vector2 quad[] = {Project(camera, f.centre - f.ax - f.ay), Project(camera, f.centre + f.ax - f.ay),
                           Project(camera, f.centre + f.ax + f.ay), Project(camera, f.centre - f.ax + f.ay)};
-  painter.FillPolygon(quad, ShownColor(shape));
+  painter.FillPolygon(quad, Faded(ShownColor(shape)));
 }
 
 void WorldDrawer::DrawLabel(const engine::Shape& shape, const engine::Camera& camera, Painter& painter) {

@@ -1,6 +1,7 @@
-// The window's picture of the store: the tank behind the counter shows its juice,
-// in the beverage's colour, over the floor it stands on, and a customer's order
-// bubble shows the cup of what they asked for.
+// The window's pictures of the store and the island: the tank behind the counter
+// shows its juice, in the beverage's colour, over the floor it stands on; a
+// customer's order bubble shows the cup of what they asked for; the character is
+// never hidden behind what stands in front of it.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,10 @@
 #include "engine/core/World.h"
 #include "engine/view/Camera.h"
 #include "game/core/SaveData.h"
+#include "game/player/JoystickPlayerMovementController.h"
+#include "game/player/PlayerMovementCoordinator.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/view/Shape.h"
 #include "game/store/CustomerMovement.h"
 #include "game/store/TankManagement.h"
 #include "support/TestWorld.h"
@@ -103,6 +108,56 @@ TEST_F(StoreDrawingTest, AnOrderBubbleShowsTheCupOfTheBeverageOrdered) {
   EXPECT_GT(px[0], 120);
   EXPECT_GT(px[1], 100);
   EXPECT_LT(px[2], 100) << "at " << x << ", " << y << ": " << int(px[0]) << " " << int(px[1]) << " " << int(px[2]);
+}
+
+TEST_F(StoreDrawingTest, TheCharacterShowsThroughATreeCrownThatStandsInFrontOfIt) {
+  engine::World& world = runtime->world();
+  Take(4);
+  world.FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();
+  Take(120);
+  auto* player = world.FindObjectOfType<game::JoystickPlayerMovementController>();
+  ASSERT_TRUE(player && player->isActiveAndEnabled() && player->body);
+  const engine::Shape* crown = nullptr;
+  for (const engine::Shape* shape : world.FindObjectsOfType<engine::Shape>())
+    if (shape->sceneObject().name == "Crown") crown = shape;
+  ASSERT_NE(crown, nullptr);
+  const engine::Camera* camera = engine::Camera::main(world);
+  ASSERT_NE(camera, nullptr);
+
+  // Just behind the tree as the camera sees it: the crown covers the character's chest.
+  const engine::Vector3 trunk = crown->transform().position();
+  const engine::Vector3 forward = camera->transform().forward();
+  const engine::Vector3 away{forward.x, 0.0f, forward.z};
+  player->body->SetPosition(engine::Vector3{trunk.x, 0.0f, trunk.z} + away.normalized() * 1.2f);
+  Take(240);  // the camera settles on the character
+  const engine::Vector3 chest = player->transform().position() + engine::Vector3{0.0f, 1.0f, 0.0f};
+  const engine::Vector3 at = camera->WorldToScreenPoint(chest);
+  const engine::Vector3 crownAt = camera->WorldToScreenPoint(crown->transform().position());
+  ASSERT_LT(crownAt.z, at.z) << "the crown stands in front";
+  const Picture with = Take(1);
+
+  // The same frame without the character: only what it shows through differs.
+  std::vector<std::pair<engine::Shape*, engine::Color>> body;
+  for (engine::Shape* part : player->sceneObject().GetComponentsInChildren<engine::Shape>()) {
+    body.emplace_back(part, part->color);
+    part->color = part->color.WithAlpha(0.0f);
+  }
+  const Picture without = Take(1);
+  for (auto& [part, color] : body) part->color = color;
+  ASSERT_TRUE(with.loaded() && without.loaded());
+  // Round the chest (the crown's fruit hang in front of some of it).
+  const int cx = static_cast<int>(at.x);
+  const int cy = with.height - 1 - static_cast<int>(at.y);
+  int showing = 0;
+  for (int y = cy - 10; y <= cy + 10; ++y) {
+    for (int x = cx - 10; x <= cx + 10; ++x) {
+      if (x < 0 || y < 0 || x >= with.width || y >= with.height) continue;
+      int difference = 0;
+      for (int k = 0; k < 3; ++k) difference += std::abs(int(with.at(x, y)[k]) - int(without.at(x, y)[k]));
+      if (difference > 30) ++showing;
+    }
+  }
+  EXPECT_GT(showing, 60) << "the character shows through the crown round " << cx << ", " << cy;
 }
 
 }  // namespace
