@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "OffscreenDisplay.h"
 #include "app/GameRuntime.h"
 #include "app/window/GameWindow.h"
 #include "app/window/SdlSession.h"
@@ -32,13 +33,8 @@ class GameWindowTest : public ::testing::Test {
   AppEventProbe* probe = nullptr;
 
   void SetUp() override {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    // With the software renderer and a plain framebuffer SDL loads no GL driver, whose
-    // libraries leak at exit and would fail a sanitizer build.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::string error;
-    sdl = app::SdlSession::Start(app::VideoNeed::Display, error);
+    sdl = testing_support::StartOffscreenDisplay(error);
     if (!sdl) GTEST_SKIP() << "SDL's offscreen video driver is unavailable: " << error;
     window = app::GameWindow::Open({1280, 720, app::TextCache::kDefaultFontPath}, error);
     ASSERT_TRUE(window) << error;

@@ -24,9 +24,12 @@ class OffscreenGame : public ::testing::Test {
     std::string error;
     sdl = app::SdlSession::Start(app::VideoNeed::NoDisplay, error);
     ASSERT_TRUE(sdl) << error;
+    BeforeBoot(folder.path + "/data");
     runtime = app::GameRuntime::Boot(ShippedGameOptions(folder.path + "/data"), error);
     ASSERT_TRUE(runtime) << error;
   }
+  // Lays out the data folder before the game boots on it (a save of the test's own, say).
+  virtual void BeforeBoot(const std::string& /*dataDir*/) {}
 };
 
 }  // namespace testing_support

@@ -11,6 +11,7 @@
 
 #include "Picture.h"
 #include "ShippedGameOptions.h"
+#include "OffscreenGame.h"
 #include "app/GameRuntime.h"
 #include "app/window/Screenshot.h"
 #include "app/window/SdlSession.h"
@@ -30,24 +31,28 @@ namespace {
 
 using testing_support::Picture;
 
-class StoreDrawingTest : public ::testing::Test {
+class StoreDrawingTest : public testing_support::OffscreenGame {
  protected:
-  testing_support::TempFolder folder;
-  std::unique_ptr<app::SdlSession> sdl;
-  std::unique_ptr<app::GameRuntime> runtime;
-
-  void SetUp() override {
-    std::string error;
-    sdl = app::SdlSession::Start(app::VideoNeed::NoDisplay, error);
-    ASSERT_TRUE(sdl) << error;
-    // Past the tutorial, so the lemonade tank stands open from the start.
-    const std::string data = folder.path + "/data";
+  // Past the tutorial, so the lemonade tank stands open from the start.
+  void BeforeBoot(const std::string& data) override {
     std::filesystem::create_directories(data + "/Saves");
     game::SaveData past;
     past.tutorialStage = game::kTutorialStageOfANewLevel;
     engine::FileSystem::WriteAllText(data + "/Saves//app_data.dat", past.ToJson());
-    runtime = app::GameRuntime::Boot(testing_support::ShippedGameOptions(data), error);
-    ASSERT_TRUE(runtime) << error;
+  }
+
+  // Lemonade is yellow at the world point: much red and green, little blue.
+  void ExpectLemonadeYellowAt(const Picture& picture, engine::Vector3 world) {
+    const engine::Camera* camera = engine::Camera::main(runtime->world());
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 s = camera->WorldToScreenPoint(world);
+    const int x = static_cast<int>(s.x);
+    const int y = picture.height - 1 - static_cast<int>(s.y);
+    ASSERT_TRUE(x >= 0 && x < picture.width && y >= 0 && y < picture.height) << x << ", " << y;
+    const auto& px = picture.at(x, y);
+    EXPECT_GT(px[0], 120);
+    EXPECT_GT(px[1], 100);
+    EXPECT_LT(px[2], 100) << "at " << x << ", " << y << ": " << int(px[0]) << " " << int(px[1]) << " " << int(px[2]);
   }
 
   Picture Take(int64_t frames) {
@@ -71,19 +76,8 @@ TEST_F(StoreDrawingTest, AFullTankShowsItsJuiceOverTheFloor) {
   const Picture picture = Take(2);
   ASSERT_TRUE(picture.loaded());
 
-  // Low on the tank's front, where the floor behind it lies too.
-  const engine::Camera* camera = engine::Camera::main(runtime->world());
-  ASSERT_NE(camera, nullptr);
-  const engine::Vector3 front = tank->transform().position() + engine::Vector3{0.0f, 0.7f, 0.8f};
-  const engine::Vector3 s = camera->WorldToScreenPoint(front);
-  const int x = static_cast<int>(s.x);
-  const int y = picture.height - 1 - static_cast<int>(s.y);
-  ASSERT_TRUE(x >= 0 && x < picture.width && y >= 0 && y < picture.height) << x << ", " << y;
-  const auto& px = picture.at(x, y);
-  // Lemonade is yellow: much red and green, little blue; the floor is a pale tan.
-  EXPECT_GT(px[0], 120);
-  EXPECT_GT(px[1], 100);
-  EXPECT_LT(px[2], 100) << "at " << x << ", " << y << ": " << int(px[0]) << " " << int(px[1]) << " " << int(px[2]);
+  // Low on the tank's front, where the floor (a pale tan) behind it lies too.
+  ExpectLemonadeYellowAt(picture, tank->transform().position() + engine::Vector3{0.0f, 0.7f, 0.8f});
 }
 
 TEST_F(StoreDrawingTest, AnOrderBubbleShowsTheCupOfTheBeverageOrdered) {
@@ -97,17 +91,8 @@ TEST_F(StoreDrawingTest, AnOrderBubbleShowsTheCupOfTheBeverageOrdered) {
   const Picture picture = Take(1);
   ASSERT_TRUE(picture.loaded());
 
-  const engine::Camera* camera = engine::Camera::main(runtime->world());
-  ASSERT_NE(camera, nullptr);
-  const engine::Vector3 s = camera->WorldToScreenPoint(bubble->transform().position());
-  const int x = static_cast<int>(s.x);
-  const int y = picture.height - 1 - static_cast<int>(s.y);
-  ASSERT_TRUE(x >= 0 && x < picture.width && y >= 0 && y < picture.height) << x << ", " << y;
-  const auto& px = picture.at(x, y);
   // The first level serves lemonade only: a yellow cup.
-  EXPECT_GT(px[0], 120);
-  EXPECT_GT(px[1], 100);
-  EXPECT_LT(px[2], 100) << "at " << x << ", " << y << ": " << int(px[0]) << " " << int(px[1]) << " " << int(px[2]);
+  ExpectLemonadeYellowAt(picture, bubble->transform().position());
 }
 
 TEST_F(StoreDrawingTest, TheCharacterShowsThroughATreeCrownThatStandsInFrontOfIt) {

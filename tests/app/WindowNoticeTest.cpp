@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "OffscreenDisplay.h"
 #include "ShippedGameOptions.h"
 #include "app/window/GameWindow.h"
 #include "app/window/NoticeDrawer.h"
@@ -21,12 +22,8 @@ class WindowNoticeTest : public ::testing::Test {
   std::unique_ptr<app::SdlSession> sdl;
 
   void SetUp() override {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    // The software renderer draws into the window's own surface, which the test reads.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::string error;
-    sdl = app::SdlSession::Start(app::VideoNeed::Display, error);
+    sdl = testing_support::StartOffscreenDisplay(error);
     if (!sdl) GTEST_SKIP() << "SDL's offscreen video driver is unavailable: " << error;
   }
   void TearDown() override {

@@ -3,6 +3,7 @@
 // control and the door, then walks on the island as a player steers them.
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/core/World.h"
 #include "engine/services/joystick/FloatingJoystick.h"
@@ -13,6 +14,17 @@
 #include "support/GameFixture.h"
 
 namespace testing_support {
+
+// Where the player stands out on the island and the way it pushes the stick from
+// there, as it would to walk in through the door.
+struct Approach {
+  const char* name;
+  engine::Vector3 from;
+  engine::Vector3 direction;  // in the world: the store lies towards -z, its door at x = 0
+  bool topSpeed = false;      // out and back in at the fastest the outdoor speed bounds allow
+};
+
+inline void PrintTo(const Approach& a, std::ostream* os) { *os << a.name; }
 
 class WalkingLevel : public GameFixture {
  protected:

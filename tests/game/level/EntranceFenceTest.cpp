@@ -8,15 +8,7 @@ using engine::Vector3;
 
 namespace {
 
-// Where the player stands out on the island and the way it pushes the stick from
-// there, as it would to walk in through the door.
-struct Approach {
-  const char* name;
-  Vector3 from;
-  Vector3 direction;  // in the world: the store lies towards -z, its door at x = 0
-};
-
-void PrintTo(const Approach& a, std::ostream* os) { *os << a.name; }
+using testing_support::Approach;
 
 // While the fruit should be dropped, the fence round the doorway keeps the player
 // out of the store from every side, so the fruit is not thrown away at the door.

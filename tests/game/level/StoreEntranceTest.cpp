@@ -7,16 +7,7 @@ using engine::Vector3;
 
 namespace {
 
-// Where the player stands out on the island and the way it pushes the stick from
-// there until the door takes it in.
-struct Approach {
-  const char* name;
-  Vector3 from;
-  Vector3 direction;      // in the world: the store lies towards -z, its door at x = 0
-  bool topSpeed = false;  // out and back in at the fastest the outdoor speed bounds allow
-};
-
-void PrintTo(const Approach& a, std::ostream* os) { *os << a.name; }
+using testing_support::Approach;
 
 class StoreEntranceTest : public testing_support::WalkingLevel, public testing::WithParamInterface<Approach> {
  protected:
