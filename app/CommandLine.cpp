@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -29,7 +30,8 @@ CLI::Validator WholeNumber(uint64_t min, uint64_t max) {
       "");
 }
 
-// A finite decimal number above `above` and at most `atMost`.
+// A finite decimal number above `above` and at most `atMost`; the reason for a
+// refusal says which of the two it missed.
 CLI::Validator Decimal(double above, double atMost, const std::string& range) {
   return CLI::Validator(
       [above, atMost, range](std::string& value) {
@@ -37,8 +39,12 @@ CLI::Validator Decimal(double above, double atMost, const std::string& range) {
         const double d = value.empty() || std::isspace(static_cast<unsigned char>(value[0]))
                              ? std::nan("")
                              : std::strtod(value.c_str(), &end);
-        if (end != value.c_str() + value.size() || !std::isfinite(d) || d <= above || d > atMost)
-          return "must be a number " + range;
+        if (end != value.c_str() + value.size() || !std::isfinite(d) || d <= above) return "must be a number " + range;
+        if (d > atMost) {
+          char most[32];
+          std::snprintf(most, sizeof most, "%.16g", atMost);
+          return "is too large: at most " + std::string(most);
+        }
         return std::string();
       },
       "");

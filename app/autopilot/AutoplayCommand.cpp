@@ -28,6 +28,13 @@ void PrintProgress(const engine::World& world, const Autopilot& pilot) {
 }  // namespace
 
 int RunAutoplay(const Options& options) {
+  // A report that cannot be written is said before the game is played, not after.
+  if (!options.reportFile.empty()) {
+    if (const auto why = engine::FileSystem::WhyNotWritable(options.reportFile)) {
+      std::fprintf(stderr, "juicestand: cannot write the report %s: %s\n", options.reportFile.c_str(), why->c_str());
+      return 1;
+    }
+  }
   std::unique_ptr<GameRuntime> runtime = GameRuntime::BootOrReport(options);
   if (!runtime) return 1;
   engine::World& world = runtime->world();

@@ -112,6 +112,24 @@ bool CreateDirectories(const std::string& path) {
   return fs::is_directory(path, ec);
 }
 
+std::optional<std::string> WhyNotWritable(const std::string& path) {
+  std::error_code ec;
+  const fs::path p(path);
+  if (fs::is_directory(p, ec)) return "a folder is in its place";
+  if (fs::exists(p, ec)) {
+    if (::access(path.c_str(), W_OK) != 0) return std::string(std::strerror(errno));
+    return std::nullopt;
+  }
+  // The folders that WriteAllText would make are made in the nearest one that exists.
+  fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
+  while (!fs::exists(folder, ec) && folder.has_parent_path() && folder != folder.parent_path())
+    folder = folder.parent_path();
+  if (!fs::is_directory(folder, ec)) return "its folder " + folder.string() + " is not a folder";
+  if (::access(folder.c_str(), W_OK | X_OK) != 0)
+    return "cannot write in " + folder.string() + ": " + std::strerror(errno);
+  return std::nullopt;
+}
+
 WriteResult WriteAllText(const std::string& path, const std::string& text) {
   const fs::path p(path);
   if (p.has_parent_path() && !CreateDirectories(p.parent_path().string())) return WriteResult::Failed;

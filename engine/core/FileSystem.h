@@ -47,5 +47,9 @@ std::optional<FileStamp> StampOfOpenFile(int fd);
 // Writes the whole file, creating its folders first.
 WriteResult WriteAllText(const std::string& path, const std::string& text);
 bool CreateDirectories(const std::string& path);
+// Why WriteAllText could not write a file at path, as far as can be told without
+// writing it (a folder in its place, no permission on it or on the nearest folder
+// that exists); nothing when it looks writable. Nothing is created or changed.
+std::optional<std::string> WhyNotWritable(const std::string& path);
 
 }  // namespace engine::FileSystem

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "ShippedGameOptions.h"
@@ -84,6 +90,33 @@ TEST(Autoplay, ARunThatStopsShortOfTheLevelsAskedForFailsNamingTheLevelAndStillR
   const auto report = engine::FileSystem::ReadAllText(o.reportFile);
   ASSERT_TRUE(report);
   EXPECT_EQ(nlohmann::json::parse(*report)["levelsCompleted"].get<int>(), 0);
+}
+
+TEST(Autoplay, AReportThatCannotBeWrittenIsSaidBeforeAnythingIsPlayed) {
+  testing_support::TempFolder folder;
+  std::filesystem::create_directories(folder.path + "/locked");
+  std::filesystem::permissions(folder.path + "/locked",
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  struct Case {
+    std::string report;
+    std::string reason;
+  };
+  const bool root = ::geteuid() == 0;  // root writes anywhere: only the folder case holds then
+  std::vector<Case> cases = {{folder.path, "a folder is in its place"}};
+  if (!root) cases.push_back({folder.path + "/locked/more/report.json", "cannot write in " + folder.path + "/locked"});
+  for (const Case& c : cases) {
+    app::Options o = testing_support::ShippedGameOptions(folder.path + "/data");
+    o.command = app::Command::Autoplay;
+    o.minutes = 90.0;  // would take a while, were it played
+    o.reportFile = c.report;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app::RunAutoplay(o), 1) << c.report;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("cannot write the report " + c.report), std::string::npos) << said;
+    EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(folder.path + "/data")) << "nothing was played";
+  }
+  std::filesystem::permissions(folder.path + "/locked", std::filesystem::perms::owner_all);
 }
 
 TEST(Autoplay, TheSameSeedGivesTheSameReportAndSave) {

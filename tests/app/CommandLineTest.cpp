@@ -94,6 +94,27 @@ TEST(CommandLine, BadUsageExitsWithTwo) {
   }
 }
 
+TEST(CommandLine, ARefusedNumberSaysWhetherItIsNoNumberTooSmallOrTooLarge) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {{"autoplay", "--minutes", "1e300"}, "--minutes: is too large: at most 1000000000"},
+      {{"autoplay", "--minutes", "0"}, "--minutes: must be a number above 0"},
+      {{"autoplay", "--minutes", "many"}, "--minutes: must be a number above 0"},
+      {{"run", "--seconds", "1e20"}, "--seconds: is too large: at most 1000000000000000"},
+      {{"run", "--frames", "2", "--dt", "2"}, "--dt: is too large: at most 1"},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    const auto r = Parse(c.args);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.exitCode, 2) << c.reason;
+    EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+  }
+}
+
 TEST(CommandLine, NumbersAtTheEdgesOfTheirRangesAreTakenExactly) {
   const auto r = Parse({"run", "--frames", "1099511627776", "--seed", "18446744073709551615", "--dt", "1"});
   ASSERT_EQ(r.outcome, app::ParseOutcome::Proceed);
