@@ -17,8 +17,9 @@ void BuildSaveNotice(engine::World& world, engine::Transform& parent, game::Pers
 
   engine::SceneObject& bar = world.CreateObject("SaveNoticeBar", &canvasObject.transform());
   auto& rect = bar.AddComponent<engine::RectTransform>();
+  // Low on the screen, above the "Go outside" control and the ad banner, over neither.
   rect.PinTo({0.5f, 0.0f});
-  rect.anchoredPosition = {0.0f, 40.0f};
+  rect.anchoredPosition = {0.0f, 290.0f};
   rect.sizeDelta = {1000.0f, 110.0f};
   auto& background = bar.AddComponent<engine::Image>();
   background.color = engine::Color(0.55f, 0.08f, 0.08f, 0.9f);

@@ -186,6 +186,17 @@ TEST_F(SessionFlowTest, WhileSavesFailANoticeSaysSoAndPlayGoesOn) {
   EXPECT_TRUE(notice->activeInHierarchy());
   EXPECT_EQ(LabelText("SaveNoticeText"), "Progress is not being saved");
   EXPECT_EQ(LabelText("CoinAmount"), "5") << "the game plays on";
+  const RectTransform* exitControl = nullptr;  // shown or not
+  for (const RectTransform* rect : world->FindObjectsOfType<RectTransform>(true))
+    if (rect->sceneObject().name == "ExitStoreButton") exitControl = rect;
+  ASSERT_NE(exitControl, nullptr);
+  for (const int width : {360, 1080}) {  // a small phone and the layout's own size
+    world->screen().width = width;
+    world->screen().height = width * 16 / 9;
+    const Rect shown = bar->sceneObject().GetComponent<RectTransform>()->screenRect();
+    const Rect exit = exitControl->screenRect();
+    EXPECT_TRUE(shown.y >= exit.yMax() || shown.yMax() <= exit.y) << "the notice leaves \"Go outside\" whole at " << width;
+  }
 
   std::filesystem::remove(dataFolder.path + "/Saves");
   events().OnCoinCollected(5);
