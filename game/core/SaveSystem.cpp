@@ -146,6 +146,7 @@ SaveResult SaveSystem::SaveTheData(const SaveData& dataToSaveData) {
     Failed("the save file " + savePath() + " could not be read at start; it is not written over");
     return SaveResult::Failed;
   }
+  SetAsideWhatIsNoRecord();
   std::string why;
   FileStamp stamp;
   if (!WriteReplacing(savePath(), dataToSaveData.ToJson(), why, &stamp)) {
@@ -160,6 +161,18 @@ SaveResult SaveSystem::SaveTheData(const SaveData& dataToSaveData) {
   if (!_currentFailure.empty()) _log.Log("Saving works again: " + savePath());
   _currentFailure.clear();
   return SaveResult::Saved;
+}
+
+void SaveSystem::SetAsideWhatIsNoRecord() {
+  const std::string path = savePath();
+  const std::optional<FileStamp> now = engine::FileSystem::StampOf(path);
+  if (!now || (_known && *now == *_known)) return;  // nothing there, or what this save system left
+  const engine::FileSystem::FileReading file = engine::FileSystem::ReadFile(path, kMaxSaveBytes);
+  if (file.status == engine::FileSystem::ReadStatus::TooLarge)
+    SetAside(file.error + ", too large for a save record");
+  else if (file.status == engine::FileSystem::ReadStatus::Read &&
+           SaveData::FromJson(file.text).outcome == SaveTextOutcome::Unreadable)
+    SetAside("is not a save record");
 }
 
 bool SaveSystem::WriteReplacing(const std::string& path, const std::string& text, std::string& why, FileStamp* stamp) {

@@ -55,6 +55,8 @@ class SaveSystem {
   SaveData LoadOrCreateSaveData();
   // Replaces the file whole: the text goes to a temporary file of its own beside it,
   // which is then renamed over it, so a game killed mid-write leaves the previous save.
+  // What appeared in the file's place since this save system last read or wrote it, and
+  // is no record (or too large for one), is first moved aside, as a read would.
   SaveResult SaveTheData(const SaveData& dataToSaveData);
   // Makes the last write durable (the file and its folder). Costly: for losing
   // focus, pausing and quitting, not for every write.
@@ -85,6 +87,8 @@ class SaveSystem {
   // Reads the file into out (a record, possibly repaired); `why` says why it cannot be read.
   FileState ReadRecord(SaveData& out, std::string& why);
   void SetAside(const std::string& why);
+  // Before a write: a file changed by someone else that is no record is kept aside.
+  void SetAsideWhatIsNoRecord();
   bool KeepCopyAside(const std::string& text);
   // Writes text to a temporary file of its own and renames it over path.
   bool WriteReplacing(const std::string& path, const std::string& text, std::string& why,

@@ -190,6 +190,23 @@ TEST_F(SaveSystemTest, AFileAboveTheSizeLimitIsKeptAsideUnread) {
   EXPECT_TRUE(world.log().Contains("too large"));
 }
 
+TEST_F(SaveSystemTest, WhatAppearsInTheSavesPlaceMidGameIsKeptAsideByTheNextWriteUnlessItIsARecord) {
+  SaveSystem saves(dataFolder.path, world.log());
+  const std::string big = Played().ToJson() + std::string(SaveSystem::kMaxSaveBytes, ' ');
+  WriteFile(savePath(), big);
+  ASSERT_EQ(saves.SaveTheData(Played()), game::SaveResult::Saved);
+  EXPECT_EQ(FileText(savePath() + ".corrupt"), big) << "too large: kept aside whole";
+  EXPECT_EQ(FileText(savePath()), Played().ToJson());
+  WriteFile(savePath(), "not a record");
+  ASSERT_EQ(saves.SaveTheData(Played()), game::SaveResult::Saved);
+  EXPECT_EQ(FileText(savePath() + ".corrupt.1"), "not a record");
+  // A record is written over, as before; and its own writes are never set aside.
+  WriteFile(savePath(), SaveData().ToJson());
+  ASSERT_EQ(saves.SaveTheData(Played()), game::SaveResult::Saved);
+  ASSERT_EQ(saves.SaveTheData(Played()), game::SaveResult::Saved);
+  EXPECT_FALSE(fs::exists(savePath() + ".corrupt.2"));
+}
+
 TEST_F(SaveSystemTest, ARepairThatReplacesValuesKeepsTheOriginalAsideAndIsWrittenOnce) {
   const std::string original = R"({"coin":"5000","levelNumber":7.0,"lastPlayedUniqueLevel":3})";
   WriteFile(savePath(), original);
