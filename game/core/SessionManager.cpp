@@ -9,6 +9,7 @@
 #include "engine/ui/InputDispatcher.h"
 #include "game/core/EventManager.h"
 #include "game/core/HighScoreManager.h"
+#include "game/core/SaturatingMath.h"
 #include "game/economy/FurnitureManager.h"
 #include "game/core/LevelLoader.h"
 #include "game/core/PersistentManagerRoot.h"
@@ -170,8 +171,9 @@ void SessionManager::ShowCoins() {
 
 void SessionManager::HandleCoinCollected(int32_t coinAmount) {
   if (!_root) return;
-  if (coinAmount > 0) _coinsEarned += coinAmount;
-  ReRead().coin += coinAmount;
+  if (coinAmount > 0) _coinsEarned = SaturatingAdd(_coinsEarned, coinAmount);
+  SaveData& record = ReRead();
+  record.coin = SaturatingAdd(record.coin, coinAmount);
   ShowCoins();
   Write();
   RefreshFurnitureShop();
@@ -192,7 +194,7 @@ void SessionManager::HandleUpgradePurchased(int32_t cost) {
     record.stackLimitLevel = upgradeManager->GetStackLevel();
   }
   if (furnitureManager) record.furniturePurchased = furnitureManager->GetActiveFurnitureList();
-  record.coin -= cost;
+  record.coin = SaturatingAdd(record.coin, -int64_t{cost});
   ShowCoins();
   RefreshFurnitureShop();
   Write();

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "game/core/PersistentManagerRoot.h"
+#include "game/core/SaturatingMath.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/SingletonRegistry.h"
 
@@ -60,35 +61,35 @@ bool AchievementManagerSingleton::FruitIndexOk(int32_t fruitIndex, const char* w
 void AchievementManagerSingleton::TotalFruitCollected(int32_t fruitIndex) {
   if (!FruitIndexOk(fruitIndex, "TotalFruitCollected")) return;
   const auto i = static_cast<size_t>(fruitIndex);
-  ++_totalFruitCollected[i];
+  _totalFruitCollected[i] = SaturatingAdd(_totalFruitCollected[i], 1);
   Record([&](SaveData& d) { d.totalFruitCollected[i] = _totalFruitCollected[i]; });
 }
 
 void AchievementManagerSingleton::TotalFruitJuiceSold(int32_t fruitIndex) {
   if (!FruitIndexOk(fruitIndex, "TotalFruitJuiceSold")) return;
   const auto i = static_cast<size_t>(fruitIndex);
-  ++_totalFruitJuiceSold[i];
+  _totalFruitJuiceSold[i] = SaturatingAdd(_totalFruitJuiceSold[i], 1);
   Record([&](SaveData& d) { d.totalFruitJuiceSold[i] = _totalFruitJuiceSold[i]; });
 }
 
 void AchievementManagerSingleton::TotalCustomerCame() {
-  ++_totalCustomerCame;
+  _totalCustomerCame = SaturatingAdd(_totalCustomerCame, 1);
   Record([&](SaveData& d) { d.totalCustomerCame = _totalCustomerCame; });
 }
 
 void AchievementManagerSingleton::TotalMoneyMade(int32_t coin) {
-  _totalMoneyMade += coin;
+  _totalMoneyMade = SaturatingAdd(_totalMoneyMade, coin);
   Record([&](SaveData& d) { d.totalMoneyMade = _totalMoneyMade; });
 }
 
 void AchievementManagerSingleton::TotalMoneySpend(int32_t coin) {
-  _totalMoneySpend += coin;
+  _totalMoneySpend = SaturatingAdd(_totalMoneySpend, coin);
   Record([&](SaveData& d) { d.totalMoneySpend = _totalMoneySpend; });
   world().log().Log("total:" + std::to_string(_totalMoneySpend));
 }
 
 void AchievementManagerSingleton::TotalTrashedFruit() {
-  ++_totalFruitTrashed;
+  _totalFruitTrashed = SaturatingAdd(_totalFruitTrashed, 1);
   Record([&](SaveData& d) { d.totalTrashedFruit = _totalFruitTrashed; });
   world().log().Log("total:" + std::to_string(_totalFruitTrashed));
 }

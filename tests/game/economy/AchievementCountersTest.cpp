@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include "game/core/EventManager.h"
 #include "game/economy/AchievementManagerSingleton.h"
 #include "support/GameFixture.h"
@@ -50,6 +53,34 @@ TEST_F(AchievementCountersTest, TheCounterOverridesItsFieldAndAFreeStepStillRewr
   counters.TotalTrashedFruit();
   EXPECT_EQ(ReadSave().totalMoneySpend, 70);
   EXPECT_EQ(ReadSave().totalTrashedFruit, 1);
+}
+
+TEST_F(AchievementCountersTest, CountsAndTheBalanceAtTheirLimitStayThereInsteadOfWrappingRound) {
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  game::SaveData start;
+  start.totalFruitCollected = {kMost, 0, 0};
+  start.totalFruitJuiceSold = {kMost, 0, 0};
+  start.totalCustomerCame = kMost;
+  start.totalMoneyMade = kMost;
+  start.totalMoneySpend = kMost;
+  start.totalTrashedFruit = kMost;
+  start.coin = kMost;
+  game::AchievementManagerSingleton& counters = BootWith(start);
+  counters.TotalFruitCollected(0);
+  counters.TotalFruitJuiceSold(0);
+  counters.TotalCustomerCame();
+  counters.TotalMoneyMade(5);
+  counters.TotalMoneySpend(5);
+  counters.TotalTrashedFruit();
+  world->system<game::EventManager>().OnCoinCollected(5);
+  const game::SaveData saved = ReadSave();
+  EXPECT_EQ(saved.totalFruitCollected[0], kMost);
+  EXPECT_EQ(saved.totalFruitJuiceSold[0], kMost);
+  EXPECT_EQ(saved.totalCustomerCame, kMost);
+  EXPECT_EQ(saved.totalMoneyMade, kMost);
+  EXPECT_EQ(saved.totalMoneySpend, kMost);
+  EXPECT_EQ(saved.totalTrashedFruit, kMost);
+  EXPECT_EQ(saved.coin, kMost) << "a full balance stays full";
 }
 
 TEST_F(AchievementCountersTest, MoneyMadeKeepsItsSavedValueThroughSales) {
