@@ -5,6 +5,7 @@
 #include "engine/routines/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/PlayerCollider.h"
+#include "game/core/SaturatingMath.h"
 #include "game/economy/InvestAmountScript.h"
 #include "game/player/JoystickPlayerMovementController.h"
 
@@ -33,7 +34,7 @@ void InvestorComingScript::StartTimerAgain() { coolDownRoutine = StartRoutine(Co
 engine::Routine InvestorComingScript::CoolDown() {
   while (true) {
     co_await engine::Wait(coolDown);
-    investedAmount = _investAmountScript ? static_cast<int32_t>(_investAmountScript->GetMoneyToInvest()) : 0;
+    investedAmount = _investAmountScript ? SaturatingToInt(_investAmountScript->GetMoneyToInvest()) : 0;
     TimeToInvest(true);
     if (shineBox) {
       shineBox->transform().SetLocalScale(kShineStartScale);

@@ -12,6 +12,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameSettings.h"
 #include "game/core/PersistentManagerRoot.h"
+#include "game/core/SaturatingMath.h"
 #include "game/core/SaveSystem.h"
 #include "game/orchard/ExplorationManager.h"
 #include "game/orchard/Flowers.h"
@@ -71,7 +72,7 @@ void NewTree::SetCost(int32_t newCost) {
   WriteLabel();
   if (treeToSpawn && treeToSpawn->CompareTag(kFlowersTag) && gameSettings)
     if (Flowers* flowers = treeToSpawn->GetComponent<Flowers>())
-      flowers->SetMoney(static_cast<int32_t>(gameSettings->multiplierForFlowers * static_cast<float>(cost)));
+      flowers->SetMoney(SaturatingToInt(gameSettings->multiplierForFlowers * static_cast<float>(cost)));
 }
 
 int32_t NewTree::PaymentStep(float seconds, int32_t rest, int32_t balance, bool tutorialPrice) const {

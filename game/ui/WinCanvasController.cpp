@@ -14,13 +14,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/EventManager.h"
+#include "game/core/SaturatingMath.h"
 
 namespace game {
 
 namespace {
 
 // Nearest whole number, halves to the even one (6.5 gives 6, 7.5 gives 8).
-int32_t RoundHalfEven(float value) { return static_cast<int32_t>(std::nearbyint(value)); }
+int32_t RoundHalfEven(float value) { return SaturatingToInt(std::nearbyint(value)); }
 
 float Progress(float timer, float duration) {
   return duration > 0.0f ? std::clamp(timer / duration, 0.0f, 1.0f) : 1.0f;

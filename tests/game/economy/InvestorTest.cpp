@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <limits>
+
 #include "engine/physics/Collider.h"
 #include "engine/ui/Label.h"
 #include "game/ads/AdManager.h"
@@ -42,6 +45,16 @@ TEST_F(InvestorTest, TheOfferIsThePlayTimeTimesTheRateWithTheFractionDropped) {
   // Left waiting, the investor offers again what the longer play time is worth.
   StepSeconds(kCoolDown);
   EXPECT_EQ(investor()->GetInvestedMoney(), 81) << "0.5 x 162 s";
+}
+
+TEST_F(InvestorTest, AnOfferBeyondWhatACoinBalanceHoldsIsTheLargestOneInstead) {
+  world.reset();
+  game::SaveData save;
+  save.playTime = 3e30f;  // a save written by hand: no game plays that long
+  BootWith(save);
+  StepSeconds(kCoolDown + 0.1);
+  ASSERT_TRUE(investor()->investorPresent);
+  EXPECT_EQ(investor()->investedAmount, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(InvestorTest, DecliningPaysNothingAndTheInvestorComesBackAfterItsInterval) {
