@@ -98,6 +98,7 @@ void WorldDrawer::Draw(engine::World& world, Painter& painter) {
   _ground.clear();
   _standing.clear();
   _labels.clear();
+  FindThePlayer(world, *camera);
   for (const engine::Shape* shape : world.FindObjectsOfType<engine::Shape>()) {
     if (!shape->isVisible() || ShownColor(*shape).a <= 0.0f) continue;
     const Frame f = FrameOf(*shape);
@@ -108,7 +109,10 @@ void WorldDrawer::Draw(engine::World& world, Painter& painter) {
     }
     const bool flat = shape->kind == engine::ShapeKind::Box || shape->kind == engine::ShapeKind::Quad;
     const float top = f.centre.y + f.reach().y;
-    (flat && top <= kGroundTop ? _ground : _standing).push_back({shape, depth, top});
+    if (flat && top <= kGroundTop)
+      _ground.push_back({shape, depth, top});
+    else
+      _standing.push_back({shape, depth, top, HidesThePlayer(*shape, f.centre, f.reach().magnitude(), depth, *camera)});
   }
   const auto farFirst = [](const Item& a, const Item& b) {
     if (a.depth != b.depth) return a.depth > b.depth;
@@ -124,9 +128,8 @@ void WorldDrawer::Draw(engine::World& world, Painter& painter) {
 
   for (const Item& item : _ground) DrawShape(*item.shape, *camera, painter);
   for (const Item& item : _standing) DrawShadow(*item.shape, *camera, painter);
-  FindThePlayer(world, *camera);
   for (const Item& item : _standing) {
-    _fade = HidesThePlayer(item, *camera) ? kSeeThrough : 1.0f;
+    _fade = item.seeThrough ? kSeeThrough : 1.0f;
     DrawShape(*item.shape, *camera, painter);
   }
   _fade = 1.0f;
@@ -149,14 +152,15 @@ void WorldDrawer::FindThePlayer(engine::World& world, const engine::Camera& came
   }
 }
 
-bool WorldDrawer::HidesThePlayer(const Item& item, const engine::Camera& camera) const {
-  if (!_player || item.depth >= _playerDepth) return false;
-  for (const engine::Transform* t = &item.shape->transform(); t; t = t->parent())
-    if (t == _player) return false;  // the character's own body
-  const Frame f = FrameOf(*item.shape);
-  const float radius = f.reach().magnitude() * PixelsPerUnit(camera, f.centre);
+bool WorldDrawer::HidesThePlayer(const engine::Shape& shape, Vector3 centre, float reach, float depth,
+                                 const engine::Camera& camera) const {
+  if (!_player || depth >= _playerDepth) return false;
+  const float radius = reach * PixelsPerUnit(camera, centre);
   if (radius < kSmallestScreen) return false;  // fruit, coins and the like hide nothing
-  return (Project(camera, f.centre) - _playerOnScreen).magnitude() < radius;
+  if ((Project(camera, centre) - _playerOnScreen).magnitude() >= radius) return false;
+  for (const engine::Transform* t = &shape.transform(); t; t = t->parent())
+    if (t == _player) return false;  // the character's own body
+  return true;
 }
 
 void WorldDrawer::DrawShape(const engine::Shape& shape, const engine::Camera& camera, Painter& painter) {

@@ -33,6 +33,7 @@ class WorldDrawer {
     const engine::Shape* shape;
     float depth;  // distance in front of the camera; far first
     float top;    // height of the shape's top: ground layers lie lowest first
+    bool seeThrough = false;  // stands in front of the player's character
   };
 
   void DrawShape(const engine::Shape& shape, const engine::Camera& camera, Painter& painter);
@@ -46,8 +47,10 @@ class WorldDrawer {
 
   // The player's character (the object tagged "Player"), where it shows and how far.
   void FindThePlayer(engine::World& world, const engine::Camera& camera);
-  // The item stands nearer the camera than the character and covers it on screen.
-  bool HidesThePlayer(const Item& item, const engine::Camera& camera) const;
+  // The shape (its middle, how far it reaches from there, its depth) stands nearer the
+  // camera than the character and covers it on screen.
+  bool HidesThePlayer(const engine::Shape& shape, engine::Vector3 centre, float reach, float depth,
+                      const engine::Camera& camera) const;
   engine::Color Faded(engine::Color color) const;
 
   // How bright a face with this outward normal is under the main light.
