@@ -221,10 +221,10 @@ void Painter::DrawText(const std::string& text, int pixelSize, engine::Vector2 t
   SDL_RenderCopyF(_renderer, t.texture, nullptr, &dst);
 }
 
-void Painter::DrawRichText(const std::vector<engine::RichTextRun>& runs, int pixelSize, const engine::Rect& box,
-                           engine::TextAlignment alignment, engine::Color color) {
-  pixelSize = TextCache::ClampPixelSize(pixelSize);
-  // Lines of runs, split where the text breaks.
+namespace {
+
+// Lines of runs, split where the text breaks.
+std::vector<std::vector<engine::RichTextRun>> SplitLines(const std::vector<engine::RichTextRun>& runs) {
   std::vector<std::vector<engine::RichTextRun>> lines(1);
   for (const auto& run : runs) {
     if (run.kind == engine::RichTextRunKind::Sprite) {
@@ -241,10 +241,39 @@ void Painter::DrawRichText(const std::vector<engine::RichTextRun>& runs, int pix
       start = nl + 1;
     }
   }
+  return lines;
+}
 
+// An inline sprite's icon and the gap it keeps, in parts of the line's height.
+float IconSize(float lineHeight) { return std::round(lineHeight * 0.8f); }
+float IconGap(float lineHeight) { return std::round(lineHeight * 0.12f); }
+
+float LineWidth(const std::vector<engine::RichTextRun>& line, int pixelSize, float lineHeight, TextCache& text) {
+  float width = 0.0f;
+  for (const auto& run : line)
+    width += run.kind == engine::RichTextRunKind::Sprite ? IconSize(lineHeight) + IconGap(lineHeight)
+                                                         : static_cast<float>(text.Measure(run.value, pixelSize).first);
+  return width;
+}
+
+}  // namespace
+
+engine::Vector2 Painter::RichTextSize(const std::vector<engine::RichTextRun>& runs, int pixelSize, TextCache& text) {
+  pixelSize = TextCache::ClampPixelSize(pixelSize);
+  const float lineHeight = static_cast<float>(text.LineHeight(pixelSize));
+  const auto lines = SplitLines(runs);
+  float width = 0.0f;
+  for (const auto& line : lines) width = std::max(width, LineWidth(line, pixelSize, lineHeight, text));
+  return {width, lineHeight * static_cast<float>(lines.size())};
+}
+
+void Painter::DrawRichText(const std::vector<engine::RichTextRun>& runs, int pixelSize, const engine::Rect& box,
+                           engine::TextAlignment alignment, engine::Color color) {
+  pixelSize = TextCache::ClampPixelSize(pixelSize);
+  const auto lines = SplitLines(runs);
   const float lineHeight = static_cast<float>(_text.LineHeight(pixelSize));
-  const float icon = std::round(lineHeight * 0.8f);
-  const float gap = std::round(lineHeight * 0.12f);
+  const float icon = IconSize(lineHeight);
+  const float gap = IconGap(lineHeight);
   const float total = lineHeight * static_cast<float>(lines.size());
 
   using A = engine::TextAlignment;
@@ -253,11 +282,7 @@ void Painter::DrawRichText(const std::vector<engine::RichTextRun>& runs, int pix
   if (alignment == A::BottomLeft || alignment == A::Bottom || alignment == A::BottomRight) top = box.y + total;
 
   for (const auto& line : lines) {
-    float width = 0.0f;
-    for (const auto& run : line)
-      width += run.kind == engine::RichTextRunKind::Sprite
-                   ? icon + gap
-                   : static_cast<float>(_text.Measure(run.value, pixelSize).first);
+    const float width = LineWidth(line, pixelSize, lineHeight, _text);
     float x = box.center().x - width * 0.5f;
     if (alignment == A::TopLeft || alignment == A::Left || alignment == A::BottomLeft) x = box.x;
     if (alignment == A::TopRight || alignment == A::Right || alignment == A::BottomRight) x = box.xMax() - width;

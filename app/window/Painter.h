@@ -49,6 +49,9 @@ class Painter {
 
   // Plain text with its top-left corner at a game point.
   void DrawText(const std::string& text, int pixelSize, engine::Vector2 topLeft, engine::Color color);
+  // The width of the widest line and the height of all lines of text and inline
+  // sprites, as DrawRichText lays them out.
+  static engine::Vector2 RichTextSize(const std::vector<engine::RichTextRun>& runs, int pixelSize, TextCache& text);
   // One line (or more, split at '\n') of text and inline sprites, aligned inside box.
   void DrawRichText(const std::vector<engine::RichTextRun>& runs, int pixelSize, const engine::Rect& box,
                     engine::TextAlignment alignment, engine::Color color);
