@@ -112,9 +112,11 @@ void Autopilot::Observe() {
 
 double Autopilot::Progress() const {
   double sum = 0.0;
-  for (const char* name : {"fruitHarvested", "fruitDropped", "fruitSold", "juiceMade", "coinsEarned", "coinsSpent",
-                           "zonesOpened", "cupsServed", "tipsCollected", "investorVisits"})
-    sum += _counters.Get(name);
+  for (size_t i = 0; i < kProgressCounters.size(); ++i) {
+    std::optional<size_t>& place = _progressPlaces[i];
+    if (!place) place = _counters.Find(kProgressCounters[i]);  // until a tally first names it
+    if (place) sum += _counters.At(*place);
+  }
   return sum + static_cast<double>(level());
 }
 

@@ -3,7 +3,9 @@
 // input through its hands: the first goal of its list that has something to do
 // acts. It counts what it observes for the report.
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,9 @@ class Autopilot {
   void Observe();
   // Grows whenever the game moves on: the sum of the counters of what was made of it.
   double Progress() const;
+  static constexpr std::array<const char*, 10> kProgressCounters = {
+      "fruitHarvested", "fruitDropped", "fruitSold",     "juiceMade",     "coinsEarned",
+      "coinsSpent",     "zonesOpened",  "cupsServed",    "tipsCollected", "investorVisits"};
 
   engine::World& _world;
   GameView _view;
@@ -59,6 +64,7 @@ class Autopilot {
   StoreSight _store;
   StoreTally _storeTally;
   GoalWatch _watch;
+  mutable std::array<std::optional<size_t>, kProgressCounters.size()> _progressPlaces{};  // read every frame
   std::vector<uint64_t> _carried;  // ids of the fruit on the stack at the last look
 };
 

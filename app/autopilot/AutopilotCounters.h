@@ -2,6 +2,8 @@
 // What the autopilot counts while it plays, by name, in the order the names first
 // appear: each goal adds its own, and the report lists them all.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +25,14 @@ class AutopilotCounters {
       if (n == name) return v;
     return 0.0;
   }
+  // Where a name is kept: a place once found stays the name's for good (names are
+  // only ever added), so a caller that reads a value every frame can remember it.
+  std::optional<size_t> Find(std::string_view name) const {
+    for (size_t i = 0; i < _values.size(); ++i)
+      if (_values[i].first == name) return i;
+    return std::nullopt;
+  }
+  double At(size_t place) const { return _values[place].second; }
   const std::vector<std::pair<std::string, double>>& values() const { return _values; }
 
  private:
