@@ -16,7 +16,16 @@
 
 namespace {
 
-class LeaveGoalTest : public testing_support::GameFixture {};
+class LeaveGoalTest : public testing_support::GameFixture {
+ protected:
+  // Lets the autopilot play until the next level has begun, at most `seconds`.
+  void PlayIntoTheNextLevel(app::Autopilot& pilot, int seconds) {
+    for (int frame = 0; frame < 64 * seconds && pilot.level() < 2; ++frame) {
+      pilot.BeforeFrame();
+      Step();
+    }
+  }
+};
 
 // Everything bought and opened, and coins that a new level must not keep.
 game::SaveData EverythingDone() {
@@ -29,10 +38,7 @@ TEST_F(LeaveGoalTest, WithTheDockOpenTheAutopilotWalksToItPressesNextAndTheNextL
   WriteSave(EverythingDone());
   Launch();
   app::Autopilot pilot(*world);
-  for (int frame = 0; frame < 64 * 90 && pilot.level() < 2; ++frame) {
-    pilot.BeforeFrame();
-    Step();
-  }
+  PlayIntoTheNextLevel(pilot, 90);
   ASSERT_EQ(pilot.level(), 2) << pilot.activity();
   StepSeconds(1.0);
 
@@ -63,10 +69,7 @@ TEST_F(LeaveGoalTest, ThePurchaseThatOpensTheDockIsFinishedAndItsWindowClosedBef
     WriteSave(save);
     Launch();
     app::Autopilot pilot(*world);
-    for (int frame = 0; frame < 64 * 120 && pilot.level() < 2; ++frame) {
-      pilot.BeforeFrame();
-      Step();
-    }
+    PlayIntoTheNextLevel(pilot, 120);
     EXPECT_EQ(pilot.level(), 2) << pilot.activity();
     EXPECT_EQ(pilot.counters().Get(speed ? "purchases.speed" : "purchases.stack"), 1.0);
     world.reset();
