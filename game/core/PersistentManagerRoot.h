@@ -20,9 +20,10 @@ class PersistentManagerRoot : public engine::Component {
 
   void Awake() override;
   void Start() override;
-  // The save is written through on every change; these make sure it is on disk.
+  // The save is written at the end of each frame that changed it; these make sure it is on disk.
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
+  void OnDestroy() override;
 
   SaveSystem& GetSaveSystem() { return *_saveSystem; }
   LevelLoader& GetLevelLoader() { return *levelLoader; }

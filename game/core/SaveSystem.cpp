@@ -71,6 +71,8 @@ SaveSystem::SaveSystem(const std::string& persistentDataPath, engine::DebugLog& 
   }
 }
 
+SaveSystem::~SaveSystem() { Flush(); }
+
 std::optional<std::string> SaveSystem::CheckReadable(const std::string& persistentDataPath) {
   const std::string path = persistentDataPath + kSaveFolder + kSaveFile;
   const auto file = engine::FileSystem::ReadFile(path, kMaxSaveBytes);
@@ -79,6 +81,11 @@ std::optional<std::string> SaveSystem::CheckReadable(const std::string& persiste
 }
 
 SaveSystem::FileState SaveSystem::ReadRecord(SaveData& out, std::string& why) {
+  if (_pending) {
+    // Newer than the file: it is written at the end of the frame.
+    out = *_pending;
+    return FileState::Record;
+  }
   const std::string path = savePath();
   if (_last && _known) {
     // The file this save system last read or wrote, untouched since: no need to parse it again.
@@ -142,6 +149,7 @@ SaveData SaveSystem::LoadOrCreateSaveData() {
 }
 
 SaveResult SaveSystem::SaveTheData(const SaveData& dataToSaveData) {
+  _pending.reset();
   if (_blocked) {
     Failed("the save file " + savePath() + " could not be read at start; it is not written over");
     return SaveResult::Failed;
@@ -158,9 +166,18 @@ SaveResult SaveSystem::SaveTheData(const SaveData& dataToSaveData) {
   }
   _last = dataToSaveData;
   _known = stamp;
+  ++_writes;
   if (!_currentFailure.empty()) _log.Log("Saving works again: " + savePath());
   _currentFailure.clear();
   return SaveResult::Saved;
+}
+
+void SaveSystem::SaveAtFrameEnd(const SaveData& dataToSaveData) { _pending = dataToSaveData; }
+
+SaveResult SaveSystem::Flush() {
+  if (!_pending) return isKeepingProgress() ? SaveResult::Saved : SaveResult::Failed;
+  const SaveData record = std::move(*_pending);
+  return SaveTheData(record);
 }
 
 void SaveSystem::SetAsideWhatIsNoRecord() {
@@ -221,6 +238,7 @@ bool SaveSystem::WriteReplacing(const std::string& path, const std::string& text
 }
 
 SyncResult SaveSystem::Sync() {
+  Flush();
   if (_blocked) return SyncResult::Failed;
   const bool file = SyncPath(savePath(), O_RDONLY);
   const bool folder = SyncPath(SAVE_FOLDER, O_RDONLY | O_DIRECTORY);

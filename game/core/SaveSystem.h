@@ -1,9 +1,11 @@
 #pragma once
 // The save file: reads the player's record at boot (or creates it), re-reads it
-// on request and rewrites it whole on every change. A plain object owned by the
-// boot object; the folder and the debug log are handed in.
+// on request and rewrites it whole: at once, or once at the end of a frame for all
+// of that frame's changes. A plain object owned by the boot object; the folder and
+// the debug log are handed in.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -30,6 +32,8 @@ class SaveSystem {
   // is there is no record), writes a fresh one. A file that cannot be read at all is
   // left alone, and the save system writes nothing for the rest of its life.
   SaveSystem(const std::string& persistentDataPath, engine::DebugLog& log);
+  // Writes a record still kept for the end of the frame.
+  ~SaveSystem();
   SaveSystem(const SaveSystem&) = delete;
   SaveSystem& operator=(const SaveSystem&) = delete;
 
@@ -57,8 +61,18 @@ class SaveSystem {
   // which is then renamed over it, so a game killed mid-write leaves the previous save.
   // What appeared in the file's place since this save system last read or wrote it, and
   // is no record (or too large for one), is first moved aside, as a read would.
+  // A record kept to be written later by Flush is dropped: this one is newer.
   SaveResult SaveTheData(const SaveData& dataToSaveData);
-  // Makes the last write durable (the file and its folder). Costly: for losing
+  // Keeps the record to be written by the next Flush (at the end of the frame, see
+  // FrameEndSaving); until then, reads give this record and not the file. The changes
+  // of one frame so reach the file together, in one write.
+  void SaveAtFrameEnd(const SaveData& dataToSaveData);
+  // Writes the record kept by SaveAtFrameEnd, if there is one.
+  SaveResult Flush();
+  bool hasUnwrittenRecord() const { return _pending.has_value(); }
+  // Records that reached the file in this run.
+  int64_t writeCount() const { return _writes; }
+  // Writes a kept record, then makes the last write durable (the file and its folder). Costly: for losing
   // focus, pausing and quitting, not for every write.
   SyncResult Sync();
 
@@ -103,6 +117,8 @@ class SaveSystem {
   // needs no parse, and gives the newer record when its write failed).
   std::optional<SaveData> _last;
   std::optional<engine::FileSystem::FileStamp> _known;
+  std::optional<SaveData> _pending;  // kept by SaveAtFrameEnd, not yet written
+  int64_t _writes = 0;
   bool _blocked = false;  // the file could not be read at boot: never write over it
   int _pid;               // names this process's temporary files
   std::string _currentFailure;

@@ -147,7 +147,7 @@ SaveData& SessionManager::ReRead() {
   return *_held;
 }
 
-void SessionManager::Write() { _root->GetSaveSystem().SaveTheData(*_held); }
+void SessionManager::Write() { _root->GetSaveSystem().SaveAtFrameEnd(*_held); }
 
 void SessionManager::ApplyUpgradeData() {
   if (!upgradeManager) return;

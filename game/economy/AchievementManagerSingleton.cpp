@@ -48,7 +48,7 @@ void AchievementManagerSingleton::Record(Change change) {
   _saveData = saves.LoadOrCreateSaveData();
   // The manager's counter is the authority for its field: it goes over what the file held.
   change(*_saveData);
-  saves.SaveTheData(*_saveData);
+  saves.SaveAtFrameEnd(*_saveData);
 }
 
 bool AchievementManagerSingleton::FruitIndexOk(int32_t fruitIndex, const char* what) {

@@ -11,6 +11,7 @@
 #include "engine/core/FileSystem.h"
 #include "engine/services/Services.h"
 #include "engine/services/analytics/LocalAnalytics.h"
+#include "game/core/FrameEndSaving.h"
 #include "game/core/SaveSystem.h"
 #include "game/player/PlayerMovementCoordinator.h"
 #include "support/TestWorld.h"
@@ -71,7 +72,14 @@ class GameFixture : public ::testing::Test {
   void StepSeconds(double seconds) { Step(static_cast<int>(std::ceil(seconds / dt - 1e-9))); }
 
   std::string savePath() const { return dataFolder.path + "/Saves//app_data.dat"; }
+  // The game writes its record once at the end of each frame that changed it; a test
+  // that acts between frames reads and writes the file as it stands once the frame
+  // has ended.
+  void EndFrameSaving() const {
+    if (world) world->system<game::FrameEndSaving>().OnFrameEnd();
+  }
   game::SaveData ReadSave() const {
+    EndFrameSaving();
     auto text = engine::FileSystem::ReadAllText(savePath());
     if (!text) return {};
     return game::SaveData::FromJson(*text).data;
@@ -79,6 +87,7 @@ class GameFixture : public ::testing::Test {
   // As another writer would: a new file renamed into place (an edit in place within
   // the same clock tick could look like the file the game itself last wrote).
   void WriteSave(const game::SaveData& data) const {
+    EndFrameSaving();
     engine::FileSystem::WriteAllText(savePath() + ".other", data.ToJson());
     std::filesystem::rename(savePath() + ".other", savePath());
   }

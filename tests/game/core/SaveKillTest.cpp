@@ -1,7 +1,9 @@
 // A game killed at random moments while it saves, a few hundred times over: the
 // temporary-file-and-rename writes must leave, every time, a save that reads, holds
 // a record no older than the last write that finished, and a folder that the next
-// start leaves with no temporary file in it.
+// start leaves with no temporary file in it. And a level killed while the player pays
+// into zones and buys upgrades and furniture never loses a coin: what moves from the
+// balance into a zone or a purchase reaches the file in the same write.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -13,9 +15,18 @@
 #include <random>
 #include <thread>
 
+#include <map>
+#include <numeric>
+
 #include "engine/core/DebugLog.h"
 #include "engine/core/FileSystem.h"
+#include "engine/ui/Button.h"
+#include "game/core/PersistentManagerRoot.h"
 #include "game/core/SaveSystem.h"
+#include "game/economy/BuyingFurniture.h"
+#include "game/economy/Furniture.h"
+#include "game/economy/UpgradeManager.h"
+#include "support/AdjustedLevel.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -87,6 +98,123 @@ TEST(SaveKill, AGameKilledAtRandomMomentsWhileSavingNeverLosesAFinishedWrite) {
   }
   RecordProperty("killsThatLeftATemporaryFile", leftTemporary);
   RecordProperty("coinsSaved", lastFinished);
+}
+
+// The first level with a large balance: every frame the player pays into the next
+// closed zone, and every few frames buys what the store and the furniture shop offer.
+class SpendingKill : public testing_support::AdjustedLevel {
+ protected:
+  std::map<game::FurnitureType, int64_t> furnitureCost;
+
+  void SetUp() override {
+    AdjustedLevel::SetUp();
+    game::SaveData rich;
+    rich.coin = 60000;
+    BootWith(rich);
+    for (game::Furniture* piece : world->FindObjectsOfType<game::Furniture>(true))
+      furnitureCost[piece->GetFurnitureType()] = piece->GetCost();
+  }
+
+  // Coins in hand plus every coin that went into a zone, an upgrade or a piece of furniture.
+  int64_t Worth(const game::SaveData& record) const {
+    int64_t worth = int64_t{record.coin} + record.totalMoneySpend;
+    worth = std::accumulate(record.paidMoneyForZones.begin(), record.paidMoneyForZones.end(), worth);
+    for (game::FurnitureType piece : record.furniturePurchased) worth += furnitureCost.at(piece);
+    return worth;
+  }
+
+  void SpendOneFrame(int frame) {
+    game::ExplorationManager& zones = *manager();
+    for (game::NewTree* point : zones.lockedZones) {
+      if (point->isUnlocked()) continue;
+      if (!point->stillPaying) point->OnZoneTriggered(nullptr);
+      break;
+    }
+    if (frame % 7 == 0) {
+      game::UpgradeManager& store = *world->FindObjectOfType<game::UpgradeManager>();
+      using Buy = void (*)(game::UpgradeManager&);
+      struct Offer {
+        bool game::UpgradeManager::*max;
+        bool game::UpgradeManager::*enabled;
+        Buy buy;
+      };
+      static const Offer offers[] = {
+          {&game::UpgradeManager::_lemonadeLevelMax, &game::UpgradeManager::_lemonadeLevelEnabled,
+           [](game::UpgradeManager& m) { m.BuyLemonadeLevelUpgrade(false); }},
+          {&game::UpgradeManager::customerSlotsMax, &game::UpgradeManager::customerSlotsEnabled,
+           [](game::UpgradeManager& m) { m.BuyCustomerUpgrade(false); }},
+          {&game::UpgradeManager::workerCountMax, &game::UpgradeManager::workerCountEnabled,
+           [](game::UpgradeManager& m) { m.BuyWorker(false); }},
+          {&game::UpgradeManager::characterSpeedLevelMax, &game::UpgradeManager::characterSpeedLevelEnabled,
+           [](game::UpgradeManager& m) { m.BuyPlayerUpgrade(); }},
+          {&game::UpgradeManager::stackLimitLevelMax, &game::UpgradeManager::stackLimitLevelEnabled,
+           [](game::UpgradeManager& m) { m.BuyStackUpgrade(); }},
+      };
+      const Offer& offer = offers[static_cast<size_t>(frame / 7) % std::size(offers)];
+      if (!(store.*offer.max) && store.*offer.enabled) offer.buy(store);
+      for (game::BuyingFurniture* row : world->FindObjectsOfType<game::BuyingFurniture>(true))
+        if (!row->_free && row->_button && row->_button->sceneObject().activeSelf()) {
+          row->Buy();
+          break;
+        }
+    }
+    Step();
+  }
+
+  // In the child: spends frame after frame, and after each frame tells the parent what
+  // the record that the frame left is worth.
+  [[noreturn]] void SpendForever(int finishedPipe) {
+    game::SaveSystem& saves = world->FindObjectOfType<game::PersistentManagerRoot>()->GetSaveSystem();
+    for (int frame = 0;; ++frame) {
+      SpendOneFrame(frame);
+      const int64_t worth = Worth(saves.LoadOrCreateSaveData());
+      if (::write(finishedPipe, &worth, sizeof worth) != sizeof worth) _exit(4);
+    }
+  }
+};
+
+TEST_F(SpendingKill, ALevelKilledWhilePayingIntoZonesAndBuyingNeverLosesACoin) {
+  // Each child starts from this very state: the level as booted, and its file.
+  const int64_t start = Worth(ReadSave());
+  const std::string booted = engine::FileSystem::ReadAllText(savePath()).value_or("");
+  std::mt19937 random(20261225);
+  int frames = 0;
+  int whileSpending = 0;
+  for (int kill = 0; kill < 60; ++kill) {
+    int finishedPipe[2];
+    ASSERT_EQ(::pipe(finishedPipe), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::close(finishedPipe[0]);
+      SpendForever(finishedPipe[1]);
+    }
+    ::close(finishedPipe[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 150000)(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the spending child stopped by itself with " << WEXITSTATUS(status);
+    int64_t lastFinished = start;
+    int finished = 0;
+    for (int64_t worth = 0; ::read(finishedPipe[0], &worth, sizeof worth) == sizeof worth; ++finished)
+      lastFinished = worth;
+    ::close(finishedPipe[0]);
+    frames = std::max(frames, finished);
+
+    const auto text = engine::FileSystem::ReadAllText(savePath());
+    ASSERT_TRUE(text) << "kill " << kill;
+    const game::SaveTextReading reading = game::SaveData::FromJson(*text);
+    ASSERT_EQ(reading.outcome, game::SaveTextOutcome::Intact) << "kill " << kill << ": " << *text;
+    ASSERT_GE(Worth(reading.data), lastFinished)
+        << "kill " << kill << " after " << finished << " frames: coins were lost from what the last frame left";
+    ASSERT_GE(Worth(reading.data), start) << "kill " << kill;
+    whileSpending += reading.data.coin != 60000 && !std::all_of(reading.data.zonesOpened.begin(),
+                                                                   reading.data.zonesOpened.end(), [](bool o) { return o; });
+    engine::FileSystem::WriteAllText(savePath(), booted);
+  }
+  RecordProperty("longestChildFrames", frames);
+  RecordProperty("killsWhileSpending", whileSpending);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/core/NewLevel.h"
 #include "game/core/PersistentManagerRoot.h"
 #include "game/core/SessionManager.h"
+#include "game/economy/AchievementManagerSingleton.h"
 #include "game/player/PlayerMovementCoordinator.h"
 #include "game/ui/ConfettiHandler.h"
 #include "game/ui/CurtainAnimation.h"
@@ -46,6 +47,32 @@ class SessionFlowTest : public GameFixture {
     return o && o->GetComponent<Label>() ? o->GetComponent<Label>()->text : "<none>";
   }
 };
+
+TEST_F(SessionFlowTest, EveryChangeOfAFrameReachesTheFileTogetherInOneWriteAtItsEnd) {
+  game::SaveData start;
+  start.coin = 10;
+  WriteSave(start);
+  BootIntoLevel();
+  Step(10);
+  game::SaveSystem& saves = world->FindObjectOfType<game::PersistentManagerRoot>()->GetSaveSystem();
+  const int64_t writes = saves.writeCount();
+  const std::string before = engine::FileSystem::ReadAllText(savePath()).value_or("");
+  // A zone payment (the coins leave the balance and reach the zone), a coin pile and a counted customer.
+  events().OnUpgradePurchased(4);
+  session()->SavePaidMoneyForZone(2, 4);
+  events().OnCoinCollected(6);
+  game::AchievementManagerSingleton::Instance(*world)->TotalCustomerCame();
+  EXPECT_EQ(engine::FileSystem::ReadAllText(savePath()).value_or(""), before) << "nothing is written mid-frame";
+  EXPECT_EQ(saves.LoadOrCreateSaveData().coin, 12) << "while reads give the changed record";
+  Step();
+  EXPECT_EQ(saves.writeCount(), writes + 1);
+  const game::SaveData saved = ReadSave();
+  EXPECT_EQ(saved.coin, 12);
+  EXPECT_EQ(saved.paidMoneyForZones[2], 4);
+  EXPECT_EQ(saved.totalCustomerCame, 1);
+  Step(3);
+  EXPECT_EQ(saves.writeCount(), writes + 1) << "frames that change nothing write nothing";
+}
 
 TEST_F(SessionFlowTest, AFreshSaveStartsLevelOneAndReportsTheStart) {
   BootIntoLevel();

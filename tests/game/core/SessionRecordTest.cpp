@@ -94,7 +94,8 @@ TEST_F(SessionRecordTest, CrossingTheFinishLineEndsTheLevelOnceWithTheRecordWrit
   const size_t routines = world->routines().liveCount();
   finish.OnLevelFinishCrossed();
   EXPECT_EQ(completed, 1);
-  EXPECT_TRUE(std::filesystem::exists(savePath())) << "the held record is written at once";
+  EndFrameSaving();
+  EXPECT_TRUE(std::filesystem::exists(savePath())) << "the held record is written with the frame";
   EXPECT_EQ(world->routines().liveCount(), routines + 1) << "then the session waits out the level ending";
   StepSeconds(2.0);
   auto* screen = world->FindObjectOfType<game::WinCanvasController>();
