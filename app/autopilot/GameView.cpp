@@ -39,18 +39,20 @@ const engine::Collider* ZoneTrigger(const game::Zone& zone) {
 // What the autopilot saw is kept with the component's instance id: ids are never
 // reused, so a component that has gone is never taken for one made later in its place.
 template <class T>
-std::pair<uint64_t, T*> Remember(T* component) {
-  return {component ? component->instanceId() : 0, component};
+SeenComponent<T> Remember(T* component) {
+  if (!component) return {};
+  return {component->instanceId(), component, component};
 }
 }  // namespace
 
 template <class T>
 T* GameView::Live(const Known<T>& known) const {
-  if (!known.second) return nullptr;
-  // Found through its id first: the remembered pointer may be dangling, so it is only compared.
-  engine::Component* found = _world.FindComponentById(known.first);
-  T* live = found ? dynamic_cast<T*>(found) : nullptr;
-  return live == known.second && !live->sceneObject().isDestroying() ? live : nullptr;
+  if (!known.component) return nullptr;
+  // Found through its id first: the remembered pointers may be dangling, so the one
+  // taken as a component while it lived is only compared with what the id finds now.
+  const engine::Component* found = _world.FindComponentById(known.id);
+  if (!found || found != known.seen) return nullptr;
+  return known.component->sceneObject().isDestroying() ? nullptr : known.component;
 }
 
 void GameView::Refresh() {

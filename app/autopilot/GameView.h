@@ -16,6 +16,7 @@
 
 namespace engine {
 class Button;
+class Component;
 class World;
 }  // namespace engine
 
@@ -32,6 +33,15 @@ class Zone;
 }  // namespace game
 
 namespace app {
+
+// A component as the autopilot saw it: its instance id, itself as a component (to
+// compare with what the id finds later) and as what it is.
+template <class T>
+struct SeenComponent {
+  uint64_t id = 0;
+  const engine::Component* seen = nullptr;
+  T* component = nullptr;
+};
 
 class GameView {
  public:
@@ -79,7 +89,7 @@ class GameView {
 
  private:
   template <class T>
-  using Known = std::pair<uint64_t, T*>;  // the object's instance id, and the component
+  using Known = SeenComponent<T>;
   template <class T>
   T* Live(const Known<T>& known) const;
   void Rebuild();
@@ -88,12 +98,12 @@ class GameView {
   IslandRoute _route;
   uint64_t _sessionId = 0;
   double _builtAt = -1.0;
-  Known<game::SessionManager> _session{0, nullptr};
-  Known<game::JoystickPlayerMovementController> _player{0, nullptr};
-  Known<game::FruitCollectionController> _stack{0, nullptr};
-  Known<game::DropZone> _dropZone{0, nullptr};
-  Known<game::SellZone> _sellZone{0, nullptr};
-  Known<game::TutorialManager> _tutorial{0, nullptr};
+  Known<game::SessionManager> _session;
+  Known<game::JoystickPlayerMovementController> _player;
+  Known<game::FruitCollectionController> _stack;
+  Known<game::DropZone> _dropZone;
+  Known<game::SellZone> _sellZone;
+  Known<game::TutorialManager> _tutorial;
   std::vector<Known<game::TreeZone>> _trees;
   std::vector<Known<game::Fruit>> _fruit;
 };

@@ -68,8 +68,17 @@ ShopOffer::Price ShopSight::Read(const engine::Label& label, int32_t& cost) {
   return error == std::errc() && end == digits.data() + digits.size() ? ShopOffer::Price::Coins : ShopOffer::Price::Max;
 }
 
-std::vector<ShopOffer> ShopSight::Offers() const {
-  std::vector<ShopOffer> offers;
+const std::vector<ShopOffer>& ShopSight::Offers() const {
+  const uint64_t frame = _world.time().frameCount();
+  if (frame != _lookedAtFrame) {
+    _lookedAtFrame = frame;
+    _offers.clear();
+    Look(_offers);
+  }
+  return _offers;
+}
+
+void ShopSight::Look(std::vector<ShopOffer>& offers) const {
   const auto add = [&offers](ShopOffer offer, const engine::Label* price) {
     if (!offer.buy || !offer.open || !price) return;
     offer.price = Read(*price, offer.cost);
@@ -103,7 +112,6 @@ std::vector<ShopOffer> ShopSight::Offers() const {
     add({"stack", {}, 0, ShopOffer::Opener::Button, openPanel, rows->stackLevelUpgradeButton, closePanel},
         rows->playerStackPrice);
   }
-  return offers;
 }
 
 }  // namespace app

@@ -34,13 +34,18 @@ class ShopSight {
  public:
   explicit ShopSight(engine::World& world) : _world(world) {}
 
-  // What can be bought now, in the order the store shows it.
-  std::vector<ShopOffer> Offers() const;
+  // What can be bought now, in the order the store shows it. Looked at once a frame:
+  // the autopilot decides between frames, so the world stands still meanwhile.
+  const std::vector<ShopOffer>& Offers() const;
   // Reads a price label: coins, the free label, or MAX.
   static ShopOffer::Price Read(const engine::Label& label, int32_t& cost);
 
  private:
+  void Look(std::vector<ShopOffer>& offers) const;
+
   engine::World& _world;
+  mutable std::vector<ShopOffer> _offers;
+  mutable uint64_t _lookedAtFrame = UINT64_MAX;
 };
 
 }  // namespace app

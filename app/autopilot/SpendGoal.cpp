@@ -29,7 +29,7 @@ bool SpendGoal::Choose(const GameView& view, ShopOffer& chosen) const {
   const int32_t coins = session->heldRecord().coin;
   const ShopOffer* best = nullptr;
   const ShopOffer* free = nullptr;
-  const std::vector<ShopOffer> offers = _shop.Offers();
+  const std::vector<ShopOffer>& offers = _shop.Offers();
   for (const ShopOffer& offer : offers) {
     if (offer.price == ShopOffer::Price::Coins && offer.cost <= coins) {
       if (!best || offer.cost < best->cost) best = &offer;
