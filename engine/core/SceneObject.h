@@ -23,7 +23,7 @@ class SceneObject {
   SceneObject(const SceneObject&) = delete;
   SceneObject& operator=(const SceneObject&) = delete;
 
-  std::string name;
+  const std::string name;  // given when the object is made, for good
   std::string tag = "Untagged";
   int32_t layer = 0;
 

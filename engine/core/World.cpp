@@ -22,6 +22,7 @@ World::~World() {
   _lateUpdates.Clear();
   _objects.clear();
   _byId.clear();
+  _byName.clear();
   _systems.clear();
   _systemsByType.clear();
   while (!_ownedSystems.empty()) _ownedSystems.pop_back();
@@ -36,6 +37,7 @@ SceneObject& World::CreateObject(std::string name, Transform* parent) {
   _objects.push_back(std::move(owned));
   ++_membershipVersion;
   _byId[obj._instanceId] = &obj;
+  _byName[obj.name].push_back(&obj);
   if (parent) {
     obj._transform._parent = parent;
     parent->_children.push_back(&obj._transform);
@@ -116,8 +118,10 @@ Component* World::FindComponentById(uint64_t instanceId) const {
 }
 
 SceneObject* World::Find(std::string_view name) const {
-  for (const auto& o : _objects)
-    if (o->name == name && Findable(*o, false)) return o.get();  // the name first: it rules out nearly all
+  const auto named = _byName.find(name);
+  if (named == _byName.end()) return nullptr;
+  for (SceneObject* o : named->second)
+    if (Findable(*o, false)) return o;
   return nullptr;
 }
 
@@ -317,6 +321,10 @@ void World::DestroyNow(SceneObject& root) {
     o->_transform._children.clear();
     o->_transform._parent = nullptr;
     _byId.erase(o->_instanceId);
+    if (auto named = _byName.find(o->name); named != _byName.end()) {
+      std::erase(named->second, o);
+      if (named->second.empty()) _byName.erase(named);
+    }
     for (const auto& c : o->_components) ForgetComponent(*c);
   }
   _needsCompact = true;

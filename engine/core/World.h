@@ -201,6 +201,12 @@ class World {
 
   std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order
   std::unordered_map<uint64_t, SceneObject*> _byId;
+  // Objects by the name they were made with (names never change), each list in creation order.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, std::vector<SceneObject*>, NameHash, std::equal_to<>> _byName;
   std::unordered_map<uint64_t, Component*> _componentsById;
   uint64_t _nextInstanceId = 1;
   int _buildDepth = 0;
