@@ -77,8 +77,7 @@ int TakeScreenshot(const Options& options) {
   if (!written) return Fail(error);
   if (!options.quiet) std::printf("wrote %s (%dx%d)\n", settings.file.c_str(), settings.width, settings.height);
   if (const int signal = QuitSignals::Received())
-    return Fail("stopped by " + QuitSignals::Name(signal) +
-                " before the last frame; the picture is of the last one drawn");
+    return Fail("stopped by " + QuitSignals::Name(signal) + "; the picture is of the last frame drawn");
   return 0;
 }
 

@@ -42,7 +42,7 @@ TEST(QuitSignals, AHeadlessGameStoppedByASignalKeepsItsPlayTimeAndSaysWhatItPlay
       args.insert(args.end(), command.begin(), command.end());
       args.insert(args.end(), {"--data-dir", data});
       if (command[0] == "autoplay") args.insert(args.end(), {"--report", report});
-      ChildProcess game(args, {"ASAN_OPTIONS=detect_leaks=0"}, folder.path + "/out", folder.path + "/err");
+      ChildProcess game(args, {}, folder.path + "/out", folder.path + "/err");
       ASSERT_TRUE(game.started());
 
       // The fresh save is written as the first frames play; a moment later the game is well on.
