@@ -81,10 +81,17 @@ const char* const kControlsHelp = R"(Controls in the window:
   WASD or arrows    walk
   Shaking a tree    stand still under it, then swipe the mouse left and right, or press left/right while shaking
   Esc               pause, and Esc again to resume
-  Closing the window quits.
+  Closing the window quits, and so do Ctrl-C, SIGTERM, SIGHUP and SIGQUIT and a display that goes away
+  (the X server ends or the window is destroyed): the play time is saved and the exit status is 0.
 
 The debug log's warnings and errors are printed; all of it goes to juicestand.log in the data folder
 (--verbose prints all of it, --log FILE copies it to FILE as well).)";
+
+// run and autoplay: how a signal stops them.
+const char* const kStopHelp =
+    "Ctrl-C, SIGTERM, SIGHUP or SIGQUIT stops the run at the next frame as its end would: the play time is saved\n"
+    "and what was played is printed (autoplay: the summary and --report). The exit status is then 1, a run that\n"
+    "stopped short of what was asked; a second signal of the same kind ends the program at once.";
 
 }  // namespace
 
@@ -110,6 +117,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   const auto build = [&](const char* name) { return !named || first == name; };
 
   CLI::App* run = cli.add_subcommand("run", "Run the game headless for a number of frames or seconds");
+  run->footer(kStopHelp);
   const CLI::Validator frameCount = WholeNumber(1, kMaxFrames);
   const CLI::Validator seed = WholeNumber(0, UINT64_MAX);
   if (build("run")) {
@@ -156,6 +164,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
   }
 
   CLI::App* autoplay = cli.add_subcommand("autoplay", "Let the autopilot play headless, as fast as it can");
+  autoplay->footer(kStopHelp);
   if (build("autoplay")) {
     autoplay->add_option("--minutes", o.minutes, "Game minutes to play (default 5 unless --levels)")
         ->check(Decimal(0.0, 1e9, "above 0"))

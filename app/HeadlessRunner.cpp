@@ -4,19 +4,22 @@
 #include <cstdio>
 
 #include "app/GameRuntime.h"
+#include "app/QuitSignals.h"
 #include "app/autopilot/Autopilot.h"
 
 namespace app {
 
 HeadlessRun PlayHeadless(const Options& options) {
   HeadlessRun run;
+  const QuitSignals signals;
   std::unique_ptr<GameRuntime> runtime = GameRuntime::BootOrReport(options);
   if (!runtime) return run;
   engine::World& world = runtime->world();
   const float dt = static_cast<float>(options.dt);
-  run.frames = options.frames ? *options.frames : FramesForSeconds(*options.seconds, options.dt);
+  run.framesAsked = options.frames ? *options.frames : FramesForSeconds(*options.seconds, options.dt);
   std::unique_ptr<Autopilot> pilot = options.autopilot ? std::make_unique<Autopilot>(world) : nullptr;
-  for (int64_t i = 0; i < run.frames; ++i) {
+  for (; run.frames < run.framesAsked; ++run.frames) {
+    if ((run.stoppedBy = QuitSignals::Received()) != 0) break;
     if (pilot) pilot->BeforeFrame();
     // A frame begun with an ad on screen adds no game time.
     if (world.time().isHeldPaused()) run.adSeconds += dt;
@@ -24,7 +27,7 @@ HeadlessRun PlayHeadless(const Options& options) {
     world.Frame(dt);
   }
   if (runtime->QuitAndReportSaves() != 0) return run;
-  run.exitCode = 0;
+  run.exitCode = run.stoppedBy ? 1 : 0;
   run.gameSeconds = world.time().timeAsDouble();
   run.scene = world.scenes().activeSceneName();
   run.dataDir = runtime->dataDir();
@@ -41,10 +44,18 @@ std::string DescribeLength(const HeadlessRun& run) {
   return line;
 }
 
+void ReportStop(const HeadlessRun& run) {
+  if (!run.stoppedBy) return;
+  std::fprintf(stderr, "juicestand: stopped by %s after %lld of %lld frames\n",
+               QuitSignals::Name(run.stoppedBy).c_str(), static_cast<long long>(run.frames),
+               static_cast<long long>(run.framesAsked));
+}
+
 int RunHeadless(const Options& options) {
   const HeadlessRun run = PlayHeadless(options);
-  if (run.exitCode == 0 && !options.quiet)
+  if (!run.dataDir.empty() && !options.quiet)
     std::printf("ran %s, scene %s, data in %s\n", DescribeLength(run).c_str(), run.scene.c_str(), run.dataDir.c_str());
+  ReportStop(run);
   return run.exitCode;
 }
 

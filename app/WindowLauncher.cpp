@@ -62,8 +62,9 @@ int RunHeadlessDemo(const Options& options) {
   demo.dataDir = folder;
   const HeadlessRun run = PlayHeadless(demo);
   std::filesystem::remove_all(folder, error);
-  if (run.exitCode == 0 && !options.quiet)
+  if (!run.dataDir.empty() && !options.quiet)
     std::printf("the demo played %s and ended in scene %s\n", DescribeLength(run).c_str(), run.scene.c_str());
+  ReportStop(run);
   return run.exitCode;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameRuntime.h"
+#include "app/QuitSignals.h"
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/AutoplayReport.h"
 #include "engine/core/FileSystem.h"
@@ -35,6 +36,7 @@ int RunAutoplay(const Options& options) {
       return 1;
     }
   }
+  const QuitSignals signals;
   std::unique_ptr<GameRuntime> runtime = GameRuntime::BootOrReport(options);
   if (!runtime) return 1;
   engine::World& world = runtime->world();
@@ -52,8 +54,10 @@ int RunAutoplay(const Options& options) {
   double levelStarted = 0.0;
   double nextProgress = kProgressEverySeconds;
   bool levelCapReached = false;
+  int stoppedBy = 0;
   int64_t frame = 0;
   for (; frame < frames; ++frame) {
+    if ((stoppedBy = QuitSignals::Received()) != 0) break;
     pilot.BeforeFrame();
     world.Frame(dt);
     const int32_t level = pilot.level();
@@ -99,6 +103,11 @@ int RunAutoplay(const Options& options) {
   if (!options.reportFile.empty() && engine::FileSystem::WriteAllText(options.reportFile, report.ToJson() + "\n") !=
                                          engine::FileSystem::WriteResult::Written) {
     std::fprintf(stderr, "juicestand: cannot write the report %s\n", options.reportFile.c_str());
+    return 1;
+  }
+  if (stoppedBy) {
+    std::fprintf(stderr, "juicestand: stopped by %s after %.1f game seconds, short of the run asked for\n",
+                 QuitSignals::Name(stoppedBy).c_str(), report.gameSeconds);
     return 1;
   }
   if (options.levels && levelsCompleted < *options.levels) {

@@ -13,7 +13,9 @@ inline constexpr double kDefaultAutoplayMinutes = 5.0;
 inline constexpr double kMinutesPerLevelCap = 90.0;
 
 // Exit code: 0 when played (and the report written); 1 on a runtime failure, or when
-// --levels was asked and the run stopped short of it (the report is still written).
+// the run stopped short of what was asked: of --levels, or at a termination signal
+// (QuitSignals), which ends it at the next frame. Either way the play time is saved
+// and the summary and the report say what was played.
 // How long the run may last only decides where it stops, never how it plays.
 int RunAutoplay(const Options& options);
 

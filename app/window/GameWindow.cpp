@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/GameRuntime.h"
+#include "app/QuitSignals.h"
+#include "app/window/DisplayLoss.h"
 #include "app/window/NoticeDrawer.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
@@ -17,6 +19,8 @@ namespace {
 // A stall (a debugger, a dragged window) must not run away into fixed steps.
 constexpr double kMaxFrameSeconds = 0.25;
 constexpr int kDefaultFrameRate = 60;
+// A slow frame rate still notices a quit within this.
+constexpr double kLongestWaitSeconds = 0.01;
 
 }  // namespace
 
@@ -70,12 +74,12 @@ void GameWindow::Run(GameRuntime& runtime, std::optional<int64_t> frames) {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   int64_t drawn = 0;
-  while (!_quit && !world.application().quitRequested && !(frames && drawn >= *frames)) {
+  while (!QuitAsked() && !world.application().quitRequested && !(frames && drawn >= *frames)) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     Layout(world);
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event, world);
-    if (_quit) break;
+    if (QuitAsked()) break;
     Layout(world);
 
     const Uint64 now = SDL_GetPerformanceCounter();
@@ -97,8 +101,22 @@ void GameWindow::Run(GameRuntime& runtime, std::optional<int64_t> frames) {
 
     const int32_t fps = world.time().targetFrameRate() > 0 ? world.time().targetFrameRate() : kDefaultFrameRate;
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
-    const double wait = 1.0 / fps - spent;
-    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    WaitFor(1.0 / fps - spent);
+  }
+}
+
+bool GameWindow::QuitAsked() {
+  if (QuitSignals::Received() != 0 || DisplayLoss::Lost()) _quit = true;
+  return _quit;
+}
+
+void GameWindow::WaitFor(double seconds) {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const Uint64 start = SDL_GetPerformanceCounter();
+  for (;;) {
+    const double left = seconds - static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+    if (left <= 0.001 || QuitAsked()) return;
+    SDL_Delay(static_cast<Uint32>(std::min(left, kLongestWaitSeconds) * 1000.0));
   }
 }
 
@@ -245,17 +263,17 @@ void GameWindow::SetMinimized(bool minimized, engine::World& world) {
 void GameWindow::ShowNotice(const std::string& message, std::optional<int64_t> frames) {
   SDL_SetWindowTitle(_window.get(), NoticeDrawer::kHeading);
   SDL_ShowCursor(SDL_ENABLE);
-  for (int64_t drawn = 0; !_quit && !(frames && drawn >= *frames); ++drawn) {
+  for (int64_t drawn = 0; !QuitAsked() && !(frames && drawn >= *frames); ++drawn) {
     SDL_Event event;
     while (SDL_PollEvent(&event))
       if (event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && !event.key.repeat) ||
           event.type == SDL_MOUSEBUTTONDOWN)
         _quit = true;
-    if (_quit) break;
+    if (QuitAsked()) break;
     SDL_GetRendererOutputSize(_renderer.get(), &_outputWidth, &_outputHeight);
     NoticeDrawer::Draw(_renderer.get(), _drawer->text(), _outputWidth, _outputHeight, message);
     SDL_RenderPresent(_renderer.get());
-    SDL_Delay(1000 / 30);
+    WaitFor(1.0 / 30);
   }
 }
 
@@ -263,7 +281,7 @@ bool GameWindow::ShowPicture(SDL_Surface* picture) {
   SDL_Event event;
   while (SDL_PollEvent(&event))
     if (event.type == SDL_QUIT) _quit = true;
-  if (_quit) return false;
+  if (QuitAsked()) return false;
   SDL_GetRendererOutputSize(_renderer.get(), &_outputWidth, &_outputHeight);
   SDL_SetRenderDrawColor(_renderer.get(), 15, 18, 23, 255);
   SDL_RenderClear(_renderer.get());

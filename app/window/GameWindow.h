@@ -36,8 +36,10 @@ class GameWindow {
   // cannot be made. SDL video must have started.
   static std::unique_ptr<GameWindow> Open(const Settings& settings, std::string& error);
 
-  // Plays until the window is closed or the game asks to quit, or for `frames` drawn
-  // frames when given (paused ones count, so a run with a limit always ends).
+  // Plays until the window is closed, the game asks to quit, a termination signal
+  // comes (QuitSignals) or the display reports errors (DisplayLoss), each noticed at
+  // the next frame, or for `frames` drawn frames when given (paused ones count, so a
+  // run with a limit always ends).
   void Run(GameRuntime& runtime, std::optional<int64_t> frames = std::nullopt);
   // Shows a notice over the whole window (NoticeDrawer) until the player closes the
   // window or presses a key or a mouse button, or for `frames` drawn frames when given.
@@ -50,6 +52,10 @@ class GameWindow {
   bool closed() const { return _quit; }
 
  private:
+  // Closed by the player, or asked to quit from outside (a signal, a lost display).
+  bool QuitAsked();
+  // Waits until the frame's time is up, or a quit is asked.
+  void WaitFor(double seconds);
   void HandleEvent(const SDL_Event& event, engine::World& world);
   void HandleMouseButton(const SDL_MouseButtonEvent& button, bool down, engine::World& world);
   void HandleMouseMotion(const SDL_MouseMotionEvent& motion, engine::World& world);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameRuntime.h"
+#include "app/QuitSignals.h"
 #include "app/window/FrameDrawer.h"
 #include "app/window/GameWindow.h"
 #include "app/window/OffscreenTarget.h"
@@ -22,7 +23,8 @@ bool Screenshot::Take(GameRuntime& runtime, const Settings& settings, GameWindow
   world.screen().width = std::max(1, area.width);
   world.screen().height = std::max(1, area.height);
   const int64_t frames = std::max<int64_t>(1, settings.frames);
-  for (int64_t i = 0; i < frames; ++i) {
+  // A termination signal ends the run early too (the caller says so).
+  for (int64_t i = 0; i < frames && QuitSignals::Received() == 0; ++i) {
     runtime.RunFrameHook();
     world.FrameUpdate(kFrameSeconds);
     drawer.Draw(world, target->renderer(), area, target->width(), target->height(), PauseOverlay::Hidden);
