@@ -12,6 +12,7 @@
 #include "engine/core/Template.h"
 #include "game/core/AchievementSettings.h"
 #include "game/core/GameSettings.h"
+#include "game/core/SaveRanges.h"
 
 namespace content {
 
@@ -25,6 +26,8 @@ class GameContent {
  public:
   static constexpr int32_t kNonLevelScenes = 2;
   static constexpr int32_t kUniqueLevels = 3;
+  // The save reader takes the last played unique level up to this count.
+  static_assert(kUniqueLevels == game::kUniqueLevelCount, "the save reader's level count is the content's");
 
   explicit GameContent(GameAssets assets);
   GameContent(const GameContent&) = delete;

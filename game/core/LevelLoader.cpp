@@ -1,10 +1,14 @@
 #include "game/core/LevelLoader.h"
 
+#include <algorithm>
+
 #include "engine/core/FileSystem.h"
 #include "engine/core/World.h"
 #include "engine/routines/Waits.h"
 #include "game/core/LevelSequenceData.h"
 #include "game/core/PersistentManagerRoot.h"
+#include "game/core/SaturatingMath.h"
+#include "game/core/SaveRanges.h"
 #include "game/core/SaveSystem.h"
 
 namespace game {
@@ -57,7 +61,8 @@ void LevelLoader::LoadCurrentLevel() {
 }
 
 void LevelLoader::LoadNextLevel() {
-  _saveData->levelNumber += 1;
+  // The last level number plays on as itself (the save reader holds no higher one).
+  _saveData->levelNumber = std::clamp(SaturatingAdd(_saveData->levelNumber, 1), 1, kMaxLevelNumber);
   _saveData->ResetForLevel();
   persistentManagerRoot->GetSaveSystem().SaveTheData(*_saveData);
   LoadCurrentLevel();

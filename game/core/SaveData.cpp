@@ -8,7 +8,9 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/FloatText.h"
 #include "engine/core/JsonValues.h"
+#include "game/core/SaveRanges.h"
 
 namespace game {
 
@@ -156,11 +158,27 @@ class RecordReader {
     }
   }
 
-  // Level numbers start at 1: a lower one would map to a scene that is not a level.
-  void LevelNumber(const char* key, int32_t& value) {
-    if (value >= 1) return;
-    Replaced(std::string("\"") + key + "\" was " + std::to_string(value) + ": levels start at 1, took 1");
-    value = 1;
+  // A value the game can never produce becomes the nearest one it can.
+  void Range(const char* key, int32_t& value, int32_t lowest, int32_t highest) {
+    if (value >= lowest && value <= highest) return;
+    const int32_t taken = value < lowest ? lowest : highest;
+    Replaced(std::string("\"") + key + "\" was " + std::to_string(value) + ": outside " + std::to_string(lowest) +
+             " to " + std::to_string(highest) + ", took " + std::to_string(taken));
+    value = taken;
+  }
+  template <size_t N>
+  void Range(const char* key, std::array<int32_t, N>& values, int32_t lowest, int32_t highest) {
+    for (size_t i = 0; i < N; ++i) {
+      const std::string element = std::string(key) + "[" + std::to_string(i) + "]";
+      Range(element.c_str(), values[i], lowest, highest);
+    }
+  }
+  void Range(const char* key, float& value, float lowest, float highest) {
+    if (value >= lowest && value <= highest) return;
+    const float taken = value < lowest ? lowest : highest;
+    Replaced(std::string("\"") + key + "\" was " + engine::FloatText(value) + ": outside " + engine::FloatText(lowest) +
+             " to " + engine::FloatText(highest) + ", took " + engine::FloatText(taken));
+    value = taken;
   }
 
   // Closes the notes: how many were left out, if any.
@@ -245,29 +263,51 @@ SaveTextReading SaveData::FromJson(std::string_view text) {
   if (!parsed.ok || !o.is_object()) return reading;
   SaveData& d = reading.data;
   RecordReader r(o, reading);
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  // Coins may be negative (the balance is not repaired); every other number must be
+  // one that play can reach.
   r.Int("coin", d.coin);
   r.Int("levelNumber", d.levelNumber);
+  r.Range("levelNumber", d.levelNumber, 1, kMaxLevelNumber);
   r.Int("lastPlayedUniqueLevel", d.lastPlayedUniqueLevel);
-  r.LevelNumber("levelNumber", d.levelNumber);
-  r.LevelNumber("lastPlayedUniqueLevel", d.lastPlayedUniqueLevel);
+  r.Range("lastPlayedUniqueLevel", d.lastPlayedUniqueLevel, 1, kUniqueLevelCount);
   r.Int("playerHighScore", d.playerHighScore);
   r.Int("strawberryLevel", d.strawberryLevel);
+  r.Range("strawberryLevel", d.strawberryLevel, 0, kMaxTankLevel);
   r.Int("lemonadeLevel", d.lemonadeLevel);
+  r.Range("lemonadeLevel", d.lemonadeLevel, 0, kMaxTankLevel);
   r.Int("orangeLevel", d.orangeLevel);
+  r.Range("orangeLevel", d.orangeLevel, 0, kMaxTankLevel);
+  // Lifetime counters only grow from 0 (and stop at the top).
   r.Array("totalFruitCollected", d.totalFruitCollected);
+  r.Range("totalFruitCollected", d.totalFruitCollected, 0, kMost);
   r.Array("totalFruitJuiceSold", d.totalFruitJuiceSold);
+  r.Range("totalFruitJuiceSold", d.totalFruitJuiceSold, 0, kMost);
   r.Array("zonesOpened", d.zonesOpened);
+  // Paid towards a zone: never below 0. The zone's price is not known here; the level
+  // holds what was paid to its zone's price (ExplorationManager::Init).
   r.Array("paidMoneyForZones", d.paidMoneyForZones);
+  r.Range("paidMoneyForZones", d.paidMoneyForZones, 0, kMost);
   r.Int("totalCustomerCame", d.totalCustomerCame);
+  r.Range("totalCustomerCame", d.totalCustomerCame, 0, kMost);
   r.Int("totalMoneyMade", d.totalMoneyMade);
+  r.Range("totalMoneyMade", d.totalMoneyMade, 0, kMost);
   r.Int("totalMoneySpend", d.totalMoneySpend);
+  r.Range("totalMoneySpend", d.totalMoneySpend, 0, kMost);
   r.Int("totalTrashedFruit", d.totalTrashedFruit);
+  r.Range("totalTrashedFruit", d.totalTrashedFruit, 0, kMost);
   r.Int("customerSlotsCount", d.customerSlotsCount);
+  r.Range("customerSlotsCount", d.customerSlotsCount, kMinCustomerSlots, kMaxCustomerSlots);
   r.Int("workerCount", d.workerCount);
+  r.Range("workerCount", d.workerCount, 0, kMaxWorkerCount);
   r.Int("playerLevel", d.playerLevel);
+  r.Range("playerLevel", d.playerLevel, 0, kMaxPlayerLevel);
   r.Int("stackLimitLevel", d.stackLimitLevel);
+  r.Range("stackLimitLevel", d.stackLimitLevel, 0, kMaxStackLimitLevel);
   r.Float("playTime", d.playTime);
+  r.Range("playTime", d.playTime, 0.0f, kMaxPlayTimeSeconds);
   r.Int("tutorialStage", d.tutorialStage);
+  r.Range("tutorialStage", d.tutorialStage, kTutorialNotBegunStage, kLastTutorialStage);
   r.Furniture("furniturePurchased", d.furniturePurchased);
   r.Bool("comingFromOldStage", d.comingFromOldStage);
   r.Finish();

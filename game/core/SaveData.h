@@ -59,8 +59,9 @@ struct SaveData {
   std::string ToJson() const;
   // A readable object gives a record even with faults: a missing or mistyped key
   // takes its fresh value, arrays are cut or padded to their length, and furniture
-  // values outside the six pieces are dropped. A whole number may be written as
-  // 7.0. Never recursive over the text's depth.
+  // values outside the six pieces are dropped, and a number outside what the game
+  // can produce (game/core/SaveRanges.h) takes the nearest value inside. A whole
+  // number may be written as 7.0. Never recursive over the text's depth.
   static SaveTextReading FromJson(std::string_view text);
 
   bool operator==(const SaveData&) const = default;

@@ -45,7 +45,7 @@ int32_t ExplorationManager::ZoneCost(const GameSettings& settings, int32_t openZ
   if (settings.zoneCosts.empty()) return 0;
   const int32_t last = static_cast<int32_t>(settings.zoneCosts.size()) - 1;
   const int32_t base = settings.zoneCosts[static_cast<size_t>(std::clamp(openZoneCount, 0, last))];
-  const double growth = 1.0 + static_cast<double>(settings.zoneCostGrowthPerLevel) * std::max(levelNumber - 1, 0);
+  const double growth = 1.0 + static_cast<double>(settings.zoneCostGrowthPerLevel) * (std::max(levelNumber, 1) - 1);
   return static_cast<int32_t>(std::min(std::round(base * growth), static_cast<double>(INT32_MAX)));
 }
 
@@ -65,7 +65,23 @@ void ExplorationManager::Init(const std::array<bool, kSavedZoneCount>& zonesOpen
   SetBridges();
   if (_orderManager) _orderManager->SetAvailableJuices(_availableJuice);
   if (!GetIsTutorialPrice()) RefreshZoneCosts();
+  HoldPaymentsToPrices();
   ShowLevelProgress();
+}
+
+void ExplorationManager::HoldPaymentsToPrices() {
+  for (size_t i = 0; i < lockedZones.size() && i < kSavedZoneCount; ++i) {
+    NewTree* zone = lockedZones[i];
+    if (!zone || zone->isUnlocked()) continue;
+    const int32_t held = std::clamp(zone->paidMoney, 0, std::max(zone->cost, 0));
+    if (held == zone->paidMoney) continue;
+    // Prices only rise while a level is played: a sum past the price comes from other
+    // prices or an edited file. The file keeps it until the zone opens or the level ends.
+    world().log().LogWarning("Zone " + std::to_string(i) + " (" + zone->sceneObject().name + "): the save holds " +
+                             std::to_string(zone->paidMoney) + " paid towards its price of " +
+                             std::to_string(zone->cost) + "; took " + std::to_string(held));
+    zone->paidMoney = held;
+  }
 }
 
 float ExplorationManager::levelProgress() const {

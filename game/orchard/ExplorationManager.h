@@ -98,6 +98,9 @@ class ExplorationManager : public engine::Component {
   void UpdateStorageUI();
   void SetBridgeAlpha(size_t index, float alpha);
   void ShowLevelProgress();
+  // Each locked zone holds what was paid towards it between 0 and its price: a save
+  // that says more opens the zone as fully paid, and the log says what it held.
+  void HoldPaymentsToPrices();
 
   int32_t _openZoneCount = 0;
   int32_t _availableJuice = -1;

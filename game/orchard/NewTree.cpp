@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/core/World.h"
@@ -55,12 +57,17 @@ int32_t NewTree::Balance() const {
   return _root->GetSaveSystem().LoadOrCreateSaveData().coin;
 }
 
+int32_t NewTree::Rest() const {
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{cost} - paidMoney, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
 void NewTree::WriteLabel() {
-  if (priceLabel) priceLabel->text = MoneyText::Price(std::max(cost - paidMoney, 0));
+  if (priceLabel) priceLabel->text = MoneyText::Price(std::max(Rest(), 0));
 }
 
 void NewTree::CheckMoneyEnough() {
-  if (priceLabel) priceLabel->color = Balance() < cost - paidMoney ? invalidColor : validColor;
+  if (priceLabel) priceLabel->color = Balance() < Rest() ? invalidColor : validColor;
 }
 
 void NewTree::AdjustTreeCost(int32_t openZoneCount, int32_t levelNumber) {
@@ -112,11 +119,11 @@ engine::Routine NewTree::PayMoney() {
     seconds += world().time().deltaTime();
     routineHasCompleted = false;
     const bool tutorialPrice = _explorationManager && _explorationManager->GetIsTutorialPrice();
-    const int32_t step = PaymentStep(seconds, cost - paidMoney, Balance(), tutorialPrice);
+    const int32_t step = PaymentStep(seconds, Rest(), Balance(), tutorialPrice);
     activelyPaying = step > 0;
     if (step > 0) {
       world().system<EventManager>().OnUpgradePurchased(step);
-      paidMoney += step;
+      paidMoney = SaturatingAdd(paidMoney, step);
       if (_explorationManager) _explorationManager->PaidMoneyForZone(*this, paidMoney);
     }
     co_await engine::EndOfFrame();

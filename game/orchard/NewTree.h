@@ -66,6 +66,8 @@ class NewTree : public Zone {
 
  private:
   int32_t Balance() const;
+  // The price less what was paid, whatever either holds.
+  int32_t Rest() const;
   void WriteLabel();
   void Unlock();
   engine::Routine DisappearAfter(float seconds);

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "game/core/SaveRanges.h"
+
 namespace game {
 
 enum class Stages : int32_t {
@@ -23,6 +25,9 @@ enum class Stages : int32_t {
   ShowDock = 13,  // final
 };
 
-inline constexpr int32_t kTutorialNotBegun = -1;
+inline constexpr int32_t kTutorialNotBegun = kTutorialNotBegunStage;
+
+// The save reader takes stages up to this one.
+static_assert(static_cast<int32_t>(Stages::ShowDock) == kLastTutorialStage, "the last stage is ShowDock");
 
 }  // namespace game

@@ -14,8 +14,8 @@ inline game::SaveData EverythingDoneSave() {
   game::SaveData save;
   save.tutorialStage = game::kTutorialStageOfANewLevel;
   save.lemonadeLevel = save.strawberryLevel = save.orangeLevel = 4;
-  save.customerSlotsCount = 6;
-  save.workerCount = 4;
+  save.customerSlotsCount = 5;
+  save.workerCount = 3;
   save.playerLevel = 5;
   save.stackLimitLevel = 5;
   save.zonesOpened.fill(true);

@@ -11,7 +11,9 @@
 #include "engine/core/FileSystem.h"
 #include "game/core/AchievementSettings.h"
 #include "game/core/GameSettings.h"
+#include "game/core/SaveRanges.h"
 #include "game/core/SaveSystem.h"
+#include "game/orchard/ExplorationManager.h"
 #include "support/TestWorld.h"
 
 using game::AchievementSettings;
@@ -76,6 +78,27 @@ TEST(GameSettings, ShippedSettingsLoadAndMakeAPlayableBalance) {
   engine::DebugLog log;
   testing_support::TempFolder folder;
   EXPECT_TRUE(game::SaveSystem(folder.path, log).LoadLevelSequence(kAssets + "/level_sequence.json"));
+}
+
+// The save reader's bounds are the shipped tables' own (it cannot see them), and at the
+// last level number the dearest zone and its flower patch are priced without reaching
+// the top of an int.
+TEST(GameSettings, ShippedTablesEndWhereTheSaveReaderStops) {
+  const auto loaded = GameSettings::Load(kGameSettingsFile);
+  ASSERT_TRUE(loaded.loaded()) << loaded.error;
+  const GameSettings& s = loaded.settings;
+  const auto last = [](size_t rows) { return static_cast<int32_t>(rows) - 1; };
+  EXPECT_EQ(last(s.lemonadeLevels.size()), game::kMaxTankLevel);
+  EXPECT_EQ(last(s.strawberryLevelTable.size()), game::kMaxTankLevel);
+  EXPECT_EQ(last(s.orangeJuiceLevels.size()), game::kMaxTankLevel);
+  EXPECT_EQ(last(s.characterSpeedUpgrade.size()), game::kMaxPlayerLevel);
+  EXPECT_EQ(last(s.stackUpgrade.size()), game::kMaxStackLimitLevel);
+  EXPECT_EQ(static_cast<int32_t>(s.customerSlotUpgradeCosts.size()), game::kMaxCustomerSlots);
+  EXPECT_EQ(last(s.workerUpgradeCosts.size()), game::kMaxWorkerCount);
+
+  const int32_t dearest = game::ExplorationManager::ZoneCost(s, last(s.zoneCosts.size()), game::kMaxLevelNumber);
+  EXPECT_GT(dearest, s.zoneCosts.back());
+  EXPECT_LT(static_cast<double>(dearest) * s.multiplierForFlowers, static_cast<double>(INT32_MAX) / 2);
 }
 
 // One edit of the shipped file and the message it must give.

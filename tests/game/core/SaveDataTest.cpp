@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "game/core/SaveData.h"
+#include "game/core/SaveRanges.h"
 
 using game::FurnitureType;
 using game::SaveData;
@@ -33,7 +36,7 @@ SaveData PlayedRecord() {
   d.totalFruitJuiceSold = {1, 2, 3};
   d.zonesOpened[0] = d.zonesOpened[5] = d.zonesOpened[15] = true;
   d.paidMoneyForZones[6] = 45;
-  d.paidMoneyForZones[15] = -1;
+  d.paidMoneyForZones[15] = 1;
   d.totalCustomerCame = 99;
   d.totalMoneyMade = 5000;
   d.totalMoneySpend = 3766;
@@ -53,7 +56,7 @@ TEST(SaveData, FreshRecordSerialisesByteForByteInTheFileKeyOrder) { EXPECT_EQ(Sa
 
 TEST(SaveData, WrittenAndReadBackIsFieldForFieldEqual) {
   SaveData played = PlayedRecord();
-  for (float playTime : {123.456f, 0.1f, 1e-7f, 3.4e38f, 16777217.0f, 0.0f}) {
+  for (float playTime : {123.456f, 0.1f, 1e-7f, game::kMaxPlayTimeSeconds, 16777217.0f, 0.0f}) {
     played.playTime = playTime;
     const auto reading = SaveData::FromJson(played.ToJson());
     EXPECT_EQ(reading.outcome, SaveTextOutcome::Intact) << played.ToJson();
@@ -148,11 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    true},
         RepairCase{"WholeNumbersMayBeWrittenWithAFraction",
-                   R"({"coin":5e3,"levelNumber":7.0,"workerCount":-2.0e0,"furniturePurchased":[3.0,4]})",
+                   R"({"coin":5e3,"levelNumber":7.0,"workerCount":2.0e0,"furniturePurchased":[3.0,4]})",
                    [](SaveData& d) {
                      d.coin = 5000;
                      d.levelNumber = 7;
-                     d.workerCount = -2;
+                     d.workerCount = 2;
                      d.furniturePurchased = {FurnitureType::Cat, FurnitureType::Mascot};
                    },
                    false}),
@@ -176,6 +179,94 @@ TEST(SaveData, DeepOrHugeContentIsDroppedWithAFewShortNotes) {
   EXPECT_NE(huge.repairs.back().find("more faults"), std::string::npos);
   for (const auto* reading : {&nested, &huge})
     for (const std::string& note : reading->repairs) EXPECT_LT(note.size(), 200u) << note.substr(0, 200);
+}
+
+// One key set to a value of its JSON type that the game can never produce: the
+// record takes the nearest value it can, says which key, and writes back intact.
+struct RangeCase {
+  const char* key;
+  const char* value;  // as written in the file
+  void (*expect)(SaveData&);
+};
+
+TEST(SaveData, ValuesNoGameCanProduceBecomeTheNearestItCanAndNameTheirKey) {
+  constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+  const RangeCase cases[] = {
+      {"levelNumber", "2147483647", [](SaveData& d) { d.levelNumber = game::kMaxLevelNumber; }},
+      {"levelNumber", "1000001", [](SaveData& d) { d.levelNumber = game::kMaxLevelNumber; }},
+      {"levelNumber", "-2147483648", [](SaveData& d) { d.levelNumber = 1; }},
+      {"lastPlayedUniqueLevel", "2147483647", [](SaveData& d) { d.lastPlayedUniqueLevel = game::kUniqueLevelCount; }},
+      {"lastPlayedUniqueLevel", "4", [](SaveData& d) { d.lastPlayedUniqueLevel = game::kUniqueLevelCount; }},
+      {"lastPlayedUniqueLevel", "0", [](SaveData& d) { d.lastPlayedUniqueLevel = 1; }},
+      {"tutorialStage", "99", [](SaveData& d) { d.tutorialStage = game::kLastTutorialStage; }},
+      {"tutorialStage", "2147483647", [](SaveData& d) { d.tutorialStage = game::kLastTutorialStage; }},
+      {"tutorialStage", "-5", [](SaveData& d) { d.tutorialStage = -1; }},
+      {"playTime", "-5", [](SaveData& d) { d.playTime = 0.0f; }},
+      {"playTime", "3e30", [](SaveData& d) { d.playTime = game::kMaxPlayTimeSeconds; }},
+      {"strawberryLevel", "1000", [](SaveData& d) { d.strawberryLevel = game::kMaxTankLevel; }},
+      {"lemonadeLevel", "-3", [](SaveData& d) { d.lemonadeLevel = 0; }},
+      {"orangeLevel", "5", [](SaveData& d) { d.orangeLevel = game::kMaxTankLevel; }},
+      {"playerLevel", "1000", [](SaveData& d) { d.playerLevel = game::kMaxPlayerLevel; }},
+      {"stackLimitLevel", "-3", [](SaveData& d) { d.stackLimitLevel = 0; }},
+      {"customerSlotsCount", "1000", [](SaveData& d) { d.customerSlotsCount = game::kMaxCustomerSlots; }},
+      {"customerSlotsCount", "0", [](SaveData& d) { d.customerSlotsCount = 1; }},
+      {"workerCount", "1000", [](SaveData& d) { d.workerCount = game::kMaxWorkerCount; }},
+      {"workerCount", "-3", [](SaveData& d) { d.workerCount = 0; }},
+      {"paidMoneyForZones", "[5,-5,-2147483648]", [](SaveData& d) { d.paidMoneyForZones[0] = 5; }},
+      {"totalFruitCollected", "[-1,2,3]",
+       [](SaveData& d) {
+         d.totalFruitCollected = {0, 2, 3};
+       }},
+      {"totalFruitJuiceSold", "[1,-2147483648,3]",
+       [](SaveData& d) {
+         d.totalFruitJuiceSold = {1, 0, 3};
+       }},
+      {"totalCustomerCame", "-1", [](SaveData&) {}},
+      {"totalMoneyMade", "-7", [](SaveData&) {}},
+      {"totalMoneySpend", "-2147483648", [](SaveData&) {}},
+      {"totalTrashedFruit", "-1", [](SaveData&) {}},
+  };
+  for (const RangeCase& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.value);
+    SaveData written;
+    std::string text = written.ToJson();
+    const std::string key = std::string("\"") + c.key + "\":";
+    const size_t at = text.find(key) + key.size();
+    const size_t end = text[at] == '[' ? text.find(']', at) + 1 : text.find_first_of(",}", at);
+    text.replace(at, end - at, c.value);
+
+    const auto reading = SaveData::FromJson(text);
+    SaveData expected;
+    c.expect(expected);
+    EXPECT_EQ(reading.outcome, SaveTextOutcome::Repaired);
+    EXPECT_TRUE(reading.replacedValues);
+    EXPECT_EQ(reading.data, expected) << reading.data.ToJson();
+    ASSERT_FALSE(reading.repairs.empty());
+    EXPECT_NE(reading.repairs.front().find(c.key), std::string::npos) << reading.repairs.front();
+    EXPECT_EQ(SaveData::FromJson(reading.data.ToJson()).outcome, SaveTextOutcome::Intact);
+  }
+
+  // The ends of every range, a negative balance and counters at the top are records of the game's own.
+  SaveData edges;
+  edges.coin = -5;
+  edges.levelNumber = game::kMaxLevelNumber;
+  edges.lastPlayedUniqueLevel = game::kUniqueLevelCount;
+  edges.strawberryLevel = edges.lemonadeLevel = edges.orangeLevel = game::kMaxTankLevel;
+  edges.playerLevel = game::kMaxPlayerLevel;
+  edges.stackLimitLevel = game::kMaxStackLimitLevel;
+  edges.customerSlotsCount = game::kMaxCustomerSlots;
+  edges.workerCount = game::kMaxWorkerCount;
+  edges.paidMoneyForZones.fill(kMost);
+  edges.totalFruitCollected = edges.totalFruitJuiceSold = {kMost, kMost, kMost};
+  edges.totalCustomerCame = edges.totalMoneyMade = edges.totalMoneySpend = edges.totalTrashedFruit = kMost;
+  edges.playTime = game::kMaxPlayTimeSeconds;
+  edges.tutorialStage = game::kLastTutorialStage;
+  for (int32_t coin : {-5, kMost, std::numeric_limits<int32_t>::min()}) {
+    edges.coin = coin;
+    const auto reading = SaveData::FromJson(edges.ToJson());
+    EXPECT_EQ(reading.outcome, SaveTextOutcome::Intact) << (reading.repairs.empty() ? "" : reading.repairs.front());
+    EXPECT_EQ(reading.data, edges);
+  }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include <limits>
 
 #include "engine/physics/Collider.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Label.h"
 #include "game/ads/AdManager.h"
+#include "game/core/SaveRanges.h"
 #include "game/economy/InvestorComingScript.h"
 #include "game/economy/InvestorPopUpScript.h"
 #include "game/player/JoystickPlayerMovementController.h"
@@ -49,12 +51,26 @@ TEST_F(InvestorTest, TheOfferIsThePlayTimeTimesTheRateWithTheFractionDropped) {
 
 TEST_F(InvestorTest, AnOfferBeyondWhatACoinBalanceHoldsIsTheLargestOneInstead) {
   world.reset();
+  beforeFirstFrame = [](engine::World& w) {
+    w.system<engine::Services>().remoteConfig().LoadText(R"({"investor_mult": "1e30"})", "test");
+  };
   game::SaveData save;
-  save.playTime = 3e30f;  // a save written by hand: no game plays that long
+  save.playTime = 100.0f;
   BootWith(save);
   StepSeconds(kCoolDown + 0.1);
   ASSERT_TRUE(investor()->investorPresent);
   EXPECT_EQ(investor()->investedAmount, std::numeric_limits<int32_t>::max());
+}
+
+TEST_F(InvestorTest, APlayTimeNoPlayerReachesIsTakenAsTheLongestBeforeTheOfferIsMade) {
+  world.reset();
+  game::SaveData save;
+  save.playTime = 3e30f;  // a save written by hand: no game plays that long
+  BootWith(save);
+  EXPECT_EQ(ReadSave().playTime, game::kMaxPlayTimeSeconds);
+  StepSeconds(kCoolDown + 0.1);
+  ASSERT_TRUE(investor()->investorPresent);
+  EXPECT_NEAR(investor()->investedAmount, 0.5 * game::kMaxPlayTimeSeconds, 64.0) << "0.5 coins a second";
 }
 
 TEST_F(InvestorTest, DecliningPaysNothingAndTheInvestorComesBackAfterItsInterval) {

@@ -38,8 +38,10 @@ TEST(ZoneCost, LaterLevelsPayMoreForTheSameZone) {
   struct Case {
     int32_t open, level, cost;
   };
-  for (const Case& c : {Case{0, 1, 20}, Case{1, 2, 44}, Case{2, 3, 75}, Case{9, 1, 50}, Case{-1, 0, 20}, Case{0, 5, 40}})
-    EXPECT_EQ(game::ExplorationManager::ZoneCost(settings, c.open, c.level), c.cost) << c.open << " open, level " << c.level;
+  for (const Case& c : {Case{0, 1, 20}, Case{1, 2, 44}, Case{2, 3, 75}, Case{9, 1, 50}, Case{-1, 0, 20}, Case{0, 5, 40},
+                        Case{0, INT32_MIN, 20}})
+    EXPECT_EQ(game::ExplorationManager::ZoneCost(settings, c.open, c.level), c.cost)
+        << c.open << " open, level " << c.level;
 }
 
 TEST_F(ExplorationTest, TheThirdZoneOpenedInPlayOpensTheFirstBridgeAndCountsItAsAZone) {
