@@ -53,29 +53,29 @@ int32_t LevelLoader::UniqueLevelFor(int32_t n) const {
 
 void LevelLoader::LoadCurrentLevel() {
   EnsureSequenceRead();
-  const int32_t n = _saveData->levelNumber;
+  SaveSystem& saves = persistentManagerRoot->GetSaveSystem();
+  const int32_t n = saves.Record().levelNumber;
   const int32_t unique = UniqueLevelFor(n);
   if (n > _uniqueLevelCount) world().log().Log("Unique level: " + std::to_string(unique));
-  _saveData->lastPlayedUniqueLevel = unique;
+  if (saves.Record().lastPlayedUniqueLevel != unique)
+    saves.Change([unique](SaveData& r) { r.lastPlayedUniqueLevel = unique; });
   LoadUniqueLevel(unique);
 }
 
 void LevelLoader::LoadNextLevel() {
-  // The last level number plays on as itself (the save reader holds no higher one).
-  _saveData->levelNumber = std::clamp(SaturatingAdd(_saveData->levelNumber, 1), 1, kMaxLevelNumber);
-  _saveData->ResetForLevel();
-  persistentManagerRoot->GetSaveSystem().SaveTheData(*_saveData);
+  SaveSystem& saves = persistentManagerRoot->GetSaveSystem();
+  saves.Change([](SaveData& r) {
+    // The last level number plays on as itself (the save reader holds no higher one).
+    r.levelNumber = std::clamp(SaturatingAdd(r.levelNumber, 1), 1, kMaxLevelNumber);
+    r.ResetForLevel();
+  });
+  // The new level reaches the file at once, before its scene loads.
+  saves.Flush();
   LoadCurrentLevel();
 }
 
 void LevelLoader::ReloadLevel() {
-  // The boot record may be older than the file (the session re-reads the file on
-  // each change), so refresh it before the reloaded scene's session takes it.
-  SaveSystem& saves = persistentManagerRoot->GetSaveSystem();
-  const int32_t unique = _saveData->lastPlayedUniqueLevel;
-  *_saveData = saves.LoadOrCreateSaveData();
-  _saveData->lastPlayedUniqueLevel = unique;
-  LoadUniqueLevel(unique);
+  LoadUniqueLevel(persistentManagerRoot->GetSaveSystem().Record().lastPlayedUniqueLevel);
 }
 
 void LevelLoader::LoadUniqueLevel(int32_t uniqueLevel) {

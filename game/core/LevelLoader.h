@@ -32,7 +32,6 @@ class LevelLoader : public engine::Component {
   void LoadNextLevel();
   void ReloadLevel();
   int32_t LevelNumberToBuildIndex(int32_t levelNumber) const { return levelNumber + numberOfNoneLevelScene - 1; }
-  void SetSaveData(SaveData& saveData) { _saveData = &saveData; }
   std::vector<int32_t> ReadLevelSequenceFromFile();
   // Authoring: the game never calls these while it runs.
   std::vector<int32_t> GenerateLevelSequence(int32_t levelCount);
@@ -49,7 +48,6 @@ class LevelLoader : public engine::Component {
   void LoadUniqueLevel(int32_t uniqueLevel);
   engine::Routine PollLoad();
 
-  SaveData* _saveData = nullptr;
   int32_t _uniqueLevelCount = 0;
   bool _sequenceRead = false;
   std::shared_ptr<engine::SceneLoad> _load;

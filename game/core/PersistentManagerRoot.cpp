@@ -30,10 +30,7 @@ void PersistentManagerRoot::OnApplicationQuit() { _saveSystem->Sync(); }
 
 engine::Routine PersistentManagerRoot::Boot() {
   world().system<engine::TweenManager>().SetCapacity(kTweenCapacity, kSequenceCapacity);
-  if (levelLoader) {
-    levelLoader->SetSaveData(_saveSystem->Data());
-    if (isUsingPreloadScene) levelLoader->LoadCurrentLevel();
-  }
+  if (levelLoader && isUsingPreloadScene) levelLoader->LoadCurrentLevel();
   co_await engine::NextFrame();
 }
 

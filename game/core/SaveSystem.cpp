@@ -81,9 +81,9 @@ std::optional<std::string> SaveSystem::CheckReadable(const std::string& persiste
 }
 
 SaveSystem::FileState SaveSystem::ReadRecord(SaveData& out, std::string& why) {
-  if (_pending) {
+  if (_dirty) {
     // Newer than the file: it is written at the end of the frame.
-    out = *_pending;
+    out = _data;
     return FileState::Record;
   }
   const std::string path = savePath();
@@ -149,7 +149,8 @@ SaveData SaveSystem::LoadOrCreateSaveData() {
 }
 
 SaveResult SaveSystem::SaveTheData(const SaveData& dataToSaveData) {
-  _pending.reset();
+  _dirty = false;
+  if (&dataToSaveData != &_data) _data = dataToSaveData;
   if (_blocked) {
     Failed("the save file " + savePath() + " could not be read at start; it is not written over");
     return SaveResult::Failed;
@@ -172,12 +173,14 @@ SaveResult SaveSystem::SaveTheData(const SaveData& dataToSaveData) {
   return SaveResult::Saved;
 }
 
-void SaveSystem::SaveAtFrameEnd(const SaveData& dataToSaveData) { _pending = dataToSaveData; }
+void SaveSystem::SaveAtFrameEnd(const SaveData& dataToSaveData) {
+  if (&dataToSaveData != &_data) _data = dataToSaveData;
+  _dirty = true;
+}
 
 SaveResult SaveSystem::Flush() {
-  if (!_pending) return isKeepingProgress() ? SaveResult::Saved : SaveResult::Failed;
-  const SaveData record = std::move(*_pending);
-  return SaveTheData(record);
+  if (!_dirty) return isKeepingProgress() ? SaveResult::Saved : SaveResult::Failed;
+  return SaveTheData(_data);
 }
 
 void SaveSystem::SetAsideWhatIsNoRecord() {

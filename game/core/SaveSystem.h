@@ -1,8 +1,9 @@
 #pragma once
-// The save file: reads the player's record at boot (or creates it), re-reads it
-// on request and rewrites it whole: at once, or once at the end of a frame for all
-// of that frame's changes. A plain object owned by the boot object; the folder and
-// the debug log are handed in.
+// The save file and the one record of the player's progress that the game holds:
+// read at boot (or created), changed only through Change, and written whole once at
+// the end of each frame that changed it (FrameEndSaving), for all of that frame's
+// changes. After boot the game never reads the file again. A plain object owned by
+// the boot object; the folder and the debug log are handed in.
 
 #include <cstddef>
 #include <cstdint>
@@ -42,12 +43,21 @@ class SaveSystem {
   // SAVE_FOLDER followed directly by SAVE_FILE (two slashes; one separator to the system).
   std::string savePath() const { return SAVE_FOLDER + SAVE_FILE; }
 
-  // The record read or created at construction, shared by reference.
+  // The record the game holds: read or created at construction, then as changed.
+  const SaveData& Record() const { return _data; }
+  // Changes the record in one call (change(record)); it is written at the end of the frame.
+  template <class Change>
+  void Change(Change&& change) {
+    change(_data);
+    _dirty = true;
+  }
+  // The record itself, for tests and tools that set it up; a change made here is written
+  // only with the next change (or SaveAtFrameEnd).
   SaveData& Data() { return _data; }
 
   // A new record parsed from the file each call (or, when the file is unchanged since
-  // this save system last read or wrote it, a copy of that record); nothing when there
-  // is no file.
+  // this save system last read or wrote it, a copy of that record; or the record held
+  // while a change waits for the end of the frame); nothing when there is no file.
   // A file that is not a record, or is larger than kMaxSaveBytes, is moved aside (see
   // nextCorruptPath) and counts as absent. A record that needed repairs is written
   // back repaired, once; when a repair replaced a value that the file held, the
@@ -61,15 +71,14 @@ class SaveSystem {
   // which is then renamed over it, so a game killed mid-write leaves the previous save.
   // What appeared in the file's place since this save system last read or wrote it, and
   // is no record (or too large for one), is first moved aside, as a read would.
-  // A record kept to be written later by Flush is dropped: this one is newer.
+  // The record written becomes the one the game holds.
   SaveResult SaveTheData(const SaveData& dataToSaveData);
-  // Keeps the record to be written by the next Flush (at the end of the frame, see
-  // FrameEndSaving); until then, reads give this record and not the file. The changes
-  // of one frame so reach the file together, in one write.
+  // Takes this record as the one the game holds, to be written by the next Flush (at the
+  // end of the frame, see FrameEndSaving); until then, reads give it and not the file.
   void SaveAtFrameEnd(const SaveData& dataToSaveData);
-  // Writes the record kept by SaveAtFrameEnd, if there is one.
+  // Writes the record held when it changed since the last write.
   SaveResult Flush();
-  bool hasUnwrittenRecord() const { return _pending.has_value(); }
+  bool hasUnwrittenRecord() const { return _dirty; }
   // Records that reached the file in this run.
   int64_t writeCount() const { return _writes; }
   // Writes a kept record, then makes the last write durable (the file and its folder). Costly: for losing
@@ -111,13 +120,13 @@ class SaveSystem {
   void Failed(const std::string& cause);
 
   engine::DebugLog& _log;
-  SaveData _data;
+  SaveData _data;  // the record the game holds
   // The record last read from the file or handed to SaveTheData, and the file's stamp
   // as this save system last read or wrote it (so a re-read of an unchanged file
   // needs no parse, and gives the newer record when its write failed).
   std::optional<SaveData> _last;
   std::optional<engine::FileSystem::FileStamp> _known;
-  std::optional<SaveData> _pending;  // kept by SaveAtFrameEnd, not yet written
+  bool _dirty = false;  // _data changed since it was last written
   int64_t _writes = 0;
   bool _blocked = false;  // the file could not be read at boot: never write over it
   int _pid;               // names this process's temporary files

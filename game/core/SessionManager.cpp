@@ -87,7 +87,7 @@ void SessionManager::Start() {
     world().log().LogError("SessionManager: no boot object and no template to make one");
     return;
   }
-  _held = &_root->GetSaveSystem().Data();
+  _saves = &_root->GetSaveSystem();
   InitializeSession();
 }
 
@@ -103,7 +103,7 @@ void SessionManager::ApplyRemoteFrameRate() {
 }
 
 void SessionManager::InitializeSession() {
-  SaveData& record = *_held;
+  const SaveData& record = _saves->Record();
   if (levelProgressUI) levelProgressUI->SetLevelNumber(record.levelNumber);
   ShowCoins();
   if (furnitureManager) {
@@ -120,38 +120,29 @@ void SessionManager::InitializeSession() {
   if (record.tutorialStage >= 0 && uiManager) uiManager->OpenInStoreButtons();
   if (record.comingFromOldStage) {
     if (auto* curtain = world().FindObjectOfType<LevelSwitchCurtain>()) curtain->PlayStartCurtain();
-    record.comingFromOldStage = false;
-    Write();
+    _saves->Change([](SaveData& r) { r.comingFromOldStage = false; });
   }
-  // A fresh tutorial saves its first stage, and with it the session holds the re-read record.
+  // A fresh tutorial saves its first stage.
   if (tutorialManager) tutorialManager->StartTutorial(record.tutorialStage);
   if (explorationManager) {
-    explorationManager->levelNumber = _held->levelNumber;
-    explorationManager->Init(_held->zonesOpened, _held->paidMoneyForZones);
+    explorationManager->levelNumber = record.levelNumber;
+    explorationManager->Init(record.zonesOpened, record.paidMoneyForZones);
   }
   // Customers start walking in once the slot count is applied; then the hired workers come.
   if (customerManager) customerManager->InitilizeCustomerSlots();
   if (workerManager) workerManager->SpawnWorkers();
-  _initialPlayTime = _held->playTime;
+  _initialPlayTime = record.playTime;
   if (auto* welcome = world().FindObjectOfType<WelcomeCanvas>()) welcome->AnimateAndDisappear();
   if (uiManager) uiManager->StopSwerveTutorial();
   OpenDockIfNeeded();
   StartSession();
   world().system<engine::Services>().analytics().AddProgressionEvent(engine::ProgressionStatus::Start,
-                                                                     std::to_string(_held->levelNumber));
+                                                                     std::to_string(record.levelNumber));
 }
-
-SaveData& SessionManager::ReRead() {
-  _reRead = _root->GetSaveSystem().LoadOrCreateSaveData();
-  _held = &*_reRead;
-  return *_held;
-}
-
-void SessionManager::Write() { _root->GetSaveSystem().SaveAtFrameEnd(*_held); }
 
 void SessionManager::ApplyUpgradeData() {
   if (!upgradeManager) return;
-  const SaveData& r = *_held;
+  const SaveData& r = _saves->Record();
   upgradeManager->SetUpgradeData(r.coin, r.strawberryLevel, r.lemonadeLevel, r.orangeLevel, r.customerSlotsCount,
                                  r.workerCount, r.playerLevel, r.stackLimitLevel);
 }
@@ -162,20 +153,18 @@ void SessionManager::StartSession() {
 }
 
 void SessionManager::RefreshFurnitureShop() {
-  if (furnitureManager) furnitureManager->RefreshFurnitureUI(_held->coin);
+  if (furnitureManager) furnitureManager->RefreshFurnitureUI(_saves->Record().coin);
 }
 
 void SessionManager::ShowCoins() {
-  if (currencyUI) currencyUI->SetCurrencyAmount(_held->coin);
+  if (currencyUI) currencyUI->SetCurrencyAmount(_saves->Record().coin);
 }
 
 void SessionManager::HandleCoinCollected(int32_t coinAmount) {
   if (!_root) return;
   if (coinAmount > 0) _coinsEarned = SaturatingAdd(_coinsEarned, coinAmount);
-  SaveData& record = ReRead();
-  record.coin = SaturatingAdd(record.coin, coinAmount);
+  _saves->Change([coinAmount](SaveData& r) { r.coin = SaturatingAdd(r.coin, coinAmount); });
   ShowCoins();
-  Write();
   RefreshFurnitureShop();
   ApplyUpgradeData();
   RefreshZones();
@@ -183,21 +172,21 @@ void SessionManager::HandleCoinCollected(int32_t coinAmount) {
 
 void SessionManager::HandleUpgradePurchased(int32_t cost) {
   if (!_root) return;
-  SaveData& record = ReRead();
-  if (upgradeManager) {
-    record.strawberryLevel = upgradeManager->GetStrawberryLevel();
-    record.lemonadeLevel = upgradeManager->GetLemonadeLevel();
-    record.orangeLevel = upgradeManager->GetOrangeLevel();
-    record.customerSlotsCount = upgradeManager->GetCustomerCount();
-    record.workerCount = upgradeManager->GetWorkerCount();
-    record.playerLevel = upgradeManager->GetPlayerSpeedLevel();
-    record.stackLimitLevel = upgradeManager->GetStackLevel();
-  }
-  if (furnitureManager) record.furniturePurchased = furnitureManager->GetActiveFurnitureList();
-  record.coin = SaturatingAdd(record.coin, -int64_t{cost});
+  _saves->Change([this, cost](SaveData& record) {
+    if (upgradeManager) {
+      record.strawberryLevel = upgradeManager->GetStrawberryLevel();
+      record.lemonadeLevel = upgradeManager->GetLemonadeLevel();
+      record.orangeLevel = upgradeManager->GetOrangeLevel();
+      record.customerSlotsCount = upgradeManager->GetCustomerCount();
+      record.workerCount = upgradeManager->GetWorkerCount();
+      record.playerLevel = upgradeManager->GetPlayerSpeedLevel();
+      record.stackLimitLevel = upgradeManager->GetStackLevel();
+    }
+    if (furnitureManager) record.furniturePurchased = furnitureManager->GetActiveFurnitureList();
+    record.coin = SaturatingAdd(record.coin, -int64_t{cost});
+  });
   ShowCoins();
   RefreshFurnitureShop();
-  Write();
   ApplyUpgradeData();
   RefreshZones();
   OpenDockIfNeeded();
@@ -205,15 +194,17 @@ void SessionManager::HandleUpgradePurchased(int32_t cost) {
 
 void SessionManager::HandleFurnitureActivated() {
   if (!_root) return;
-  // The piece was written with its purchase; the record only follows, unwritten.
-  SaveData& record = ReRead();
-  if (furnitureManager) record.furniturePurchased = furnitureManager->GetActiveFurnitureList();
+  // The piece was written with its purchase: the record changes only if the list did.
+  if (furnitureManager) {
+    std::vector<FurnitureType> active = furnitureManager->GetActiveFurnitureList();
+    if (active != _saves->Record().furniturePurchased)
+      _saves->Change([&active](SaveData& r) { r.furniturePurchased = std::move(active); });
+  }
   ApplyUpgradeData();
 }
 
 void SessionManager::ZoneUnlocked(const std::array<bool, kSavedZoneCount>& zoneOpenData) {
-  ReRead().zonesOpened = zoneOpenData;
-  Write();
+  _saves->Change([&zoneOpenData](SaveData& r) { r.zonesOpened = zoneOpenData; });
   OpenDockIfNeeded();
 }
 
@@ -228,7 +219,7 @@ void SessionManager::OpenDockIfNeeded() {
   if (furnitureManager) {
     allFurniture = furnitureManager->AreAllFurniturePurchased();
   } else {
-    const std::vector<FurnitureType>& owned = _held->furniturePurchased;
+    const std::vector<FurnitureType>& owned = _saves->Record().furniturePurchased;
     for (int32_t piece = 0; piece < kFurnitureTypeCount; ++piece)
       allFurniture =
           allFurniture && std::find(owned.begin(), owned.end(), static_cast<FurnitureType>(piece)) != owned.end();
@@ -241,25 +232,25 @@ void SessionManager::SavePaidMoneyForZone(int32_t zoneIndex, int32_t totalPaidMo
     world().log().LogWarning("SavePaidMoneyForZone: zone index " + std::to_string(zoneIndex) + " out of range");
     return;
   }
-  ReRead().paidMoneyForZones[static_cast<size_t>(zoneIndex)] = totalPaidMoney;
-  Write();
+  _saves->Change([=](SaveData& r) { r.paidMoneyForZones[static_cast<size_t>(zoneIndex)] = totalPaidMoney; });
 }
 
 void SessionManager::SaveTutorialStage(int32_t stage) {
-  ReRead().tutorialStage = stage;
-  Write();
+  _saves->Change([stage](SaveData& r) { r.tutorialStage = stage; });
 }
 
-int32_t SessionManager::GetCurrentLevel() { return _root->GetSaveSystem().LoadOrCreateSaveData().levelNumber; }
+const SaveData& SessionManager::heldRecord() const { return _leftWith ? *_leftWith : _saves->Record(); }
+
+int32_t SessionManager::GetCurrentLevel() { return _root->GetSaveSystem().Record().levelNumber; }
 
 float SessionManager::GetCurrentPlayTime() const {
   return _initialPlayTime + world().time().realtimeSinceStartup();
 }
 
 void SessionManager::OnApplicationFocus(bool hasFocus) {
-  if (!_root || !_held) return;
-  ReRead().playTime = GetCurrentPlayTime();
-  Write();
+  if (!_root || !_saves) return;
+  const float playTime = GetCurrentPlayTime();
+  _saves->Change([playTime](SaveData& r) { r.playTime = playTime; });
   if (!hasFocus) _root->GetSaveSystem().Sync();
 }
 
@@ -271,11 +262,12 @@ void SessionManager::HandleLevelCompleted() {
 }
 
 engine::Routine SessionManager::LevelCompletedRoutine() {
-  if (highScoreManager) highScoreManager->CalculateScore(_held->playerHighScore);
-  const int32_t total = _held->coin;
+  if (highScoreManager) highScoreManager->CalculateScore(_saves->Record().playerHighScore);
+  const int32_t total = _saves->Record().coin;
   const int32_t score = _coinsEarned;
   if (confettiHandler) confettiHandler->PopConfetti();
-  Write();
+  // The record is written as the level ends, whether or not this frame changed it.
+  _saves->Change([](SaveData&) {});
   if (revolverCamera) revolverCamera->StartRevolvingAroundPlayer();
   co_await engine::Wait(gameSettings ? gameSettings->levelEndingWaitDuration : 2.0f);
   // The level pays as it goes, so its earnings are in the balance already: the
@@ -295,7 +287,9 @@ engine::Routine SessionManager::NextLevelRoutine() {
   if (auto* curtain = world().FindObjectOfType<LevelSwitchCurtain>()) curtain->PlayEndCurtain();
   co_await engine::Wait(kNextLevelWaitSeconds);
   world().system<engine::Services>().analytics().AddProgressionEvent(engine::ProgressionStatus::Complete,
-                                                                     std::to_string(_held->levelNumber));
+                                                                     std::to_string(_saves->Record().levelNumber));
+  // This session's level ends here: what it shows stays as it was while the next level loads.
+  _leftWith = _saves->Record();
   _root->GetLevelLoader().LoadNextLevel();
 }
 

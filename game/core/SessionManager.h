@@ -28,6 +28,7 @@ class PlayerMovementCoordinator;
 class UpgradeManager;
 class LevelProgressUI;
 class PersistentManagerRoot;
+class SaveSystem;
 class TutorialManager;
 class UIManager;
 
@@ -70,10 +71,11 @@ class SessionManager : public engine::Component {
   int32_t GetCurrentLevel();
   float GetCurrentPlayTime() const;
 
-  // The record the session holds: the boot record until the first change re-reads the file.
-  const SaveData& heldRecord() const { return *_held; }
+  // The player's record as the game holds it; once the next level is loading, the
+  // record as this level left it.
+  const SaveData& heldRecord() const;
   // True once the session holds a record (from its start on).
-  bool isInitialised() const { return _held != nullptr; }
+  bool isInitialised() const { return _saves != nullptr; }
   float initialPlayTime() const { return _initialPlayTime; }
   bool isLeaving() const { return _leaving; }
   // Coins gained in this level since its scene started: the level's score.
@@ -89,8 +91,6 @@ class SessionManager : public engine::Component {
   engine::Routine LevelCompletedRoutine();
   engine::Routine NextLevelRoutine();
   void ApplyRemoteFrameRate();
-  SaveData& ReRead();
-  void Write();
   void ShowCoins();
   void RefreshFurnitureShop();
   // The balance and the upgrade levels of the held record to the upgrade manager.
@@ -102,8 +102,8 @@ class SessionManager : public engine::Component {
   void OpenDockIfNeeded();
 
   PersistentManagerRoot* _root = nullptr;
-  SaveData* _held = nullptr;
-  std::optional<SaveData> _reRead;
+  SaveSystem* _saves = nullptr;  // holds and writes the record, from the session's start
+  std::optional<SaveData> _leftWith;
   float _initialPlayTime = 0.0f;
   bool _leaving = false;
   int32_t _coinsEarned = 0;

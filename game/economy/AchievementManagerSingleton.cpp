@@ -44,11 +44,8 @@ void AchievementManagerSingleton::Record(Change change) {
     world().log().LogWarning("AchievementManagerSingleton: no boot object, the count is not saved");
     return;
   }
-  SaveSystem& saves = _persistentManagerRoot->GetSaveSystem();
-  _saveData = saves.LoadOrCreateSaveData();
-  // The manager's counter is the authority for its field: it goes over what the file held.
-  change(*_saveData);
-  saves.SaveAtFrameEnd(*_saveData);
+  // The manager's counter is the authority for its field: it goes over what the record held.
+  _persistentManagerRoot->GetSaveSystem().Change(change);
 }
 
 bool AchievementManagerSingleton::FruitIndexOk(int32_t fruitIndex, const char* what) {

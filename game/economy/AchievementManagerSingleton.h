@@ -64,7 +64,6 @@ class AchievementManagerSingleton : public engine::Component {
   int32_t _totalFruitTrashed = 0;
 
   PersistentManagerRoot* _persistentManagerRoot = nullptr;
-  std::optional<SaveData> _saveData;  // the record read at the last count
 };
 
 }  // namespace game

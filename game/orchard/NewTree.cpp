@@ -54,7 +54,7 @@ void NewTree::Start() {
 
 int32_t NewTree::Balance() const {
   if (!_root) return 0;
-  return _root->GetSaveSystem().LoadOrCreateSaveData().coin;
+  return _root->GetSaveSystem().Record().coin;
 }
 
 int32_t NewTree::Rest() const {

@@ -95,13 +95,14 @@ TEST_F(SessionFlowTest, CoinAndPurchaseEventsLeaveTheBalanceInTheFileAndOnTheCou
   events().OnCoinCollected(5);
   EXPECT_EQ(ReadSave().coin, 15);
   EXPECT_EQ(LabelText("CoinAmount"), "15");
-  // A second writer changes the file in between; the session re-reads before it writes.
+  // The game holds the one record: what another writer puts in the file mid-game is written over.
   game::SaveData other = ReadSave();
   other.totalTrashedFruit = 4;
+  other.coin = 1000;
   WriteSave(other);
   events().OnUpgradePurchased(7);
   EXPECT_EQ(ReadSave().coin, 8);
-  EXPECT_EQ(ReadSave().totalTrashedFruit, 4);
+  EXPECT_EQ(ReadSave().totalTrashedFruit, 0);
   EXPECT_EQ(LabelText("CoinAmount"), "8");
 }
 
@@ -209,7 +210,7 @@ TEST_F(SessionFlowTest, WhileSavesFailANoticeSaysSoAndPlayGoesOn) {
   std::filesystem::remove_all(dataFolder.path + "/Saves");
   FileSystem::WriteAllText(dataFolder.path + "/Saves", "a file where the save folder belongs");
   events().OnCoinCollected(5);
-  Step();
+  Step(2);  // the frame's write fails at its end; the next frame shows it
   EXPECT_TRUE(notice->activeInHierarchy());
   EXPECT_EQ(LabelText("SaveNoticeText"), "Progress is not being saved");
   EXPECT_EQ(LabelText("CoinAmount"), "5") << "the game plays on";
@@ -227,7 +228,7 @@ TEST_F(SessionFlowTest, WhileSavesFailANoticeSaysSoAndPlayGoesOn) {
 
   std::filesystem::remove(dataFolder.path + "/Saves");
   events().OnCoinCollected(5);
-  Step();
+  Step(2);
   EXPECT_FALSE(notice->activeInHierarchy()) << "gone once a save succeeds";
   EXPECT_EQ(ReadSave().coin, 10) << "the coins collected while saves failed are kept";
 }

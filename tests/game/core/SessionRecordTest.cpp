@@ -26,7 +26,7 @@ class SessionRecordTest : public GameFixture {
     ASSERT_NE(session(), nullptr);
   }
   game::SessionManager* session() { return world->FindObjectOfType<game::SessionManager>(); }
-  // Another writer changes the file, so each call must re-read before it writes.
+  // Another writer changes the file: the game holds the one record and writes it over.
   void ChangeFileBehindTheSession() {
     game::SaveData other = ReadSave();
     other.totalTrashedFruit = 9;
@@ -34,7 +34,7 @@ class SessionRecordTest : public GameFixture {
   }
 };
 
-TEST_F(SessionRecordTest, ZoneProgressAndTheTutorialStageAreWrittenOverTheFileAsItIsNow) {
+TEST_F(SessionRecordTest, ZoneProgressAndTheTutorialStageAreWrittenOverWhateverTheFileHolds) {
   BootIntoLevel();
   ChangeFileBehindTheSession();
   std::array<bool, game::kSavedZoneCount> zones{};
@@ -47,7 +47,7 @@ TEST_F(SessionRecordTest, ZoneProgressAndTheTutorialStageAreWrittenOverTheFileAs
   const game::SaveData saved = ReadSave();
   EXPECT_EQ(saved.tutorialStage, 4);
   EXPECT_EQ(saved.zonesOpened, zones);
-  EXPECT_EQ(saved.totalTrashedFruit, 9) << "what the other writer put there stays";
+  EXPECT_EQ(saved.totalTrashedFruit, 0) << "the file holds the game's record, not the other writer's";
 }
 
 TEST_F(SessionRecordTest, MoneyForAZoneOutsideTheSavedZonesIsRefusedAndWritesNothing) {
@@ -61,12 +61,16 @@ TEST_F(SessionRecordTest, MoneyForAZoneOutsideTheSavedZonesIsRefusedAndWritesNot
   }
 }
 
-TEST_F(SessionRecordTest, TheCurrentLevelIsTheOneInTheFile) {
+TEST_F(SessionRecordTest, TheCurrentLevelIsTheOneTheGameHoldsWithoutReadingTheFile) {
+  game::SaveData start;
+  start.levelNumber = 2;
+  WriteSave(start);
   BootIntoLevel();
-  game::SaveData other = ReadSave();
+  std::filesystem::remove(savePath());
+  game::SaveData other = start;
   other.levelNumber = 7;
   WriteSave(other);
-  EXPECT_EQ(session()->GetCurrentLevel(), 7);
+  EXPECT_EQ(session()->GetCurrentLevel(), 2);
 }
 
 TEST_F(SessionRecordTest, FocusWritesThePlayTimeOfEarlierSessionsPlusTheTimeSinceStartup) {

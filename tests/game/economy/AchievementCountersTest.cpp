@@ -21,14 +21,15 @@ class AchievementCountersTest : public GameFixture {
   }
 };
 
-TEST_F(AchievementCountersTest, EachCountRereadsTheFileAndWritesItsOwnFieldBack) {
+TEST_F(AchievementCountersTest, EachCountChangesItsOwnFieldOfTheRecordTheGameHolds) {
   game::SaveData start;
   start.totalFruitCollected = {3, 2, 1};
   start.totalCustomerCame = 7;
+  start.coin = 40;
   game::AchievementManagerSingleton& counters = BootWith(start);
   for (int i = 0; i < 5; ++i) {
     counters.TotalFruitCollected(1);
-    // Someone else writes the file between counts: their change survives the next count.
+    // Someone else writes the file between counts: the game does not read it back.
     game::SaveData other = ReadSave();
     other.coin = 100 + i;
     WriteSave(other);
@@ -37,7 +38,7 @@ TEST_F(AchievementCountersTest, EachCountRereadsTheFileAndWritesItsOwnFieldBack)
   const game::SaveData saved = ReadSave();
   EXPECT_EQ(saved.totalFruitCollected, (std::array<int32_t, 3>{3, 7, 1}));
   EXPECT_EQ(saved.totalCustomerCame, 8);
-  EXPECT_EQ(saved.coin, 104);
+  EXPECT_EQ(saved.coin, 40);
 }
 
 TEST_F(AchievementCountersTest, TheCounterOverridesItsFieldAndAFreeStepStillRewritesTheFile) {

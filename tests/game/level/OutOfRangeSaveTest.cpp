@@ -146,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const game::SaveData& s) { EXPECT_EQ(s.levelNumber, 1); }},
         RepairCase{"LastPlayedUniqueLevelPastTheScenes",
                    {{"lastPlayedUniqueLevel", "2147483647"}},
-                   [](const game::SaveData& s) { EXPECT_EQ(s.lastPlayedUniqueLevel, game::kUniqueLevelCount); }},
+                   // Repaired to the last scene, then set to the level the session plays (level 1).
+                   [](const game::SaveData& s) { EXPECT_EQ(s.lastPlayedUniqueLevel, 1); }},
         RepairCase{"TutorialStagePastTheLast",
                    {{"tutorialStage", "99"}},
                    [](const game::SaveData& s) { EXPECT_EQ(s.tutorialStage, game::kLastTutorialStage); }},
