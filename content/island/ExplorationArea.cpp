@@ -222,7 +222,6 @@ game::ExplorationManager& BuildExplorationArea(engine::World& world, const GameC
   manager.neededTreeZoneForBridge = layout.neededTreeZoneForBridge;
   manager.durationForBridgeAppearance = kBridgeAppearance;
   manager.dropZone = links.dropZone;
-  manager.sessionManager = links.session;
   manager.gameSettings = &content.assets().settings;
 
   for (const LockedZoneSpot& spot : layout.zones) {

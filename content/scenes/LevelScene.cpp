@@ -91,7 +91,6 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   session.workerManager = counter.workerManager;
 
   const Hud hud = BuildHud(world, outdoors.upgrades);
-  outdoors.upgrades->sessionManager = &session;
   outdoors.upgrades->uiManager = hud.uiManager;
   session.levelProgressUI = hud.levelProgress;
   session.currencyUI = hud.currency;

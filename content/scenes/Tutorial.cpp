@@ -149,7 +149,6 @@ game::TutorialManager& BuildTutorial(engine::World& world, const Hud& hud, const
   engine::SceneObject& object = world.CreateObject("TutorialManager");
   auto& tutorial = object.AddComponent<game::TutorialManager>();
   tutorial.uiManager = hud.uiManager;
-  tutorial.sessionManager = links.session;
   tutorial.virtualCameraHandler = world.FindObjectOfType<game::VirtualCameraHandler>();
   tutorial.swerveTutorial = hud.uiManager ? hud.uiManager->swerveTutorial : nullptr;
   tutorial.lemonadeTank = links.lemonadeTank;

@@ -2,10 +2,12 @@
 // The game-wide events. They exist once per running game (one per World) and
 // outlive scenes; the session is the one handler of the money events.
 
+#include <array>
 #include <cstdint>
 
 #include "engine/core/WorldSystem.h"
 #include "game/core/GameEvent.h"
+#include "game/core/SaveData.h"
 
 namespace game {
 
@@ -22,6 +24,11 @@ class EventManager : public engine::WorldSystem {
   Event LevelCompleted;
   Event NextClicked;
   Event RetryClicked;
+  // Facts the session writes to the record (and acts on): the island's open zones,
+  // a zone's paid sum so far (by its saved index), the tutorial's new stage.
+  GameEvent<const std::array<bool, kSavedZoneCount>&> ZonesOpenedChanged;
+  GameEvent<int32_t, int32_t> PaidForZone;
+  IntEvent TutorialStageReached;
 
   void OnCoinCollected(int32_t coinAmount) { CoinCollected.Raise(coinAmount); }
   void OnUpgradePurchased(int32_t cost) { UpgradePurchased.Raise(cost); }

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/routines/Waits.h"
 #include "engine/tween/TweenManager.h"
-#include "game/core/FrameEndSaving.h"
+#include "game/core/RecordKeeper.h"
 #include "game/core/LevelLoader.h"
 
 namespace game {
@@ -12,12 +12,12 @@ void PersistentManagerRoot::Awake() {
   if (!transform().parent()) world().DontDestroyOnLoad(sceneObject());
   isUsingPreloadScene = true;
   _saveSystem = std::make_unique<SaveSystem>(world().application().persistentDataPath, world().log());
-  world().system<FrameEndSaving>().Watch(_saveSystem.get());
+  world().system<RecordKeeper>().Keep(_saveSystem.get());
 }
 
 void PersistentManagerRoot::OnDestroy() {
   if (!_saveSystem) return;
-  world().system<FrameEndSaving>().StopWatching(_saveSystem.get());
+  world().system<RecordKeeper>().StopKeeping(_saveSystem.get());
 }
 
 void PersistentManagerRoot::Start() { StartRoutine(Boot()); }

@@ -1,7 +1,7 @@
 #pragma once
 // The save file and the one record of the player's progress that the game holds:
 // read at boot (or created), changed only through Change, and written whole once at
-// the end of each frame that changed it (FrameEndSaving), for all of that frame's
+// the end of each frame that changed it (RecordKeeper), for all of that frame's
 // changes. After boot the game never reads the file again. A plain object owned by
 // the boot object; the folder and the debug log are handed in.
 
@@ -74,7 +74,7 @@ class SaveSystem {
   // The record written becomes the one the game holds.
   SaveResult SaveTheData(const SaveData& dataToSaveData);
   // Takes this record as the one the game holds, to be written by the next Flush (at the
-  // end of the frame, see FrameEndSaving); until then, reads give it and not the file.
+  // end of the frame, see RecordKeeper); until then, reads give it and not the file.
   void SaveAtFrameEnd(const SaveData& dataToSaveData);
   // Writes the record held when it changed since the last write.
   SaveResult Flush();

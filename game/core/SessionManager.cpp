@@ -13,6 +13,7 @@
 #include "game/economy/FurnitureManager.h"
 #include "game/core/LevelLoader.h"
 #include "game/core/PersistentManagerRoot.h"
+#include "game/core/RecordKeeper.h"
 #include "game/core/SaveSystem.h"
 #include "game/cameras/CameraRevolver.h"
 #include "game/economy/AchievementManagerSingleton.h"
@@ -69,6 +70,9 @@ void SessionManager::OnEnable() {
   _retry = events.RetryClicked.Subscribe([this] { HandleRetryClicked(); });
   _upgrade = events.UpgradePurchased.Subscribe([this](int32_t c) { HandleUpgradePurchased(c); });
   _furniture = events.FurnitureActivated.Subscribe([this] { HandleFurnitureActivated(); });
+  _zones = events.ZonesOpenedChanged.Subscribe([this](const auto& open) { ZoneUnlocked(open); });
+  _paid = events.PaidForZone.Subscribe([this](int32_t zone, int32_t paid) { SavePaidMoneyForZone(zone, paid); });
+  _stage = events.TutorialStageReached.Subscribe([this](int32_t stage) { SaveTutorialStage(stage); });
 }
 
 void SessionManager::OnDisable() {
@@ -79,6 +83,9 @@ void SessionManager::OnDisable() {
   events.RetryClicked.Unsubscribe(_retry);
   events.UpgradePurchased.Unsubscribe(_upgrade);
   events.FurnitureActivated.Unsubscribe(_furniture);
+  events.ZonesOpenedChanged.Unsubscribe(_zones);
+  events.PaidForZone.Unsubscribe(_paid);
+  events.TutorialStageReached.Unsubscribe(_stage);
 }
 
 void SessionManager::Start() {
@@ -132,6 +139,7 @@ void SessionManager::InitializeSession() {
   if (customerManager) customerManager->InitilizeCustomerSlots();
   if (workerManager) workerManager->SpawnWorkers();
   _initialPlayTime = record.playTime;
+  world().system<RecordKeeper>().SetPlayTimeAtSessionStart(_initialPlayTime);
   if (auto* welcome = world().FindObjectOfType<WelcomeCanvas>()) welcome->AnimateAndDisappear();
   if (uiManager) uiManager->StopSwerveTutorial();
   OpenDockIfNeeded();
@@ -243,9 +251,7 @@ const SaveData& SessionManager::heldRecord() const { return _leftWith ? *_leftWi
 
 int32_t SessionManager::GetCurrentLevel() { return _root->GetSaveSystem().Record().levelNumber; }
 
-float SessionManager::GetCurrentPlayTime() const {
-  return _initialPlayTime + world().time().realtimeSinceStartup();
-}
+float SessionManager::GetCurrentPlayTime() const { return world().system<RecordKeeper>().CurrentPlayTime(); }
 
 void SessionManager::OnApplicationFocus(bool hasFocus) {
   if (!_root || !_saves) return;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "game/core/PersistentManagerRoot.h"
+#include "game/core/RecordKeeper.h"
 #include "game/core/SaturatingMath.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/SingletonRegistry.h"
@@ -20,7 +20,6 @@ void AchievementManagerSingleton::Awake() {
 }
 
 void AchievementManagerSingleton::Start() {
-  if (!_persistentManagerRoot) _persistentManagerRoot = world().FindObjectOfType<PersistentManagerRoot>();
 }
 
 void AchievementManagerSingleton::SetAchievementsValue(int32_t fruitCollected0, int32_t juiceSold0,
@@ -39,13 +38,12 @@ void AchievementManagerSingleton::SetAchievementsValue(int32_t fruitCollected0, 
 template <class Change>
 void AchievementManagerSingleton::Record(Change change) {
   // A count may come before this component has started (another component's Start).
-  if (!_persistentManagerRoot) _persistentManagerRoot = world().FindObjectOfType<PersistentManagerRoot>();
-  if (!_persistentManagerRoot) {
+  if (!world().system<RecordKeeper>().record()) {
     world().log().LogWarning("AchievementManagerSingleton: no boot object, the count is not saved");
     return;
   }
   // The manager's counter is the authority for its field: it goes over what the record held.
-  _persistentManagerRoot->GetSaveSystem().Change(change);
+  world().system<RecordKeeper>().Change(change);
 }
 
 bool AchievementManagerSingleton::FruitIndexOk(int32_t fruitIndex, const char* what) {

@@ -14,7 +14,6 @@
 
 namespace game {
 
-class PersistentManagerRoot;
 
 class AchievementManagerSingleton : public engine::Component {
  public:
@@ -63,7 +62,6 @@ class AchievementManagerSingleton : public engine::Component {
   int32_t _totalMoneySpend = 0;
   int32_t _totalFruitTrashed = 0;
 
-  PersistentManagerRoot* _persistentManagerRoot = nullptr;
 };
 
 }  // namespace game

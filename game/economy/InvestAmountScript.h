@@ -6,7 +6,6 @@
 
 namespace game {
 
-class SessionManager;
 
 class InvestAmountScript : public engine::Component {
  public:
@@ -16,7 +15,6 @@ class InvestAmountScript : public engine::Component {
   float GetMoneyToInvest();
 
  private:
-  SessionManager* _sessionManager = nullptr;
 };
 
 }  // namespace game

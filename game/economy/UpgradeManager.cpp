@@ -8,7 +8,7 @@
 #include "game/ads/AdManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameSettings.h"
-#include "game/core/SessionManager.h"
+#include "game/core/RecordKeeper.h"
 #include "game/core/WhileAlive.h"
 #include "game/economy/AchievementManagerSingleton.h"
 #include "game/orchard/DropZone.h"
@@ -215,10 +215,11 @@ void UpgradeManager::ReportPurchase(Kind kind, int32_t level) {
   static constexpr const char* kIds[] = {"lemonade_tank_level", "strawberry_tank_level", "orange_tank_level",
                                          "customer_slot",       "worker_count",          "speed_upgrade",
                                          "stack_upgrade"};
-  if (!sessionManager) return;
+  const SaveData* record = world().system<RecordKeeper>().record();
+  if (!record) return;
   world().system<engine::Services>().analytics().AddProgressionEvent(
       engine::ProgressionStatus::Complete, kIds[static_cast<int>(kind)],
-      std::to_string(sessionManager->GetCurrentLevel()), std::to_string(level));
+      std::to_string(record->levelNumber), std::to_string(level));
 }
 
 void UpgradeManager::BuyInStore(Kind kind, bool free) {

@@ -22,7 +22,6 @@ class OrderManager;
 class TankManagement;
 class WorkerManager;
 class JoystickPlayerMovementController;
-class SessionManager;
 class TankManagement;
 class UIManager;
 
@@ -32,7 +31,6 @@ class UpgradeManager : public engine::Component {
   const GameSettings* gameSettings = nullptr;
   JoystickPlayerMovementController* outdoorPlayerMovementController = nullptr;
   FruitCollectionController* _fruitCollectionController = nullptr;
-  SessionManager* sessionManager = nullptr;
   UIManager* uiManager = nullptr;
   OrderManager* orderManager = nullptr;
   DropZone* dropZone = nullptr;

@@ -12,8 +12,8 @@
 #include "engine/view/Shape.h"
 #include "engine/view/ViewTweens.h"
 #include "game/cameras/StoreCamera.h"
+#include "game/core/EventManager.h"
 #include "game/core/GameSettings.h"
-#include "game/core/SessionManager.h"
 #include "game/orchard/DropZone.h"
 #include "game/orchard/NewTree.h"
 #include "game/store/OrderManager.h"
@@ -244,14 +244,13 @@ void ExplorationManager::ZoneUnlocked(NewTree& newTree) {
   }
   _zoneOpenData[index] = true;
   ShowLevelProgress();
-  if (sessionManager) sessionManager->ZoneUnlocked(_zoneOpenData);
+  world().system<EventManager>().ZonesOpenedChanged.Raise(_zoneOpenData);
 }
 
 void ExplorationManager::PaidMoneyForZone(NewTree& newTree, int32_t totalPaidMoney) {
   const auto at = std::find(lockedZones.begin(), lockedZones.end(), &newTree);
   if (at == lockedZones.end()) return;
-  if (sessionManager)
-    sessionManager->SavePaidMoneyForZone(static_cast<int32_t>(at - lockedZones.begin()), totalPaidMoney);
+  world().system<EventManager>().PaidForZone.Raise(static_cast<int32_t>(at - lockedZones.begin()), totalPaidMoney);
 }
 
 void ExplorationManager::OpenDockIfNeeded(bool areAllUpgradesDone, bool areAllFurniturePurchased) {

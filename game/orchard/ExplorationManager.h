@@ -23,7 +23,6 @@ namespace game {
 class DropZone;
 class NewTree;
 class OrderManager;
-class SessionManager;
 class StoreCamera;
 class TankManagement;
 class TreeZone;
@@ -46,7 +45,6 @@ class ExplorationManager : public engine::Component {
   std::vector<engine::Shape*> counters;
   float durationForBridgeAppearance = 1.0f;
   DropZone* dropZone = nullptr;
-  SessionManager* sessionManager = nullptr;
   engine::SceneObject* wholeBackground = nullptr;
   const GameSettings* gameSettings = nullptr;
 

@@ -13,7 +13,7 @@
 #include "engine/view/Shape.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameSettings.h"
-#include "game/core/PersistentManagerRoot.h"
+#include "game/core/RecordKeeper.h"
 #include "game/core/SaturatingMath.h"
 #include "game/core/SaveSystem.h"
 #include "game/orchard/ExplorationManager.h"
@@ -35,7 +35,6 @@ engine::Ease EaseNamed(const std::string& name) { return engine::ParseEase(name)
 void NewTree::Awake() {
   engine::World& w = world();
   _explorationManager = w.FindObjectOfType<ExplorationManager>();
-  _root = w.FindObjectOfType<PersistentManagerRoot>();
   if (!money) money = w.FindObjectOfType<MoneyPooler>();
 }
 
@@ -53,8 +52,8 @@ void NewTree::Start() {
 }
 
 int32_t NewTree::Balance() const {
-  if (!_root) return 0;
-  return _root->GetSaveSystem().Record().coin;
+  const SaveData* record = world().system<RecordKeeper>().record();
+  return record ? record->coin : 0;
 }
 
 int32_t NewTree::Rest() const {

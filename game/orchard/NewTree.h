@@ -19,7 +19,6 @@ namespace game {
 
 class ExplorationManager;
 class MoneyPooler;
-class PersistentManagerRoot;
 struct GameSettings;
 
 class NewTree : public Zone {
@@ -73,7 +72,6 @@ class NewTree : public Zone {
   engine::Routine DisappearAfter(float seconds);
 
   ExplorationManager* _explorationManager = nullptr;
-  PersistentManagerRoot* _root = nullptr;
   bool _unlocked = false;
   bool _startedUp = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/core/EventManager.h"
 #include "engine/routines/Waits.h"
 #include "engine/services/joystick/IJoystick.h"
 #include "engine/tween/Tweens.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTweens.h"
 #include "game/cameras/VirtualCameraHandler.h"
-#include "game/core/SessionManager.h"
 #include "game/orchard/ExplorationManager.h"
 #include "game/store/TankManagement.h"
 #include "game/ui/SwerveTutorial.h"
@@ -72,7 +72,7 @@ bool TutorialManager::StageAtMost(Stages stage) const {
 
 void TutorialManager::SetStage(Stages stage) {
   _tutorialStage = stage;
-  if (sessionManager) sessionManager->SaveTutorialStage(static_cast<int32_t>(stage));
+  world().system<EventManager>().TutorialStageReached.Raise(static_cast<int32_t>(stage));
 }
 
 void TutorialManager::StartCrateJumping() {

@@ -29,7 +29,6 @@ class Transform;
 namespace game {
 
 class ExplorationManager;
-class SessionManager;
 class SwerveTutorial;
 class TankManagement;
 class UIManager;
@@ -44,7 +43,6 @@ class TutorialManager : public engine::Component {
 
   // Set in the scene.
   UIManager* uiManager = nullptr;
-  SessionManager* sessionManager = nullptr;
   VirtualCameraHandler* virtualCameraHandler = nullptr;
   SwerveTutorial* swerveTutorial = nullptr;
   TankManagement* lemonadeTank = nullptr;

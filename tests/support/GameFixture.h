@@ -11,7 +11,7 @@
 #include "engine/core/FileSystem.h"
 #include "engine/services/Services.h"
 #include "engine/services/analytics/LocalAnalytics.h"
-#include "game/core/FrameEndSaving.h"
+#include "game/core/RecordKeeper.h"
 #include "game/core/SaveSystem.h"
 #include "game/player/PlayerMovementCoordinator.h"
 #include "support/TestWorld.h"
@@ -76,7 +76,7 @@ class GameFixture : public ::testing::Test {
   // that acts between frames reads and writes the file as it stands once the frame
   // has ended.
   void EndFrameSaving() const {
-    if (world) world->system<game::FrameEndSaving>().OnFrameEnd();
+    if (world) world->system<game::RecordKeeper>().OnFrameEnd();
   }
   game::SaveData ReadSave() const {
     EndFrameSaving();
