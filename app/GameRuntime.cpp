@@ -11,7 +11,7 @@
 #include "engine/services/analytics/LocalAnalytics.h"
 #include "engine/services/attribution/LocalInstallAttribution.h"
 #include "engine/services/attribution/LocalRevenueAttribution.h"
-#include "game/core/PersistentManagerRoot.h"
+#include "game/session/PersistentManagerRoot.h"
 #include "game/core/SaveSystem.h"
 
 namespace app {

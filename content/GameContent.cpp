@@ -7,8 +7,8 @@
 #include "content/templates/FruitTemplates.h"
 #include "engine/core/World.h"
 #include "engine/ui/InputDispatcher.h"
-#include "game/core/LevelLoader.h"
-#include "game/core/PersistentManagerRoot.h"
+#include "game/session/LevelLoader.h"
+#include "game/session/PersistentManagerRoot.h"
 
 namespace content {
 

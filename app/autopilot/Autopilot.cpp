@@ -14,7 +14,7 @@
 #include "app/autopilot/SpendGoal.h"
 #include "app/autopilot/WaitGoal.h"
 #include "engine/core/World.h"
-#include "game/core/SessionManager.h"
+#include "game/session/SessionManager.h"
 #include "game/orchard/Fruit.h"
 #include "game/orchard/FruitCollectionController.h"
 

@@ -4,7 +4,7 @@
 #include "app/autopilot/GameView.h"
 #include "engine/core/World.h"
 #include "game/core/EventManager.h"
-#include "game/core/SessionManager.h"
+#include "game/session/SessionManager.h"
 #include "game/orchard/FruitStorage.h"
 #include "game/orchard/SellZone.h"
 #include "game/store/TankManagement.h"

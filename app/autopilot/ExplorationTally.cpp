@@ -5,7 +5,7 @@
 #include "app/autopilot/AutopilotCounters.h"
 #include "app/autopilot/GameView.h"
 #include "engine/core/World.h"
-#include "game/core/SessionManager.h"
+#include "game/session/SessionManager.h"
 #include "game/economy/InvestorComingScript.h"
 
 namespace app {

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/SessionManager.h"
+#include "game/session/SessionManager.h"
 #include "game/orchard/DropZone.h"
 #include "game/orchard/Fruit.h"
 #include "game/orchard/FruitCollectionController.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/FinishLine.h"
-#include "game/core/SessionManager.h"
+#include "game/session/SessionManager.h"
 #include "game/orchard/ExplorationManager.h"
 #include "game/player/JoystickPlayerMovementController.h"
 

@@ -6,7 +6,7 @@
 #include "app/autopilot/GameView.h"
 #include "engine/core/World.h"
 #include "game/core/EventManager.h"
-#include "game/core/SessionManager.h"
+#include "game/session/SessionManager.h"
 #include "game/economy/FurnitureManager.h"
 #include "game/economy/UpgradeManager.h"
 

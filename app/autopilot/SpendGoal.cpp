@@ -6,7 +6,7 @@
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/SessionManager.h"
+#include "game/session/SessionManager.h"
 #include "game/store/BoxTrigger.h"
 
 namespace app {

@@ -4,7 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/core/SessionManager.h"
+#include "game/session/SessionManager.h"
 #include "game/player/EntryZone.h"
 #include "game/player/PlayerMovementCoordinator.h"
 #include "game/store/BoxTrigger.h"

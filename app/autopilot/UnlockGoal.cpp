@@ -5,7 +5,7 @@
 #include "app/autopilot/GameView.h"
 #include "app/autopilot/Hands.h"
 #include "engine/core/World.h"
-#include "game/core/SessionManager.h"
+#include "game/session/SessionManager.h"
 #include "game/orchard/NewTree.h"
 #include "game/player/JoystickPlayerMovementController.h"
 

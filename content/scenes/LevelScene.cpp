@@ -25,7 +25,7 @@
 #include "engine/view/Shape.h"
 #include "game/cameras/VirtualCameraHandler.h"
 #include "game/core/HighScoreManager.h"
-#include "game/core/SessionManager.h"
+#include "game/session/SessionManager.h"
 #include "game/economy/AchievementManagerSingleton.h"
 #include "game/economy/FurnitureManager.h"
 #include "game/economy/UpgradeManager.h"

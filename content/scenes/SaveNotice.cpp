@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/SaveFailureNotice.h"
+#include "game/session/SaveFailureNotice.h"
 
 namespace content {
 

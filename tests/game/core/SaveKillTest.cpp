@@ -21,7 +21,7 @@
 #include "engine/core/DebugLog.h"
 #include "engine/core/FileSystem.h"
 #include "engine/ui/Button.h"
-#include "game/core/PersistentManagerRoot.h"
+#include "game/session/PersistentManagerRoot.h"
 #include "game/core/SaveSystem.h"
 #include "game/economy/BuyingFurniture.h"
 #include "game/economy/Furniture.h"

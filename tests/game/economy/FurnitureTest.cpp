@@ -5,7 +5,7 @@
 #include "engine/ui/Label.h"
 #include "game/ads/AdManager.h"
 #include "game/core/EventManager.h"
-#include "game/core/SessionManager.h"
+#include "game/session/SessionManager.h"
 #include "game/economy/BuyingFurniture.h"
 #include "game/economy/Furniture.h"
 #include "game/economy/FurnitureManager.h"

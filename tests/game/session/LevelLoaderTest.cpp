@@ -1,6 +1,6 @@
 #include "engine/core/FileSystem.h"
-#include "game/core/LevelLoader.h"
-#include "game/core/PersistentManagerRoot.h"
+#include "game/session/LevelLoader.h"
+#include "game/session/PersistentManagerRoot.h"
 #include "support/TestWorld.h"
 
 using namespace engine;

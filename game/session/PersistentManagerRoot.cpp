@@ -1,10 +1,10 @@
-#include "game/core/PersistentManagerRoot.h"
+#include "game/session/PersistentManagerRoot.h"
 
 #include "engine/core/World.h"
 #include "engine/routines/Waits.h"
 #include "engine/tween/TweenManager.h"
 #include "game/core/RecordKeeper.h"
-#include "game/core/LevelLoader.h"
+#include "game/session/LevelLoader.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/core/FinishLine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/ui/WinCanvasController.h"
-#include "game/core/SessionManager.h"
+#include "game/session/SessionManager.h"
 #include "support/GameFixture.h"
 
 using namespace engine;

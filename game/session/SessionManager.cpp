@@ -1,4 +1,4 @@
-#include "game/core/SessionManager.h"
+#include "game/session/SessionManager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,8 +11,8 @@
 #include "game/core/HighScoreManager.h"
 #include "game/core/SaturatingMath.h"
 #include "game/economy/FurnitureManager.h"
-#include "game/core/LevelLoader.h"
-#include "game/core/PersistentManagerRoot.h"
+#include "game/session/LevelLoader.h"
+#include "game/session/PersistentManagerRoot.h"
 #include "game/core/RecordKeeper.h"
 #include "game/core/SaveSystem.h"
 #include "game/cameras/CameraRevolver.h"

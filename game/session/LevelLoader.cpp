@@ -1,4 +1,4 @@
-#include "game/core/LevelLoader.h"
+#include "game/session/LevelLoader.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/routines/Waits.h"
 #include "game/core/LevelSequenceData.h"
-#include "game/core/PersistentManagerRoot.h"
+#include "game/session/PersistentManagerRoot.h"
 #include "game/core/SaturatingMath.h"
 #include "game/core/SaveRanges.h"
 #include "game/core/SaveSystem.h"

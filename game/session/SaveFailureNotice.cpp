@@ -1,7 +1,7 @@
-#include "game/core/SaveFailureNotice.h"
+#include "game/session/SaveFailureNotice.h"
 
 #include "engine/core/SceneObject.h"
-#include "game/core/PersistentManagerRoot.h"
+#include "game/session/PersistentManagerRoot.h"
 
 namespace game {
 
