@@ -29,6 +29,14 @@ class EventManager : public engine::WorldSystem {
   GameEvent<const std::array<bool, kSavedZoneCount>&> ZonesOpenedChanged;
   GameEvent<int32_t, int32_t> PaidForZone;
   IntEvent TutorialStageReached;
+  // Facts the lifetime counters count: a fruit dropped into its basket (by fruit kind),
+  // a cup of juice taken to a customer (by beverage), a customer taking a seat, a fruit
+  // thrown into the sell box, coins spent on an upgrade.
+  IntEvent FruitStored;
+  IntEvent CupTaken;
+  Event CustomerSeated;
+  Event FruitThrownAway;
+  IntEvent SpentOnUpgrade;
 
   void OnCoinCollected(int32_t coinAmount) { CoinCollected.Raise(coinAmount); }
   void OnUpgradePurchased(int32_t cost) { UpgradePurchased.Raise(cost); }

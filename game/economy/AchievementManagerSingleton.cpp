@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "game/core/EventManager.h"
 #include "game/core/RecordKeeper.h"
 #include "game/core/SaturatingMath.h"
 #include "game/core/SaveSystem.h"
@@ -19,7 +20,36 @@ void AchievementManagerSingleton::Awake() {
   world().system<SingletonRegistry>().Set(typeid(AchievementManagerSingleton), this);
 }
 
-void AchievementManagerSingleton::Start() {
+void AchievementManagerSingleton::Start() {}
+
+void AchievementManagerSingleton::OnEnable() {
+  EventManager& events = world().system<EventManager>();
+  // Only the level's instance counts (the last one made), as if each fact called it.
+  const auto counting = [this] { return Instance(world()) == this; };
+  _stored = events.FruitStored.Subscribe([this, counting](int32_t kind) {
+    if (counting()) TotalFruitCollected(kind);
+  });
+  _taken = events.CupTaken.Subscribe([this, counting](int32_t kind) {
+    if (counting()) TotalFruitJuiceSold(kind);
+  });
+  _seated = events.CustomerSeated.Subscribe([this, counting] {
+    if (counting()) TotalCustomerCame();
+  });
+  _thrown = events.FruitThrownAway.Subscribe([this, counting] {
+    if (counting()) TotalTrashedFruit();
+  });
+  _spent = events.SpentOnUpgrade.Subscribe([this, counting](int32_t cost) {
+    if (counting()) TotalMoneySpend(cost);
+  });
+}
+
+void AchievementManagerSingleton::OnDisable() {
+  EventManager& events = world().system<EventManager>();
+  events.FruitStored.Unsubscribe(_stored);
+  events.CupTaken.Unsubscribe(_taken);
+  events.CustomerSeated.Unsubscribe(_seated);
+  events.FruitThrownAway.Unsubscribe(_thrown);
+  events.SpentOnUpgrade.Unsubscribe(_spent);
 }
 
 void AchievementManagerSingleton::SetAchievementsValue(int32_t fruitCollected0, int32_t juiceSold0,

@@ -1,8 +1,8 @@
 #pragma once
 // The player's lifetime counters for the level: fruit stored and beverages sold
 // per fruit kind, customers that came, coins made and spent, fruit thrown away.
-// Every count re-reads the save file, changes its own field and writes the file
-// back at once. One per level scene, reached through Instance().
+// Each count changes its own field of the player's record. One per level scene,
+// reached through Instance(); it counts the facts the game's events report.
 
 #include <array>
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "game/core/AchievementSettings.h"
+#include "game/core/GameEvent.h"
 #include "game/core/SaveData.h"
 
 namespace game {
@@ -25,6 +26,9 @@ class AchievementManagerSingleton : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  // Counts what the game's events report, while this is the level's instance.
+  void OnEnable() override;
+  void OnDisable() override;
 
   // Loads every counter from the save record, in the record's pairs: collected and
   // sold for each fruit kind in turn, then customers, money made, money spent and
@@ -62,6 +66,7 @@ class AchievementManagerSingleton : public engine::Component {
   int32_t _totalMoneySpend = 0;
   int32_t _totalFruitTrashed = 0;
 
+  EventSubscription _stored, _taken, _seated, _thrown, _spent;
 };
 
 }  // namespace game

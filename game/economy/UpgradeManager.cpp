@@ -10,7 +10,6 @@
 #include "game/core/GameSettings.h"
 #include "game/core/RecordKeeper.h"
 #include "game/core/WhileAlive.h"
-#include "game/economy/AchievementManagerSingleton.h"
 #include "game/orchard/DropZone.h"
 #include "game/orchard/FruitCollectionController.h"
 #include "game/player/JoystickPlayerMovementController.h"
@@ -199,7 +198,7 @@ void UpgradeManager::Earn(Kind kind, int32_t cost) {
   // A bought slot opens with its puff and calls a customer; a bought worker comes in a crate.
   if (kind == Kind::CustomerSlots && customerManager) customerManager->ActivateNewSlot(customerSlots);
   if (kind == Kind::Workers && workerManager) workerManager->SpawnNewWorker();
-  if (auto* achievements = AchievementManagerSingleton::Instance(world())) achievements->TotalMoneySpend(cost);
+  world().system<EventManager>().SpentOnUpgrade.Raise(cost);
   world().system<EventManager>().OnUpgradePurchased(cost);
 }
 

@@ -1,8 +1,8 @@
 #include "game/orchard/FruitStorage.h"
 
 #include "engine/core/World.h"
+#include "game/core/EventManager.h"
 #include "engine/routines/Waits.h"
-#include "game/economy/AchievementManagerSingleton.h"
 #include "game/store/TankManagement.h"
 #include "game/ui/UIManager.h"
 
@@ -23,7 +23,7 @@ void FruitStorage::Start() { StartRoutine(FruitToFruitJuice()); }
 void FruitStorage::AddFruitsToStorage(engine::Transform& fruit) {
   fruitAmountInBasket.push_back(&fruit);
   ++_fruitReceived;
-  if (auto* achievements = AchievementManagerSingleton::Instance(world())) achievements->TotalFruitCollected(fruitIndex);
+  world().system<EventManager>().FruitStored.Raise(fruitIndex);
   UpdateStorageUI();
 }
 

@@ -8,7 +8,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/view/Shape.h"
 #include "game/core/EventManager.h"
-#include "game/economy/AchievementManagerSingleton.h"
 #include "game/orchard/Fruit.h"
 #include "game/orchard/FruitCollectionController.h"
 #include "game/ui/MoneyText.h"
@@ -72,7 +71,7 @@ bool SellZone::ThrowLastFruit() {
 void SellZone::PayForThrownFruit() {
   ++_fruitSold;
   world().system<EventManager>().OnCoinCollected(sellValue);
-  if (auto* achievements = AchievementManagerSingleton::Instance(world())) achievements->TotalTrashedFruit();
+  world().system<EventManager>().FruitThrownAway.Raise();
   AddToText(static_cast<float>(sellValue));
 }
 

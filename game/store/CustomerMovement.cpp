@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "game/core/EventManager.h"
 #include "engine/routines/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "engine/view/Animator.h"
-#include "game/economy/AchievementManagerSingleton.h"
 #include "game/store/Coin.h"
 #include "game/store/CoinCollection.h"
 #include "game/store/CustomerPooler.h"
@@ -51,8 +51,7 @@ engine::Routine CustomerMovement::WalkIn() {
   if (!candidate) co_return;
   candidate->isEmpty = false;
   _mySlot = candidate;
-  if (AchievementManagerSingleton* achievements = AchievementManagerSingleton::Instance(world()))
-    achievements->TotalCustomerCame();
+  world().system<EventManager>().CustomerSeated.Raise();
   emptyWaypoint = &candidate->transform();
 
   co_await engine::Wait(MoveDuration(*emptyWaypoint, speed));

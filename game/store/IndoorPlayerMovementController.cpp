@@ -11,7 +11,6 @@
 #include "engine/view/Shape.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameSettings.h"
-#include "game/economy/AchievementManagerSingleton.h"
 #include "game/store/CustomerMovement.h"
 #include "game/store/CustomerSlot.h"
 #include "game/store/OrderManager.h"
@@ -170,8 +169,7 @@ engine::Routine IndoorPlayerMovementController::PrepareRoutine() {
 
   SetAnimatorBool(isWorkingID, false);
   SetAnimatorBool(isWalkingID, true);
-  if (AchievementManagerSingleton* achievements = AchievementManagerSingleton::Instance(world()))
-    achievements->TotalFruitJuiceSold(static_cast<int32_t>(takenOrder->beverage));
+  world().system<EventManager>().CupTaken.Raise(static_cast<int32_t>(takenOrder->beverage));
   _workerState = WorkerStates::DeliveringOrder;
   orderManager->MakeStationAvailableAgain(station);
   CustomerSlot* slot = _activeCostumerSlot;
