@@ -10,7 +10,7 @@
 #include "game/economy/BuyingFurniture.h"
 #include "game/economy/Furniture.h"
 #include "game/economy/UpgradeInstore.h"
-#include "game/ui/MoneyText.h"
+#include "game/widgets/MoneyText.h"
 #include "game/ui/UpgradeUIController.h"
 
 namespace app {

@@ -16,7 +16,7 @@
 #include "game/orchard/FruitDrops.h"
 #include "game/orchard/FruitPooler.h"
 #include "game/orchard/TreeZone.h"
-#include "game/ui/TimerBar.h"
+#include "game/widgets/TimerBar.h"
 
 namespace content {
 

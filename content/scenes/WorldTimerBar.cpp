@@ -4,7 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/TimerBar.h"
+#include "game/widgets/TimerBar.h"
 
 namespace content {
 

@@ -8,7 +8,7 @@
 #include "game/core/WhileAlive.h"
 #include "game/economy/Furniture.h"
 #include "game/economy/FurnitureManager.h"
-#include "game/ui/MoneyText.h"
+#include "game/widgets/MoneyText.h"
 
 namespace game {
 

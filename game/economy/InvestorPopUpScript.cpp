@@ -12,7 +12,7 @@
 #include "game/core/EventManager.h"
 #include "game/economy/InvestorComingScript.h"
 #include "game/player/JoystickPlayerMovementController.h"
-#include "game/ui/MoneyText.h"
+#include "game/widgets/MoneyText.h"
 
 namespace game {
 

@@ -18,7 +18,7 @@
 #include "game/store/TankManagement.h"
 #include "game/store/WorkerManager.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/UpgradeDisplayValues.h"
+#include "game/economy/UpgradeDisplayValues.h"
 
 namespace game {
 

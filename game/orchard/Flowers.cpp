@@ -8,7 +8,7 @@
 #include "game/core/EventManager.h"
 #include "game/store/MoneyPooler.h"
 #include "game/ui/CurrencyUI.h"
-#include "game/ui/MoneyText.h"
+#include "game/widgets/MoneyText.h"
 #include "game/ui/UIManager.h"
 
 namespace game {

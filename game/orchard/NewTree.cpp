@@ -20,7 +20,7 @@
 #include "game/orchard/Flowers.h"
 #include "game/orchard/TreeZone.h"
 #include "game/store/MoneyPooler.h"
-#include "game/ui/MoneyText.h"
+#include "game/widgets/MoneyText.h"
 
 namespace game {
 

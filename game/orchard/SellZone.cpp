@@ -10,7 +10,7 @@
 #include "game/core/EventManager.h"
 #include "game/orchard/Fruit.h"
 #include "game/orchard/FruitCollectionController.h"
-#include "game/ui/MoneyText.h"
+#include "game/widgets/MoneyText.h"
 
 namespace game {
 

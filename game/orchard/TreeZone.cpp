@@ -15,7 +15,7 @@
 #include "game/player/JoystickPlayerMovementController.h"
 #include "game/player/SwerveInputManager.h"
 #include "game/tutorial/TutorialManager.h"
-#include "game/ui/TimerBar.h"
+#include "game/widgets/TimerBar.h"
 
 namespace game {
 

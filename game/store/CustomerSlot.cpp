@@ -8,7 +8,7 @@
 #include "engine/view/Shape.h"
 #include "game/store/CoinCollection.h"
 #include "game/store/NextCustomer.h"
-#include "game/ui/TimerBar.h"
+#include "game/widgets/TimerBar.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // station's timer bar shows how far the cup is.
 
 #include "engine/core/Component.h"
-#include "game/ui/TimerBar.h"
+#include "game/widgets/TimerBar.h"
 
 namespace game {
 

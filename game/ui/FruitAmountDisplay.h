@@ -9,7 +9,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/core/AvailableBeverages.h"
-#include "game/ui/ColorGradient.h"
+#include "game/widgets/ColorGradient.h"
 
 namespace engine {
 class Shape;

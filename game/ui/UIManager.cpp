@@ -13,7 +13,7 @@
 #include "game/ui/FruitAmountDisplayController.h"
 #include "game/ui/LevelProgressUI.h"
 #include "game/ui/SwerveTutorial.h"
-#include "game/ui/UpgradeDisplayValues.h"
+#include "game/economy/UpgradeDisplayValues.h"
 #include "game/ui/UpgradeUIController.h"
 #include "game/ui/WelcomeCanvas.h"
 #include "game/ui/WinCanvasController.h"

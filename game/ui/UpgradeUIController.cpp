@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/economy/UpgradeInstore.h"
-#include "game/ui/MoneyText.h"
+#include "game/widgets/MoneyText.h"
 
 namespace game {
 

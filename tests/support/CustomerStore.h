@@ -19,7 +19,7 @@
 #include "game/store/CustomerPooler.h"
 #include "game/store/CustomerSlot.h"
 #include "game/store/NextCustomer.h"
-#include "game/ui/TimerBar.h"
+#include "game/widgets/TimerBar.h"
 
 namespace testing_support {
 

@@ -8,7 +8,7 @@
 #include "game/orchard/SellBox.h"
 #include "game/orchard/SellZone.h"
 #include "game/orchard/ZoneVisit.h"
-#include "game/ui/MoneyText.h"
+#include "game/widgets/MoneyText.h"
 
 using namespace engine;
 using game::AvailableBeverages;

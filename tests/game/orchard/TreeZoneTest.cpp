@@ -7,7 +7,7 @@
 #include "game/orchard/OrchardScene.h"
 #include "game/orchard/TreeZone.h"
 #include "game/player/SwerveInputManager.h"
-#include "game/ui/TimerBar.h"
+#include "game/widgets/TimerBar.h"
 #include "support/PointerDriver.h"
 
 using namespace engine;

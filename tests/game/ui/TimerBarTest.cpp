@@ -1,5 +1,5 @@
 #include "engine/ui/Image.h"
-#include "game/ui/TimerBar.h"
+#include "game/widgets/TimerBar.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
