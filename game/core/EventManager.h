@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/WorldSystem.h"
 #include "game/core/GameEvent.h"
+#include "game/core/GameFact.h"
 #include "game/core/SaveData.h"
 
 namespace game {
@@ -37,6 +39,11 @@ class EventManager : public engine::WorldSystem {
   Event CustomerSeated;
   Event FruitThrownAway;
   IntEvent SpentOnUpgrade;
+  // What happens in play, for those who follow it (the tutorial).
+  GameEvent<GameFact> FactHappened;
+  void OnFact(GameFact fact) { FactHappened.Raise(fact); }
+  // Whether the tutorial's own prices are in force: the tutorial answers while it lives.
+  std::function<bool()> AreTutorialPricesOn;
 
   void OnCoinCollected(int32_t coinAmount) { CoinCollected.Raise(coinAmount); }
   void OnUpgradePurchased(int32_t cost) { UpgradePurchased.Raise(cost); }

@@ -9,7 +9,7 @@
 #include "game/orchard/Fruit.h"
 #include "game/orchard/FruitCollectionController.h"
 #include "game/orchard/FruitStorage.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/core/EventManager.h"
 
 namespace game {
 
@@ -20,7 +20,6 @@ constexpr int32_t kModelledCapacity = 5;  // a basket of this capacity has the m
 
 void DropZone::Awake() {
   _stack = world().FindObjectOfType<FruitCollectionController>();
-  _tutorialManager = world().FindObjectOfType<TutorialManager>();
 }
 
 float DropZone::FlightTime(const GameSettings& settings, int32_t carried) {
@@ -51,7 +50,7 @@ engine::Routine DropZone::DropFruitsToZone(float delay) {
       if (fruit && basket && basket->HasStorage()) {
         fruitStorage = basket;
         Throw(*fruit, *basket);
-        if (carried == 1 && _tutorialManager) _tutorialManager->ShowEntryZone();
+        if (carried == 1) world().system<EventManager>().OnFact(GameFact::StackEmptiedIntoBaskets);
       }
     }
     co_await engine::Wait(delay);

@@ -16,7 +16,6 @@ namespace game {
 class Fruit;
 class FruitCollectionController;
 class FruitStorage;
-class TutorialManager;
 
 class DropZone : public Zone {
  public:
@@ -48,7 +47,6 @@ class DropZone : public Zone {
   void Throw(Fruit& fruit, FruitStorage& basket);
 
   FruitCollectionController* _stack = nullptr;
-  TutorialManager* _tutorialManager = nullptr;
 };
 
 }  // namespace game

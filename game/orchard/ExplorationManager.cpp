@@ -18,7 +18,6 @@
 #include "game/orchard/NewTree.h"
 #include "game/store/OrderManager.h"
 #include "game/store/TankManagement.h"
-#include "game/tutorial/TutorialManager.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -34,7 +33,6 @@ void ExplorationManager::Awake() {
   engine::World& w = world();
   _orderManager = w.FindObjectOfType<OrderManager>();
   _uiManager = w.FindObjectOfType<UIManager>();
-  _tutorialManager = w.FindObjectOfType<TutorialManager>();
   _storeCamera = w.FindObjectOfType<StoreCamera>(true);
   // The second and third tanks wait hidden for their bridges.
   _tanks = w.FindObjectsOfType<TankManagement>(true);
@@ -120,11 +118,11 @@ void ExplorationManager::OpenNewZone() {
   ++_openZoneCount;
   if (_openZoneCount == neededTreeZoneForBridge[0]) {
     CrateNewTank(AvailableBeverages::Strawberry);
-    if (_tutorialManager) _tutorialManager->ShowFirstBridge();
+    world().system<EventManager>().OnFact(GameFact::FirstBridgeOpened);
     ++_openZoneCount;
   } else if (_openZoneCount == neededTreeZoneForBridge[1]) {
     CrateNewTank(AvailableBeverages::OrangeJuice);
-    if (_tutorialManager) _tutorialManager->ShowSecondBridge();
+    world().system<EventManager>().OnFact(GameFact::SecondBridgeOpened);
     ++_openZoneCount;
   }
   SetBridges();
@@ -259,7 +257,7 @@ void ExplorationManager::OpenDockIfNeeded(bool areAllUpgradesDone, bool areAllFu
 }
 
 void ExplorationManager::OpenDock() {
-  if (_tutorialManager) _tutorialManager->ShowDock();
+  world().system<EventManager>().OnFact(GameFact::DockOpened);
   if (wholeBackground) wholeBackground->SetActive(false);
   ShowBridge(kDock, true);
   SetBridgeLevel(3);
@@ -267,7 +265,8 @@ void ExplorationManager::OpenDock() {
 }
 
 bool ExplorationManager::GetIsTutorialPrice() const {
-  return _tutorialManager && _tutorialManager->GetIsTutorialPrice();
+  const std::function<bool()>& prices = world().system<EventManager>().AreTutorialPricesOn;
+  return prices && prices();
 }
 
 void ExplorationManager::SetAvailableJuice(AvailableBeverages availableBeverages) {

@@ -26,7 +26,6 @@ class OrderManager;
 class StoreCamera;
 class TankManagement;
 class TreeZone;
-class TutorialManager;
 class UIManager;
 struct GameSettings;
 
@@ -103,7 +102,6 @@ class ExplorationManager : public engine::Component {
   int32_t _openZoneCount = 0;
   int32_t _availableJuice = -1;
   int32_t _bridgeLevel = 0;
-  TutorialManager* _tutorialManager = nullptr;  // none: a level without the guide
   std::array<bool, kSavedZoneCount> _zoneOpenData{};
   OrderManager* _orderManager = nullptr;
   UIManager* _uiManager = nullptr;

@@ -14,7 +14,7 @@
 #include "game/orchard/FruitPooler.h"
 #include "game/player/JoystickPlayerMovementController.h"
 #include "game/player/SwerveInputManager.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/core/EventManager.h"
 #include "game/widgets/TimerBar.h"
 
 namespace game {
@@ -29,7 +29,6 @@ void TreeZone::Start() {
   _movement = w.FindObjectOfType<JoystickPlayerMovementController>(true);
   _swerve = w.FindObjectOfType<SwerveInputManager>();
   _pooler = w.FindObjectOfType<FruitPooler>();
-  _tutorialManager = w.FindObjectOfType<TutorialManager>();
   for (engine::Collider* c : sceneObject().GetComponents<engine::Collider>())
     if (c->isTrigger) _treeCollider = c;
   if (tree) {
@@ -70,7 +69,7 @@ void TreeZone::Shake(int32_t shakeCount) {
 engine::Routine TreeZone::FruitDropCounter() {
   const float needed = _gameSettings ? _gameSettings->neededSwerveDistance : 0.0f;
   const int32_t swipesPerFruit = _gameSettings ? std::max(1, _gameSettings->neededSwerveCount) : 1;
-  if (_tutorialManager) _tutorialManager->StartShakingTree();
+  world().system<EventManager>().OnFact(GameFact::TreeShakingStarted);
   int32_t swipeCount = 0;
   int32_t shakeCount = 0;
   while (fruitCounter < static_cast<int32_t>(fruitDropsList.size())) {
@@ -94,7 +93,7 @@ engine::Routine TreeZone::FruitDropCounter() {
     if (drops) drops->AllowCollecting();
   co_await engine::EndOfFrame();
   AdManager::Instance(world()).ShowInter(AdPlacements::OpenTreeInter);
-  if (_tutorialManager) _tutorialManager->ShowDropZone();
+  world().system<EventManager>().OnFact(GameFact::TreeShakenEmpty);
   if (_movement) _movement->ShakingFinished();
   _inTreeZone = false;
   Being(cooldown);

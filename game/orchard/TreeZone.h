@@ -27,7 +27,6 @@ class FruitPooler;
 class JoystickPlayerMovementController;
 class SwerveInputManager;
 class TimerBar;
-class TutorialManager;
 
 class TreeZone : public Zone {
  public:
@@ -76,7 +75,6 @@ class TreeZone : public Zone {
   JoystickPlayerMovementController* _movement = nullptr;
   SwerveInputManager* _swerve = nullptr;
   FruitPooler* _pooler = nullptr;
-  TutorialManager* _tutorialManager = nullptr;
 };
 
 }  // namespace game

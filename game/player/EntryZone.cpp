@@ -7,7 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ShapeQueries.h"
 #include "game/player/PlayerMovementCoordinator.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/core/EventManager.h"
 
 namespace game {
 
@@ -21,7 +21,6 @@ PlayerMovementCoordinator* PlayerBodyOf(engine::Collider& collider) {
 }  // namespace
 
 void EntryZone::Awake() {
-  _tutorialManager = world().FindObjectOfType<TutorialManager>();
   _zone = GetComponent<engine::Collider>();
 }
 
@@ -61,7 +60,7 @@ void EntryZone::OnTriggerExit(engine::Collider& other) {
   PlayerMovementCoordinator* player = PlayerBodyOf(other);
   if (!player) return;
   player->CanGetInside();
-  if (_tutorialManager) _tutorialManager->ShowFirstZone();
+  world().system<EventManager>().OnFact(GameFact::PlayerLeftTheDoorway);
 }
 
 }  // namespace game

@@ -11,7 +11,6 @@ class Collider;
 
 namespace game {
 
-class TutorialManager;
 
 class EntryZone : public engine::Component {
  public:
@@ -25,7 +24,6 @@ class EntryZone : public engine::Component {
   bool CameFromTheStoreSide(const engine::Collider& body) const;
 
   bool _inside = false;
-  TutorialManager* _tutorialManager = nullptr;
   engine::Collider* _zone = nullptr;
 };
 

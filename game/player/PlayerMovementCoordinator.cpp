@@ -19,7 +19,7 @@
 #include "game/store/IndoorPlayerMovementController.h"
 #include "game/store/TankManagement.h"
 #include "game/economy/UpgradeInstore.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/core/EventManager.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -34,7 +34,6 @@ void PlayerMovementCoordinator::Awake() {
   // Points over tanks that open later are found too, so they follow every switch.
   _upgradePoints = w.FindObjectsOfType<UpgradeInstore>(true);
   _uiManager = w.FindObjectOfType<UIManager>();
-  _tutorialManager = w.FindObjectOfType<TutorialManager>();
   FindSwitchables();
 }
 
@@ -136,7 +135,7 @@ void PlayerMovementCoordinator::GetInside() {
   if (_storeCamera) _storeCamera->ResetPos();
   SetIndicatorsVisible(true);
   ShowItemsToClose(false);
-  if (_tutorialManager) _tutorialManager->EndEntryZone();
+  world().system<EventManager>().OnFact(GameFact::PlayerWentInside);
 }
 
 void PlayerMovementCoordinator::GetOutside() {
@@ -149,7 +148,7 @@ void PlayerMovementCoordinator::GetOutside() {
   if (indoorPlayerMovementController) indoorPlayerMovementController->ComeBackFromRest();
   SetIndicatorsVisible(false);
   ShowItemsToClose(true);
-  if (_tutorialManager) _tutorialManager->ShowExit();
+  world().system<EventManager>().OnFact(GameFact::PlayerWentOutside);
 }
 
 void PlayerMovementCoordinator::SetIndicatorsVisible(bool visible) {

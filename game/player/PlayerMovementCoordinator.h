@@ -23,7 +23,6 @@ class JoystickInputManager;
 class JoystickPlayerMovementController;
 class StoreCamera;
 class TankManagement;
-class TutorialManager;
 class UpgradeInstore;
 class UIManager;
 class VirtualCameraHandler;
@@ -73,7 +72,6 @@ class PlayerMovementCoordinator : public engine::Component {
   FruitCollectionController* _fruitCollectionController = nullptr;
   JoystickInputManager* _joystickInputManager = nullptr;
   UIManager* _uiManager = nullptr;
-  TutorialManager* _tutorialManager = nullptr;
   std::vector<TankManagement*> _tanks;
   std::vector<BoxTrigger*> _crates;
   std::vector<UpgradeInstore*> _upgradePoints;

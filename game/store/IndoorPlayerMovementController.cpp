@@ -16,7 +16,6 @@
 #include "game/store/OrderManager.h"
 #include "game/store/Station.h"
 #include "game/store/TankManagement.h"
-#include "game/tutorial/TutorialManager.h"
 
 namespace game {
 
@@ -31,7 +30,6 @@ IndoorPlayerMovementController::IndoorPlayerMovementController()
 void IndoorPlayerMovementController::Awake() {
   if (!orderManager) orderManager = world().FindObjectOfType<OrderManager>();
   _workerManager = world().FindObjectOfType<WorkerManager>();
-  _tutorialManager = world().FindObjectOfType<TutorialManager>();
 }
 
 float IndoorPlayerMovementController::orderTakeTime() const {
@@ -129,7 +127,7 @@ engine::Routine IndoorPlayerMovementController::TakeOrderRoutine(float takeTime)
     }
     if (customer->orderCountText) customer->orderCountText->text = std::to_string(order->count);
   }
-  if (_tutorialManager) _tutorialManager->StartCrateJumping();
+  world().system<EventManager>().OnFact(GameFact::OrderTaken);
   nextCostumer = orderManager->CheckOrder();
   if (!nextCostumer) StartPreparing();
 }
@@ -186,7 +184,7 @@ engine::Routine IndoorPlayerMovementController::PrepareRoutine() {
   CustomerMovement* customer = slot->GetCurrentCustomer();
   if (customer && customer->orderCountText)
     customer->orderCountText->text = std::to_string(order->count - order->preparedCount);
-  if (_tutorialManager) _tutorialManager->OpenInStoreUI();
+  world().system<EventManager>().OnFact(GameFact::CupDelivered);
   _workerState = WorkerStates::Idle;
 
   const int32_t beverageIndex = static_cast<int32_t>(order->beverage);

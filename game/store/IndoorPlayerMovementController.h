@@ -26,7 +26,6 @@ struct Order;
 class CustomerSlot;
 class OrderManager;
 class Station;
-class TutorialManager;
 
 class IndoorPlayerMovementController : public engine::Component {
  public:
@@ -92,7 +91,6 @@ class IndoorPlayerMovementController : public engine::Component {
 
   CustomerSlot* _activeCostumerSlot = nullptr;
   WorkerManager* _workerManager = nullptr;
-  TutorialManager* _tutorialManager = nullptr;
   engine::Tween _moveTween;
   WorkerStates _workerState = WorkerStates::Idle;
   Station* _targetStation = nullptr;

@@ -11,7 +11,7 @@
 #include "game/store/BeveragePooler.h"
 #include "game/store/Station.h"
 #include "game/store/Tank.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/core/EventManager.h"
 #include "game/ui/FruitAmountDisplayController.h"
 
 namespace game {
@@ -25,7 +25,6 @@ constexpr float kSettleTolerance = 1e-3f;
 
 void TankManagement::Awake() {
   _beveragePooler = GetComponent<BeveragePooler>();
-  _tutorialManager = world().FindObjectOfType<TutorialManager>();
   _explorationManager = world().FindObjectOfType<ExplorationManager>();
   if (!currentTank) currentTank = tanks[0];
   HoldCrate();
@@ -59,7 +58,7 @@ void TankManagement::UpdateTankEmptiness() {
     if (readyToMakeJuice < kEmptyThreshold && !emptyIndicator->activeSelf()) {
       emptyIndicator->SetActive(true);
       if (currentTank) currentTank->StopAnimation();
-      if (_tutorialManager) _tutorialManager->GlassEmpty();
+      world().system<EventManager>().OnFact(GameFact::TankRanDry);
     } else if (readyToMakeJuice > kEmptyThreshold && emptyIndicator->activeSelf()) {
       emptyIndicator->SetActive(false);
       if (currentTank) currentTank->StartAnimation();
@@ -198,7 +197,7 @@ void TankManagement::OpenTank() {
   for (engine::SceneObject* piece : tankPieces)
     if (piece) piece->SetActive(true);
   if (_explorationManager) _explorationManager->SetAvailableJuice(tankType);
-  if (_tutorialManager) _tutorialManager->StopCrateJumping();
+  world().system<EventManager>().OnFact(GameFact::TankCrateOpened);
   if (auto* displays = world().FindObjectOfType<FruitAmountDisplayController>()) displays->UpdateEmptinessUI();
 }
 

@@ -25,7 +25,6 @@ class BeveragePooler;
 class Station;
 class Tank;
 class ExplorationManager;
-class TutorialManager;
 
 class TankManagement : public engine::Component {
  public:
@@ -95,7 +94,6 @@ class TankManagement : public engine::Component {
   uint64_t _crateId = 0;
   int64_t _juiceMade = 0;
   BeveragePooler* _beveragePooler = nullptr;
-  TutorialManager* _tutorialManager = nullptr;
   ExplorationManager* _explorationManager = nullptr;
 };
 

@@ -31,7 +31,50 @@ constexpr float kOverTheTree = -0.5f;  // the tree's arrow sits a little lower
 constexpr float kBeforeTheEntrance = 2.0f;
 }  // namespace
 
-void TutorialManager::Awake() { _explorationManager = world().FindObjectOfType<ExplorationManager>(); }
+void TutorialManager::Awake() {
+  _explorationManager = world().FindObjectOfType<ExplorationManager>();
+  // Followed for the tutorial's whole life, enabled or not.
+  EventManager& events = world().system<EventManager>();
+  _facts = events.FactHappened.Subscribe([this](GameFact fact) { Follow(fact); });
+  events.AreTutorialPricesOn = [this] { return GetIsTutorialPrice(); };
+}
+
+void TutorialManager::OnDestroy() {
+  EventManager& events = world().system<EventManager>();
+  events.FactHappened.Unsubscribe(_facts);
+  events.AreTutorialPricesOn = nullptr;
+}
+
+void TutorialManager::Follow(GameFact fact) {
+  switch (fact) {
+    case GameFact::FirstBridgeOpened:
+      return ShowFirstBridge();
+    case GameFact::SecondBridgeOpened:
+      return ShowSecondBridge();
+    case GameFact::DockOpened:
+      return ShowDock();
+    case GameFact::TreeShakingStarted:
+      return StartShakingTree();
+    case GameFact::TreeShakenEmpty:
+      return ShowDropZone();
+    case GameFact::StackEmptiedIntoBaskets:
+      return ShowEntryZone();
+    case GameFact::TankRanDry:
+      return GlassEmpty();
+    case GameFact::TankCrateOpened:
+      return StopCrateJumping();
+    case GameFact::OrderTaken:
+      return StartCrateJumping();
+    case GameFact::CupDelivered:
+      return OpenInStoreUI();
+    case GameFact::PlayerWentInside:
+      return EndEntryZone();
+    case GameFact::PlayerWentOutside:
+      return ShowExit();
+    case GameFact::PlayerLeftTheDoorway:
+      return ShowFirstZone();
+  }
+}
 
 void TutorialManager::StartTutorial(int32_t saveDataTutorialStage) {
   _started = true;

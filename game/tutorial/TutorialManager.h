@@ -16,6 +16,8 @@
 #include "engine/core/Vector3.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "game/core/GameEvent.h"
+#include "game/core/GameFact.h"
 #include "game/tutorial/Stages.h"
 
 namespace engine {
@@ -84,6 +86,9 @@ class TutorialManager : public engine::Component {
 
   // Once per session, with the saved stage (-1: not begun).
   void Awake() override;
+  void OnDestroy() override;
+  // What happened in play, as the tutorial follows it.
+  void Follow(GameFact fact);
   void StartTutorial(int32_t saveDataTutorialStage);
 
   void StartCrateJumping();
@@ -110,6 +115,7 @@ class TutorialManager : public engine::Component {
   bool isShowingView() const { return _showingView; }
 
  private:
+  EventSubscription _facts;
   void SetStage(Stages stage);
   bool StageIs(Stages stage) const { return _tutorialStage == stage; }
   bool StageAtMost(Stages stage) const;
