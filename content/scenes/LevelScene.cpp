@@ -91,11 +91,9 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   session.workerManager = counter.workerManager;
 
   const Hud hud = BuildHud(world, outdoors.upgrades);
-  outdoors.upgrades->uiManager = hud.uiManager;
   session.levelProgressUI = hud.levelProgress;
   session.currencyUI = hud.currency;
   session.uiManager = hud.uiManager;
-  outdoors.movement->uiManager = hud.uiManager;
   BuildStoreInside(world, content.assets().settings, content.storeTemplates(), counter,
                    {outdoors.coordinator, outdoors.upgrades, hud.inStoreButtons});
   session.confettiHandler = &BuildConfetti(world, camera.transform());

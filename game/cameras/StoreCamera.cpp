@@ -4,21 +4,20 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "game/core/EventManager.h"
 #include "engine/input/PointerInput.h"
 #include "engine/ui/UiSystem.h"
-#include "game/ui/UIManager.h"
 #include "game/ui/WelcomeCanvas.h"
 
 namespace game {
 
 void StoreCamera::Start() {
   _startPosition = transform().localPosition();
-  _uiManager = world().FindObjectOfType<UIManager>();
   _welcomeCanvas = world().FindObjectOfType<WelcomeCanvas>(true);
 }
 
 bool StoreCamera::PointerOverInterface() const {
-  if (_uiManager) return !_uiManager->IsMouseOnNonUISpace();
+  if (const auto& offTheInterface = world().system<EventManager>().IsPointerOffTheInterface) return !offTheInterface();
   return world().system<engine::UiSystem>().IsPointerOverInterface();
 }
 

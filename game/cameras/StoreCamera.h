@@ -12,7 +12,6 @@
 
 namespace game {
 
-class UIManager;
 class WelcomeCanvas;
 
 class StoreCamera : public engine::Component {
@@ -33,7 +32,6 @@ class StoreCamera : public engine::Component {
   // Whether the pointer is over the interface: the HUD's own test, or any interface without a HUD.
   bool PointerOverInterface() const;
 
-  UIManager* _uiManager = nullptr;
   WelcomeCanvas* _welcomeCanvas = nullptr;  // scrolling waits until it has ended; none counts as ended
   engine::Vector3 _startPosition;
   engine::Vector2 _lastMouse;

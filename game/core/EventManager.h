@@ -9,7 +9,13 @@
 #include "engine/core/WorldSystem.h"
 #include "game/core/GameEvent.h"
 #include "game/core/GameFact.h"
+#include "engine/core/Vector3.h"
 #include "game/core/SaveData.h"
+#include "game/core/UpgradeDisplayValues.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace game {
 
@@ -44,6 +50,18 @@ class EventManager : public engine::WorldSystem {
   void OnFact(GameFact fact) { FactHappened.Raise(fact); }
   // Whether the tutorial's own prices are in force: the tutorial answers while it lives.
   std::function<bool()> AreTutorialPricesOn;
+
+  // What the interface shows, told by the parts of the game that change it; the
+  // interface (UIManager) follows while it lives.
+  Event StorageChanged;                      // baskets or tanks filled or emptied
+  GameEvent<float> LevelProgressChanged;     // the level's progress, 0 to 1
+  GameEvent<bool> PlayerSideChanged;         // true: the player is inside the store
+  GameEvent<bool> SwipeHintWanted;           // while a tree is shaken
+  GameEvent<const UpgradeDisplayValues&> UpgradeValuesChanged;
+  // A bill flies from a world point up to the coin counter, turning to a rotation.
+  GameEvent<engine::SceneObject*, engine::Vector3, float, engine::Vector3> BillFlewToCounter;
+  // Whether the pointer is off the interface's own elements: the interface answers.
+  std::function<bool()> IsPointerOffTheInterface;
 
   void OnCoinCollected(int32_t coinAmount) { CoinCollected.Raise(coinAmount); }
   void OnUpgradePurchased(int32_t cost) { UpgradePurchased.Raise(cost); }

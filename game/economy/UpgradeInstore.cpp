@@ -1,6 +1,7 @@
 #include "game/economy/UpgradeInstore.h"
 
 #include "engine/core/World.h"
+#include "game/core/EventManager.h"
 #include "engine/input/PointerInput.h"
 #include "engine/tween/Tweens.h"
 #include "engine/view/ParticleEffect.h"
@@ -11,13 +12,11 @@
 #include "game/economy/UpgradeManager.h"
 #include "game/economy/UpgradeProgress.h"
 #include "game/store/TankManagement.h"
-#include "game/ui/UIManager.h"
 
 namespace game {
 
 void UpgradeInstore::Awake() {
   if (upgradeUI) upgradeUI->SetActive(false);
-  _uIManager = world().FindObjectOfType<UIManager>();
   _upgradeManager = world().FindObjectOfType<UpgradeManager>();
   if (upgradeType == UpgradeTypes::Tank) {
     const engine::Transform* parent = transform().parent();
@@ -27,7 +26,7 @@ void UpgradeInstore::Awake() {
 }
 
 void UpgradeInstore::OnPointerOver() {
-  if (_uIManager && !_uIManager->IsMouseOnNonUISpace()) return;
+  if (const auto& offTheInterface = world().system<EventManager>().IsPointerOffTheInterface; offTheInterface && !offTheInterface()) return;
   const engine::PointerInput& input = world().system<engine::PointerInput>();
   if (input.GetMouseButtonDown(0)) _startPos = input.mousePosition();
   if (!input.GetMouseButtonUp(0)) return;

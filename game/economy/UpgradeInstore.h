@@ -21,7 +21,6 @@ class SceneObject;
 namespace game {
 
 struct GameSettings;
-class UIManager;
 class UpgradeManager;
 
 class UpgradeInstore : public engine::Component, public IInstoreUpgradable {
@@ -61,7 +60,6 @@ class UpgradeInstore : public engine::Component, public IInstoreUpgradable {
   void Buy(bool free);
   void Flash();
 
-  UIManager* _uIManager = nullptr;
   UpgradeManager* _upgradeManager = nullptr;
   bool _upgradable = false;
   bool _indicatorVisible = false;

@@ -17,8 +17,7 @@
 #include "game/store/OrderManager.h"
 #include "game/store/TankManagement.h"
 #include "game/store/WorkerManager.h"
-#include "game/ui/UIManager.h"
-#include "game/economy/UpgradeDisplayValues.h"
+#include "game/core/UpgradeDisplayValues.h"
 
 namespace game {
 
@@ -249,7 +248,7 @@ void UpgradeManager::BuyPlayerUpgrade() { BuyPlayerKind(Kind::Speed, characterSp
 void UpgradeManager::BuyStackUpgrade() { BuyPlayerKind(Kind::Stack, stackLimitLevelEnabled, "stackRewarded"); }
 
 void UpgradeManager::RefreshUpgradeUI() {
-  if (!uiManager || !gameSettings) return;
+  if (!gameSettings) return;
   const GameSettings& s = *gameSettings;
   // The order book's preparation time and the price it charges (furniture included);
   // without one, the table's own values.
@@ -292,7 +291,7 @@ void UpgradeManager::RefreshUpgradeUI() {
   v.speed.nextEffect = characterSpeedLevelMax ? v.speed.effect : speedAt(characterSpeedLevel + 1);
   v.stack.effect = stackAt(stackLimitLevel);
   v.stack.nextEffect = stackLimitLevelMax ? v.stack.effect : stackAt(stackLimitLevel + 1);
-  uiManager->SetUpgradeLevelsAndCosts(v);
+  world().system<EventManager>().UpgradeValuesChanged.Raise(v);
 }
 
 }  // namespace game

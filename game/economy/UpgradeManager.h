@@ -23,7 +23,6 @@ class TankManagement;
 class WorkerManager;
 class JoystickPlayerMovementController;
 class TankManagement;
-class UIManager;
 
 class UpgradeManager : public engine::Component {
  public:
@@ -31,7 +30,6 @@ class UpgradeManager : public engine::Component {
   const GameSettings* gameSettings = nullptr;
   JoystickPlayerMovementController* outdoorPlayerMovementController = nullptr;
   FruitCollectionController* _fruitCollectionController = nullptr;
-  UIManager* uiManager = nullptr;
   OrderManager* orderManager = nullptr;
   DropZone* dropZone = nullptr;
   CustomerManager* customerManager = nullptr;

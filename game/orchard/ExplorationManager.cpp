@@ -18,7 +18,6 @@
 #include "game/orchard/NewTree.h"
 #include "game/store/OrderManager.h"
 #include "game/store/TankManagement.h"
-#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -32,7 +31,6 @@ constexpr float kShineEndLocalZ = -5.0f;
 void ExplorationManager::Awake() {
   engine::World& w = world();
   _orderManager = w.FindObjectOfType<OrderManager>();
-  _uiManager = w.FindObjectOfType<UIManager>();
   _storeCamera = w.FindObjectOfType<StoreCamera>(true);
   // The second and third tanks wait hidden for their bridges.
   _tanks = w.FindObjectsOfType<TankManagement>(true);
@@ -94,7 +92,7 @@ float ExplorationManager::levelProgress() const {
 }
 
 void ExplorationManager::ShowLevelProgress() {
-  if (_uiManager) _uiManager->SetLevelProgress(levelProgress());
+  world().system<EventManager>().LevelProgressChanged.Raise(levelProgress());
 }
 
 void ExplorationManager::CountAtStart() {
@@ -219,7 +217,7 @@ void ExplorationManager::SetBridgeLevel(int32_t level) {
 }
 
 void ExplorationManager::UpdateStorageUI() {
-  if (_uiManager) _uiManager->UpdateStorageUI();
+  world().system<EventManager>().StorageChanged.Raise();
 }
 
 void ExplorationManager::RefreshZoneCosts() {

@@ -26,7 +26,6 @@ class OrderManager;
 class StoreCamera;
 class TankManagement;
 class TreeZone;
-class UIManager;
 struct GameSettings;
 
 class ExplorationManager : public engine::Component {
@@ -104,7 +103,6 @@ class ExplorationManager : public engine::Component {
   int32_t _bridgeLevel = 0;
   std::array<bool, kSavedZoneCount> _zoneOpenData{};
   OrderManager* _orderManager = nullptr;
-  UIManager* _uiManager = nullptr;
   StoreCamera* _storeCamera = nullptr;
   std::vector<TankManagement*> _tanks;
   std::vector<NewTree*> _startedZones;  // the unlock points active at start-up

@@ -7,17 +7,13 @@
 #include "engine/view/Shape.h"
 #include "game/core/EventManager.h"
 #include "game/store/MoneyPooler.h"
-#include "game/ui/CurrencyUI.h"
 #include "game/widgets/MoneyText.h"
-#include "game/ui/UIManager.h"
 
 namespace game {
 
 void Flowers::Awake() {
   engine::World& w = world();
   _money = w.FindObjectOfType<MoneyPooler>();
-  _uiManager = w.FindObjectOfType<UIManager>();
-  if (auto* coins = w.FindObjectOfType<CurrencyUI>(true)) _moneyIndicator = &coins->transform();
 }
 
 void Flowers::OpenSilently() {
@@ -53,8 +49,7 @@ engine::Routine Flowers::MoneyTween() {
   const engine::Vector3 from = (chest ? chest->transform().position() : transform().position()) + engine::Vector3::up();
   for (int32_t i = 0; i < moneyCountToTween; ++i) {
     engine::SceneObject* bill = _money ? _money->GetObject() : nullptr;
-    if (bill && _uiManager && _moneyIndicator)
-      _uiManager->UIMoneyTween(*bill, *_moneyIndicator, finalRotation, tweenDuration, from);
+    if (bill) world().system<EventManager>().BillFlewToCounter.Raise(bill, finalRotation, tweenDuration, from);
     co_await engine::Wait(timeBetweenMoney);
   }
   if (chest) engine::Tweens::Scale(chest->transform(), 0.0f, chestSpawningTime).SetTarget(*chest);

@@ -17,7 +17,6 @@ class Transform;
 namespace game {
 
 class MoneyPooler;
-class UIManager;
 
 class Flowers : public engine::Component {
  public:
@@ -48,8 +47,6 @@ class Flowers : public engine::Component {
  private:
   bool _opened = false;
   MoneyPooler* _money = nullptr;
-  UIManager* _uiManager = nullptr;
-  engine::Transform* _moneyIndicator = nullptr;  // the coin counter
 };
 
 }  // namespace game

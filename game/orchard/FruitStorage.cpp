@@ -4,7 +4,6 @@
 #include "game/core/EventManager.h"
 #include "engine/routines/Waits.h"
 #include "game/store/TankManagement.h"
-#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -15,7 +14,6 @@ constexpr double kPollSeconds = 0.1;
 
 void FruitStorage::Awake() {
   fruitIndex = static_cast<int32_t>(targetBeverage);
-  _uiManager = world().FindObjectOfType<UIManager>();
 }
 
 void FruitStorage::Start() { StartRoutine(FruitToFruitJuice()); }
@@ -75,7 +73,7 @@ TankManagement* FruitStorage::TankOfMyKind() {
 }
 
 void FruitStorage::UpdateStorageUI() {
-  if (_uiManager) _uiManager->UpdateStorageUI();
+  world().system<EventManager>().StorageChanged.Raise();
 }
 
 }  // namespace game

@@ -19,7 +19,6 @@ class Transform;
 namespace game {
 
 class TankManagement;
-class UIManager;
 
 class FruitStorage : public engine::Component {
  public:
@@ -55,7 +54,6 @@ class FruitStorage : public engine::Component {
   void UpdateStorageUI();
 
   TankManagement* _tank = nullptr;
-  UIManager* _uiManager = nullptr;
   int64_t _fruitReceived = 0;
 };
 

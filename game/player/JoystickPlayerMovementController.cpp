@@ -13,7 +13,6 @@
 #include "game/core/GameSettings.h"
 #include "game/player/JoystickInputManager.h"
 #include "game/player/JoystickWatermark.h"
-#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -118,7 +117,7 @@ void JoystickPlayerMovementController::ShakingStarted() {
   isMoving = false;
   SetBoolOnAnimators("isWalking", false);
   if (_joystick) _joystick->Hide();
-  if (uiManager) uiManager->StartSwerveTutorial();
+  world().system<EventManager>().SwipeHintWanted.Raise(true);
   if (_movementCamera) _movementCamera->GetCloser();
 }
 
@@ -129,7 +128,7 @@ void JoystickPlayerMovementController::ShakingFinished() {
     _joystick->Show();
     _joystick->ResetAsReleased();
   }
-  if (uiManager) uiManager->StopSwerveTutorial();
+  world().system<EventManager>().SwipeHintWanted.Raise(false);
   if (_movementCamera) _movementCamera->ResetDistance();
 }
 

@@ -22,7 +22,6 @@ namespace game {
 struct GameSettings;
 class JoystickInputManager;
 class MovementCamera;
-class UIManager;
 
 class JoystickPlayerMovementController : public engine::Component {
  public:
@@ -32,7 +31,6 @@ class JoystickPlayerMovementController : public engine::Component {
   const GameSettings* gameSettings = nullptr;
   float rotatedDegreesPerSecond = 720.0f;
   engine::ParticleEffect* walkingParticle = nullptr;
-  UIManager* uiManager = nullptr;  // shows the swipe hint while a tree is shaken
   int32_t particleWhileFullSpeedPerSecond = 10;
 
   bool isMoving = false;

@@ -20,7 +20,6 @@
 #include "game/store/TankManagement.h"
 #include "game/economy/UpgradeInstore.h"
 #include "game/core/EventManager.h"
-#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -33,7 +32,6 @@ void PlayerMovementCoordinator::Awake() {
   _joystickInputManager = w.FindObjectOfType<JoystickInputManager>();
   // Points over tanks that open later are found too, so they follow every switch.
   _upgradePoints = w.FindObjectsOfType<UpgradeInstore>(true);
-  _uiManager = w.FindObjectOfType<UIManager>();
   FindSwitchables();
 }
 
@@ -130,7 +128,7 @@ void PlayerMovementCoordinator::GetInside() {
   FindSwitchables();
   SetPlayerInside(true);
   isInEntryZone = true;
-  if (_uiManager) _uiManager->OpenInStoreButtons();
+  world().system<EventManager>().PlayerSideChanged.Raise(true);
   if (_cameraHandler) _cameraHandler->GetInside();
   if (_storeCamera) _storeCamera->ResetPos();
   SetIndicatorsVisible(true);
@@ -143,7 +141,7 @@ void PlayerMovementCoordinator::GetOutside() {
   FindSwitchables();
   if (_fruitCollectionController) _fruitCollectionController->MakeFruitsCollectibleAgain();
   SetPlayerInside(false);
-  if (_uiManager) _uiManager->OpenOutStoreButtons();
+  world().system<EventManager>().PlayerSideChanged.Raise(false);
   if (_cameraHandler) _cameraHandler->GetOutside();
   if (indoorPlayerMovementController) indoorPlayerMovementController->ComeBackFromRest();
   SetIndicatorsVisible(false);

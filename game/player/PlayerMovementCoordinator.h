@@ -24,7 +24,6 @@ class JoystickPlayerMovementController;
 class StoreCamera;
 class TankManagement;
 class UpgradeInstore;
-class UIManager;
 class VirtualCameraHandler;
 
 class PlayerMovementCoordinator : public engine::Component {
@@ -71,7 +70,6 @@ class PlayerMovementCoordinator : public engine::Component {
   CustomerManager* _customerManager = nullptr;
   FruitCollectionController* _fruitCollectionController = nullptr;
   JoystickInputManager* _joystickInputManager = nullptr;
-  UIManager* _uiManager = nullptr;
   std::vector<TankManagement*> _tanks;
   std::vector<BoxTrigger*> _crates;
   std::vector<UpgradeInstore*> _upgradePoints;

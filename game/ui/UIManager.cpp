@@ -1,5 +1,7 @@
 #include "game/ui/UIManager.h"
 
+#include "game/core/EventManager.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/LayerMask.h"
@@ -13,7 +15,7 @@
 #include "game/ui/FruitAmountDisplayController.h"
 #include "game/ui/LevelProgressUI.h"
 #include "game/ui/SwerveTutorial.h"
-#include "game/economy/UpgradeDisplayValues.h"
+#include "game/core/UpgradeDisplayValues.h"
 #include "game/ui/UpgradeUIController.h"
 #include "game/ui/WelcomeCanvas.h"
 #include "game/ui/WinCanvasController.h"
@@ -42,7 +44,44 @@ void UIManager::OpenOutStoreButtons() {
   SetAllActive(availableInStoreUIItems, false);
 }
 
-void UIManager::Awake() { _fruitAmountDisplayController = world().FindObjectOfType<FruitAmountDisplayController>(); }
+void UIManager::Awake() {
+  _fruitAmountDisplayController = world().FindObjectOfType<FruitAmountDisplayController>();
+  // Followed for the interface's whole life, shown or not.
+  EventManager& events = world().system<EventManager>();
+  _storage = events.StorageChanged.Subscribe([this] { UpdateStorageUI(); });
+  _progress = events.LevelProgressChanged.Subscribe([this](float progress) { SetLevelProgress(progress); });
+  _side = events.PlayerSideChanged.Subscribe([this](bool inside) {
+    if (inside)
+      OpenInStoreButtons();
+    else
+      OpenOutStoreButtons();
+  });
+  _hint = events.SwipeHintWanted.Subscribe([this](bool wanted) {
+    if (wanted)
+      StartSwerveTutorial();
+    else
+      StopSwerveTutorial();
+  });
+  _values = events.UpgradeValuesChanged.Subscribe([this](const UpgradeDisplayValues& v) { SetUpgradeLevelsAndCosts(v); });
+  _bill = events.BillFlewToCounter.Subscribe(
+      [this](engine::SceneObject* bill, engine::Vector3 rotation, float duration, engine::Vector3 from) {
+        // The coin counter, shown or not.
+        if (auto* coins = world().FindObjectOfType<CurrencyUI>(true))
+          UIMoneyTween(*bill, coins->transform(), rotation, duration, from);
+      });
+  events.IsPointerOffTheInterface = [this] { return IsMouseOnNonUISpace(); };
+}
+
+void UIManager::OnDestroy() {
+  EventManager& events = world().system<EventManager>();
+  events.StorageChanged.Unsubscribe(_storage);
+  events.LevelProgressChanged.Unsubscribe(_progress);
+  events.PlayerSideChanged.Unsubscribe(_side);
+  events.SwipeHintWanted.Unsubscribe(_hint);
+  events.UpgradeValuesChanged.Unsubscribe(_values);
+  events.BillFlewToCounter.Unsubscribe(_bill);
+  events.IsPointerOffTheInterface = nullptr;
+}
 
 void UIManager::UpdateStorageUI() {
   if (_fruitAmountDisplayController) _fruitAmountDisplayController->UpdateEmptinessUI();

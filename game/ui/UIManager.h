@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/core/GameEvent.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
@@ -55,6 +56,7 @@ class UIManager : public engine::Component {
   static constexpr int kCurrencyPanelIndexOverWinScreen = 4;
 
   void Awake() override;
+  void OnDestroy() override;
 
   void OpenInStoreButtons();
   void OpenOutStoreButtons();
@@ -82,6 +84,8 @@ class UIManager : public engine::Component {
   void ShowFailCanvas() {}
 
  private:
+  EventSubscription _storage, _progress, _side, _hint, _values, _bill;
+
   static void SetAllActive(const std::vector<engine::SceneObject*>& objects, bool active);
 };
 

@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/ui/UIManager.h"
-#include "game/economy/UpgradeDisplayValues.h"
+#include "game/core/UpgradeDisplayValues.h"
 #include "game/ui/UpgradeUIController.h"
 #include "support/TestWorld.h"
 
