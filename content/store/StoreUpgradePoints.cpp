@@ -20,7 +20,7 @@
 #include "game/economy/PurchaseProgress.h"
 #include "game/economy/UpgradeInstore.h"
 #include "game/economy/UpgradeProgress.h"
-#include "game/store/CloseTab.h"
+#include "game/economy/CloseTab.h"
 #include "game/store/TankManagement.h"
 #include "game/ui/UpgradeUIController.h"
 

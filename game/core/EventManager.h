@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/WorldSystem.h"
+#include "game/core/AvailableBeverages.h"
 #include "game/core/GameEvent.h"
 #include "game/core/GameFact.h"
 #include "engine/core/Vector3.h"
@@ -45,6 +46,8 @@ class EventManager : public engine::WorldSystem {
   Event CustomerSeated;
   Event FruitThrownAway;
   IntEvent SpentOnUpgrade;
+  // A tank came out of its crate: its beverage can be ordered (by AvailableBeverages).
+  GameEvent<AvailableBeverages> TankOpened;
   // What happens in play, for those who follow it (the tutorial).
   GameEvent<GameFact> FactHappened;
   void OnFact(GameFact fact) { FactHappened.Raise(fact); }

@@ -35,7 +35,11 @@ void ExplorationManager::Awake() {
   // The second and third tanks wait hidden for their bridges.
   _tanks = w.FindObjectsOfType<TankManagement>(true);
   _startedZones = w.FindObjectsOfType<NewTree>();
+  // A tank out of its crate brings its beverage's orders, for the level's whole life.
+  _tankOpened = w.system<EventManager>().TankOpened.Subscribe([this](AvailableBeverages kind) { SetAvailableJuice(kind); });
 }
+
+void ExplorationManager::OnDestroy() { world().system<EventManager>().TankOpened.Unsubscribe(_tankOpened); }
 
 int32_t ExplorationManager::ZoneCost(const GameSettings& settings, int32_t openZoneCount, int32_t levelNumber) {
   if (settings.zoneCosts.empty()) return 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/core/GameEvent.h"
 #include "game/core/AvailableBeverages.h"
 #include "game/core/SaveData.h"
 
@@ -47,6 +48,7 @@ class ExplorationManager : public engine::Component {
   const GameSettings* gameSettings = nullptr;
 
   void Awake() override;
+  void OnDestroy() override;
 
   void Init(const std::array<bool, kSavedZoneCount>& zonesOpened,
             const std::array<int32_t, kSavedZoneCount>& paidMoneyCounts);
@@ -80,6 +82,7 @@ class ExplorationManager : public engine::Component {
   float levelProgress() const;
 
  private:
+  EventSubscription _tankOpened;
   // Counts one zone, and one more when the new count meets a bridge's threshold.
   void CountAtStart();
   void ShowBridge(size_t index, bool withShine);

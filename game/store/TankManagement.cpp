@@ -7,12 +7,10 @@
 #include "engine/routines/Waits.h"
 #include "engine/view/ParticleEffect.h"
 #include "engine/view/SimpleAnimation.h"
-#include "game/orchard/ExplorationManager.h"
 #include "game/store/BeveragePooler.h"
 #include "game/store/Station.h"
 #include "game/store/Tank.h"
 #include "game/core/EventManager.h"
-#include "game/ui/FruitAmountDisplayController.h"
 
 namespace game {
 
@@ -25,7 +23,6 @@ constexpr float kSettleTolerance = 1e-3f;
 
 void TankManagement::Awake() {
   _beveragePooler = GetComponent<BeveragePooler>();
-  _explorationManager = world().FindObjectOfType<ExplorationManager>();
   if (!currentTank) currentTank = tanks[0];
   HoldCrate();
 }
@@ -196,9 +193,9 @@ void TankManagement::OpenTank() {
   _crated = false;
   for (engine::SceneObject* piece : tankPieces)
     if (piece) piece->SetActive(true);
-  if (_explorationManager) _explorationManager->SetAvailableJuice(tankType);
+  world().system<EventManager>().TankOpened.Raise(tankType);
   world().system<EventManager>().OnFact(GameFact::TankCrateOpened);
-  if (auto* displays = world().FindObjectOfType<FruitAmountDisplayController>()) displays->UpdateEmptinessUI();
+  world().system<EventManager>().StorageChanged.Raise();
 }
 
 }  // namespace game

@@ -24,7 +24,6 @@ namespace game {
 class BeveragePooler;
 class Station;
 class Tank;
-class ExplorationManager;
 
 class TankManagement : public engine::Component {
  public:
@@ -94,7 +93,6 @@ class TankManagement : public engine::Component {
   uint64_t _crateId = 0;
   int64_t _juiceMade = 0;
   BeveragePooler* _beveragePooler = nullptr;
-  ExplorationManager* _explorationManager = nullptr;
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/view/Shape.h"
-#include "game/store/CloseTab.h"
+#include "game/economy/CloseTab.h"
 #include "game/store/MoneyPooler.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "game/store/CloseTab.h"
+#include "game/economy/CloseTab.h"
 
 #include <vector>
 
