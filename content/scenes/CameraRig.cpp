@@ -5,7 +5,7 @@
 #include "engine/services/cameras/VirtualCamera.h"
 #include "game/cameras/CameraDistanceController.h"
 #include "game/cameras/CameraRevolver.h"
-#include "game/cameras/CameraTrackPoint.h"
+#include "game/player/CameraTrackPoint.h"
 #include "game/cameras/MovementCamera.h"
 #include "game/cameras/VirtualCameraHandler.h"
 

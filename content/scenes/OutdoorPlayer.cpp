@@ -11,7 +11,7 @@
 #include "game/orchard/PlayerStackMaxIndicator.h"
 #include "game/player/JoystickPlayerMovementController.h"
 #include "game/player/LimbAnimator.h"
-#include "game/player/PlayerMovementCoordinator.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 
 namespace content {
 

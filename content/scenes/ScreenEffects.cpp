@@ -12,7 +12,7 @@
 #include "game/ui/ConfettiHandler.h"
 #include "game/ui/CurtainAnimation.h"
 #include "game/ui/LevelSwitchCurtain.h"
-#include "game/ui/WelcomeCanvas.h"
+#include "game/widgets/WelcomeCanvas.h"
 
 namespace content {
 

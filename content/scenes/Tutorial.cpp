@@ -15,7 +15,7 @@
 #include "game/cameras/VirtualCameraHandler.h"
 #include "game/orchard/DropZone.h"
 #include "game/orchard/TreeZone.h"
-#include "game/player/EntryZone.h"
+#include "game/entrance/EntryZone.h"
 #include "game/store/TankManagement.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/UIManager.h"

@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/player/EntryZone.h"
-#include "game/player/PlayerMovementCoordinator.h"
+#include "game/entrance/EntryZone.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 
 namespace content {
 

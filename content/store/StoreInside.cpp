@@ -13,7 +13,7 @@
 #include "game/cameras/VirtualCameraHandler.h"
 #include "game/economy/UpgradeManager.h"
 #include "game/player/JoystickPlayerMovementController.h"
-#include "game/player/PlayerMovementCoordinator.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 #include "game/store/IndoorPlayerMovementController.h"
 #include "game/store/MoneyPooler.h"
 

@@ -7,7 +7,7 @@
 #include "game/core/EventManager.h"
 #include "engine/input/PointerInput.h"
 #include "engine/ui/UiSystem.h"
-#include "game/ui/WelcomeCanvas.h"
+#include "game/widgets/WelcomeCanvas.h"
 
 namespace game {
 

@@ -28,13 +28,13 @@ float DropZone::FlightTime(const GameSettings& settings, int32_t carried) {
                     settings.maximumDropTimePerFruit);
 }
 
-void DropZone::OnZoneTriggered(PlayerMovementCoordinator*) {
+void DropZone::OnZoneTriggered(engine::Collider*) {
   _isInDropZone = true;
   if (gameSettings) dropTime = FlightTime(*gameSettings, _stack ? _stack->GetCollectedFruitsAmount() : 0);
   if (routineHasCompleted) StartRoutine(DropFruitsToZone(dropDelay));
 }
 
-void DropZone::OnZoneExit(PlayerMovementCoordinator*) { _isInDropZone = false; }
+void DropZone::OnZoneExit(engine::Collider*) { _isInDropZone = false; }
 
 engine::Routine DropZone::DropFruitsToZone(float delay) {
   for (;;) {

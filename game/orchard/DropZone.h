@@ -30,8 +30,8 @@ class DropZone : public Zone {
 
   void Awake() override;
 
-  void OnZoneTriggered(PlayerMovementCoordinator* playerMovementCoordinator) override;
-  void OnZoneExit(PlayerMovementCoordinator* playerMovementCoordinator) override;
+  void OnZoneTriggered(engine::Collider* player) override;
+  void OnZoneExit(engine::Collider* player) override;
 
   engine::Routine DropFruitsToZone(float delay);
   void OpenBasket(int32_t basketIndex);

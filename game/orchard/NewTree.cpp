@@ -95,7 +95,7 @@ int32_t NewTree::PaymentStep(float seconds, int32_t rest, int32_t balance, bool 
   return balance < step ? 0 : step;
 }
 
-void NewTree::OnZoneTriggered(PlayerMovementCoordinator*) {
+void NewTree::OnZoneTriggered(engine::Collider*) {
   if (_unlocked) return;
   stillPaying = true;
   if (routineHasCompleted) {
@@ -105,7 +105,7 @@ void NewTree::OnZoneTriggered(PlayerMovementCoordinator*) {
   }
 }
 
-void NewTree::OnZoneExit(PlayerMovementCoordinator*) { stillPaying = false; }
+void NewTree::OnZoneExit(engine::Collider*) { stillPaying = false; }
 
 engine::Routine NewTree::PayMoney() {
   float seconds = 0.0f;

@@ -47,8 +47,8 @@ class NewTree : public Zone {
   void Awake() override;
   void Start() override;
 
-  void OnZoneTriggered(PlayerMovementCoordinator* playerMovementCoordinator) override;
-  void OnZoneExit(PlayerMovementCoordinator* playerMovementCoordinator) override;
+  void OnZoneTriggered(engine::Collider* player) override;
+  void OnZoneExit(engine::Collider* player) override;
 
   engine::Routine PayMoney();
   engine::Routine ThrowMoney();

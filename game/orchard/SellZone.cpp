@@ -24,13 +24,13 @@ void SellZone::Awake() {
   if (sellBox) sellBox->SetActive(false);
 }
 
-void SellZone::OnZoneTriggered(PlayerMovementCoordinator*) {
+void SellZone::OnZoneTriggered(engine::Collider*) {
   _isInSellZone = true;
   // No guard: a routine still waiting from an earlier rest carries on beside this one.
   StartRoutine(DropFruitsToZone(dropDelay));
 }
 
-void SellZone::OnZoneExit(PlayerMovementCoordinator*) { _isInSellZone = false; }
+void SellZone::OnZoneExit(engine::Collider*) { _isInSellZone = false; }
 
 bool SellZone::IsThereFruit() const { return _stack && _stack->GetCollectedFruitsAmount() > 0 && _isInSellZone; }
 

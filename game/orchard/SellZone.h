@@ -36,8 +36,8 @@ class SellZone : public Zone {
   void Awake() override;
   void Update() override;
 
-  void OnZoneTriggered(PlayerMovementCoordinator* playerMovementCoordinator) override;
-  void OnZoneExit(PlayerMovementCoordinator* playerMovementCoordinator) override;
+  void OnZoneTriggered(engine::Collider* player) override;
+  void OnZoneExit(engine::Collider* player) override;
 
   // The player rests here with fruit on the stack.
   bool IsThereFruit() const;

@@ -42,7 +42,7 @@ void TreeZone::Start() {
 
 bool TreeZone::isRipe() const { return !_inTreeZone && !_regrowing && fruitCounter == 0 && !fruitDropsList.empty(); }
 
-void TreeZone::OnZoneTriggered(PlayerMovementCoordinator*) {
+void TreeZone::OnZoneTriggered(engine::Collider*) {
   if (_inTreeZone) return;
   if (_movement) _movement->ShakingStarted();
   StartRoutine(FruitDropCounter());
@@ -50,7 +50,7 @@ void TreeZone::OnZoneTriggered(PlayerMovementCoordinator*) {
 }
 
 // While the tree is shaken the player cannot walk, so a leaving player changes nothing.
-void TreeZone::OnZoneExit(PlayerMovementCoordinator*) {}
+void TreeZone::OnZoneExit(engine::Collider*) {}
 
 void TreeZone::Shake(int32_t shakeCount) {
   if (!tree) return;

@@ -47,8 +47,8 @@ class TreeZone : public Zone {
 
   void Start() override;
 
-  void OnZoneTriggered(PlayerMovementCoordinator* playerMovementCoordinator) override;
-  void OnZoneExit(PlayerMovementCoordinator* playerMovementCoordinator) override;
+  void OnZoneTriggered(engine::Collider* player) override;
+  void OnZoneExit(engine::Collider* player) override;
 
   engine::Routine FruitDropCounter();
   void TimeToDropFruit();

@@ -11,14 +11,11 @@ class Collider;
 
 namespace game {
 
-class PlayerMovementCoordinator;
-
 class Zone : public engine::Component {
  public:
-  // The coordinator of the player whose collider is in the zone; null when the
-  // player object carries none.
-  virtual void OnZoneTriggered(PlayerMovementCoordinator* playerMovementCoordinator);
-  virtual void OnZoneExit(PlayerMovementCoordinator* playerMovementCoordinator);
+  // The player's collider that came to rest in the zone (or walked out of it).
+  virtual void OnZoneTriggered(engine::Collider* player);
+  virtual void OnZoneExit(engine::Collider* player);
 
   void OnTriggerStay(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;

@@ -22,14 +22,14 @@
 #include "game/store/CustomerManager.h"
 #include "game/store/WorkerManager.h"
 #include "game/player/JoystickPlayerMovementController.h"
-#include "game/player/PlayerMovementCoordinator.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 #include "game/ui/ConfettiHandler.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/LevelProgressUI.h"
 #include "game/ui/LevelSwitchCurtain.h"
 #include "game/ui/UIManager.h"
-#include "game/ui/WelcomeCanvas.h"
+#include "game/widgets/WelcomeCanvas.h"
 
 namespace game {
 

@@ -6,7 +6,6 @@
 #include "engine/view/ParticleEffect.h"
 #include "engine/view/Renderer.h"
 #include "game/core/EventManager.h"
-#include "game/economy/Furniture.h"
 #include "game/store/IndoorPlayerMovementController.h"
 
 namespace game {
@@ -20,7 +19,7 @@ void BoxTrigger::OnTap() {
                             workerManager ? &workerManager->transform() : nullptr);
     if (auto* controller = made.GetComponent<IndoorPlayerMovementController>())
       controller->SetRestLocation(_restLocation);
-  } else if (furnitureToSpawn && furnitureToSpawn->GetComponent<Furniture>()) {
+  } else if (furnitureToSpawn) {  // only a furniture piece hands itself to a crate
     furnitureToSpawn->SetActive(true);
     world().system<EventManager>().OnFurnitureActivated();
   }

@@ -17,7 +17,7 @@
 #include "game/ui/SwerveTutorial.h"
 #include "game/core/UpgradeDisplayValues.h"
 #include "game/ui/UpgradeUIController.h"
-#include "game/ui/WelcomeCanvas.h"
+#include "game/widgets/WelcomeCanvas.h"
 #include "game/ui/WinCanvasController.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "app/autopilot/MeetInvestorGoal.h"
 #include "app/autopilot/UnlockGoal.h"
 #include "game/orchard/ExplorationManager.h"
-#include "game/player/PlayerMovementCoordinator.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 #include "game/economy/InvestorComingScript.h"
 #include "game/economy/InvestorPopUpScript.h"
 #include "game/player/JoystickPlayerMovementController.h"

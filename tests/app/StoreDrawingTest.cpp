@@ -20,7 +20,7 @@
 #include "engine/view/Camera.h"
 #include "game/core/SaveData.h"
 #include "game/player/JoystickPlayerMovementController.h"
-#include "game/player/PlayerMovementCoordinator.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/view/Shape.h"
 #include "game/store/CustomerMovement.h"

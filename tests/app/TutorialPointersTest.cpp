@@ -20,7 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/view/Camera.h"
 #include "engine/view/Shape.h"
-#include "game/player/EntryZone.h"
+#include "game/entrance/EntryZone.h"
 #include "game/store/TankManagement.h"
 #include "game/tutorial/TutorialManager.h"
 

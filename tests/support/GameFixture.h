@@ -13,7 +13,7 @@
 #include "engine/services/analytics/LocalAnalytics.h"
 #include "game/core/RecordKeeper.h"
 #include "game/core/SaveSystem.h"
-#include "game/player/PlayerMovementCoordinator.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 #include "support/TestWorld.h"
 
 namespace testing_support {

@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/cameras/VirtualCameraHandler.h"
 #include "game/player/JoystickPlayerMovementController.h"
-#include "game/player/PlayerMovementCoordinator.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 #include "support/GameFixture.h"
 
 namespace testing_support {

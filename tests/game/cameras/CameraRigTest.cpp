@@ -5,7 +5,7 @@
 #include "game/cameras/CameraDistanceController.h"
 #include "game/cameras/CameraRevolver.h"
 #include "game/core/GameSettings.h"
-#include "game/cameras/CameraTrackPoint.h"
+#include "game/player/CameraTrackPoint.h"
 #include "game/cameras/MovementCamera.h"
 #include "game/cameras/VirtualCameraHandler.h"
 #include "game/player/JoystickPlayerMovementController.h"

@@ -6,7 +6,7 @@
 #include "game/core/EventManager.h"
 #include "game/economy/UpgradeInstore.h"
 #include "game/economy/UpgradeManager.h"
-#include "game/player/PlayerMovementCoordinator.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 #include "game/store/OrderManager.h"
 #include "support/GameFixture.h"
 #include "support/PointerDriver.h"

@@ -6,7 +6,7 @@
 #include "game/orchard/FruitStorage.h"
 #include "game/orchard/SellZone.h"
 #include "game/store/TankManagement.h"
-#include "game/player/PlayerMovementCoordinator.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 #include "support/GameFixture.h"
 
 using namespace engine;

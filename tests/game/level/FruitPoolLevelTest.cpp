@@ -14,7 +14,7 @@
 #include "game/orchard/FruitStorage.h"
 #include "game/orchard/SellZone.h"
 #include "game/orchard/TreeZone.h"
-#include "game/player/PlayerMovementCoordinator.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 #include "game/store/TankManagement.h"
 #include "support/GameFixture.h"
 #include "support/PointerDriver.h"

@@ -8,7 +8,7 @@
 #include "game/cameras/VirtualCameraHandler.h"
 #include "game/orchard/ExplorationManager.h"
 #include "game/player/JoystickPlayerMovementController.h"
-#include "game/player/PlayerMovementCoordinator.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 #include "game/store/TankManagement.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/WinCanvasController.h"

@@ -23,7 +23,7 @@
 #include "game/orchard/ExplorationManager.h"
 #include "game/orchard/NewTree.h"
 #include "game/player/JoystickPlayerMovementController.h"
-#include "game/player/PlayerMovementCoordinator.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 #include "game/store/Coin.h"
 #include "game/store/CoinCollection.h"
 #include "game/store/CustomerSlot.h"

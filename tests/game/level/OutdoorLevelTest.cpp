@@ -9,7 +9,7 @@
 #include "game/orchard/FruitCollectionController.h"
 #include "game/orchard/TreeZone.h"
 #include "game/player/JoystickPlayerMovementController.h"
-#include "game/player/PlayerMovementCoordinator.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 #include "support/GameFixture.h"
 
 using namespace engine;

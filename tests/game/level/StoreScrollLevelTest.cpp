@@ -1,5 +1,5 @@
 #include "engine/view/Camera.h"
-#include "game/ui/WelcomeCanvas.h"
+#include "game/widgets/WelcomeCanvas.h"
 #include "support/GameFixture.h"
 #include "support/PointerDriver.h"
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "game/orchard/TreeZone.h"
 #include "game/player/JoystickPlayerMovementController.h"
-#include "game/player/PlayerMovementCoordinator.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/SwerveTutorial.h"
 #include "game/ui/UIManager.h"

@@ -14,8 +14,8 @@ class CountingZone : public game::Zone {
  public:
   int triggered = 0;
   int exits = 0;
-  void OnZoneTriggered(game::PlayerMovementCoordinator*) override { ++triggered; }
-  void OnZoneExit(game::PlayerMovementCoordinator*) override { ++exits; }
+  void OnZoneTriggered(engine::Collider*) override { ++triggered; }
+  void OnZoneExit(engine::Collider*) override { ++exits; }
 };
 
 class ZoneTest : public OrchardScene {

@@ -11,13 +11,13 @@
 #include "game/session/PersistentManagerRoot.h"
 #include "game/session/SessionManager.h"
 #include "game/economy/AchievementManagerSingleton.h"
-#include "game/player/PlayerMovementCoordinator.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 #include "game/ui/ConfettiHandler.h"
 #include "game/ui/CurtainAnimation.h"
-#include "game/ui/WelcomeCanvas.h"
+#include "game/widgets/WelcomeCanvas.h"
 #include "game/ui/WinCanvasController.h"
 #include "engine/ui/InputDispatcher.h"
-#include "game/player/PlayerMovementCoordinator.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 #include "support/GameFixture.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <map>
 
-#include "game/player/PlayerMovementCoordinator.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 #include "game/store/IndoorPlayerMovementController.h"
 #include "game/store/WorkerManager.h"
 #include "support/AdjustedLevel.h"

@@ -2,7 +2,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/economy/UpgradeManager.h"
 #include "game/player/JoystickPlayerMovementController.h"
-#include "game/player/PlayerMovementCoordinator.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 #include "game/store/BoxTrigger.h"
 #include "game/store/Coin.h"
 #include "game/store/CoinCollection.h"

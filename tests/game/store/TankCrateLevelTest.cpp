@@ -1,6 +1,6 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
-#include "game/player/PlayerMovementCoordinator.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 #include "support/AdjustedLevel.h"
 #include "support/PointerDriver.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/view/SimpleAnimation.h"
 #include "game/cameras/VirtualCameraHandler.h"
-#include "game/player/PlayerMovementCoordinator.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 #include "game/store/TankManagement.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/SwerveTutorial.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/view/Shape.h"
-#include "game/ui/WelcomeCanvas.h"
+#include "game/widgets/WelcomeCanvas.h"
 #include "support/TestWorld.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "game/ui/WelcomeCanvas.h"
+#include "game/widgets/WelcomeCanvas.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/routines/Waits.h"

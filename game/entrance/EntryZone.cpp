@@ -1,4 +1,4 @@
-#include "game/player/EntryZone.h"
+#include "game/entrance/EntryZone.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ShapeQueries.h"
-#include "game/player/PlayerMovementCoordinator.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 #include "game/core/EventManager.h"
 
 namespace game {

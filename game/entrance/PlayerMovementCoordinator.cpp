@@ -1,4 +1,4 @@
-#include "game/player/PlayerMovementCoordinator.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 
 #include <algorithm>
 

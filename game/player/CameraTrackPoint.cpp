@@ -1,4 +1,4 @@
-#include "game/cameras/CameraTrackPoint.h"
+#include "game/player/CameraTrackPoint.h"
 
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
