@@ -39,13 +39,35 @@ void UpgradeInstore::OnPointerOver() {
 
 void UpgradeInstore::ActivateButton() {
   AdManager& ads = AdManager::Instance(world());
-  if (_upgradable) {
+  if (CanBuyWithCoins()) {
     // The purchase does not wait for the interstitial, if one is shown at all.
     ads.ShowInter("inStoreInter");
     Buy(false);
     return;
   }
   ads.ShowRewarded("tankUpgradeRewarded", WhileAlive(*this, [](UpgradeInstore& point) { point.Buy(true); }));
+}
+
+bool UpgradeInstore::CanBuyWithCoins() const {
+  if (!_upgradeManager) return _upgradable;
+  using Kind = UpgradeManager::Kind;
+  switch (upgradeType) {
+    case UpgradeTypes::CustomerSlotPurchase:
+      return _upgradeManager->CanBuyWithCoins(Kind::CustomerSlots);
+    case UpgradeTypes::WorkerPurchase:
+      return _upgradeManager->CanBuyWithCoins(Kind::Workers);
+    case UpgradeTypes::Tank:
+      break;
+  }
+  switch (_tankType) {
+    case AvailableBeverages::Lemonade:
+      return _upgradeManager->CanBuyWithCoins(Kind::Lemonade);
+    case AvailableBeverages::Strawberry:
+      return _upgradeManager->CanBuyWithCoins(Kind::Strawberry);
+    case AvailableBeverages::OrangeJuice:
+      return _upgradeManager->CanBuyWithCoins(Kind::Orange);
+  }
+  return false;
 }
 
 void UpgradeInstore::Buy(bool free) {

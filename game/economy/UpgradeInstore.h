@@ -53,6 +53,9 @@ class UpgradeInstore : public engine::Component, public IInstoreUpgradable {
   engine::SceneObject* GetUI() const { return upgradeUI; }
 
   bool upgradable() const { return _upgradable; }
+  // Whether a press buys the step with coins (else it is offered free through an ad),
+  // as the upgrade manager rules.
+  bool CanBuyWithCoins() const;
   bool indicatorVisible() const { return _indicatorVisible; }
   AvailableBeverages tankType() const { return _tankType; }
 

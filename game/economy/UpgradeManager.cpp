@@ -244,8 +244,28 @@ void UpgradeManager::BuyPlayerKind(Kind kind, bool affordable, const char* place
   ReportPurchase(kind, LevelOf(kind));
 }
 
-void UpgradeManager::BuyPlayerUpgrade() { BuyPlayerKind(Kind::Speed, characterSpeedLevelEnabled, "speedRewarded"); }
-void UpgradeManager::BuyStackUpgrade() { BuyPlayerKind(Kind::Stack, stackLimitLevelEnabled, "stackRewarded"); }
+void UpgradeManager::BuyPlayerUpgrade() { BuyPlayerKind(Kind::Speed, CanBuyWithCoins(Kind::Speed), "speedRewarded"); }
+void UpgradeManager::BuyStackUpgrade() { BuyPlayerKind(Kind::Stack, CanBuyWithCoins(Kind::Stack), "stackRewarded"); }
+
+bool UpgradeManager::CanBuyWithCoins(Kind kind) const {
+  switch (kind) {
+    case Kind::Lemonade:
+      return !_lemonadeLevelMax && _lemonadeLevelEnabled;
+    case Kind::Strawberry:
+      return !_strawberryLevelMax && _strawberryLevelEnabled;
+    case Kind::Orange:
+      return !_orangeLevelMax && _orangeLevelEnabled;
+    case Kind::CustomerSlots:
+      return !customerSlotsMax && customerSlotsEnabled;
+    case Kind::Workers:
+      return !workerCountMax && workerCountEnabled;
+    case Kind::Speed:
+      return !characterSpeedLevelMax && characterSpeedLevelEnabled;
+    case Kind::Stack:
+      return !stackLimitLevelMax && stackLimitLevelEnabled;
+  }
+  return false;
+}
 
 void UpgradeManager::RefreshUpgradeUI() {
   if (!gameSettings) return;

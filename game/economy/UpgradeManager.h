@@ -96,8 +96,12 @@ class UpgradeManager : public engine::Component {
   int32_t GetPlayerSpeedLevel() const { return characterSpeedLevel; }
   int32_t GetStackLevel() const { return stackLimitLevel; }
 
- private:
   enum class Kind { Lemonade, Strawberry, Orange, CustomerSlots, Workers, Speed, Stack };
+  // The one rule of what coins buy: a step below the last level that the balance covers.
+  // Anything else goes free through a rewarded ad (or not at all at the last level).
+  bool CanBuyWithCoins(Kind kind) const;
+
+ private:
   void ApplyLevels();
   void ApplyTankLevel(int32_t kind, const GameSettings::BeverageDatas& row, int32_t level);
   int32_t NextCost(Kind kind) const;
