@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "game/core/Pool.h"
 
 namespace game {
 
@@ -17,16 +18,12 @@ void BeveragePooler::Start() {
 }
 
 engine::SceneObject* BeveragePooler::GetObject(engine::Transform& carryPoint) {
-  const size_t searched = std::min(pooledObjects.size(), static_cast<size_t>(std::max(amountToPool, 0)));
-  for (size_t i = 0; i < searched; ++i) {
-    engine::SceneObject* cup = pooledObjects[i];
-    if (!cup || cup->activeSelf()) continue;
-    cup->SetActive(true);
-    cup->transform().SetParent(&carryPoint);
-    cup->transform().SetPosition(carryPoint.position());
-    return cup;
-  }
-  return nullptr;
+  engine::SceneObject* cup = FirstFree(pooledObjects, amountToPool);
+  if (!cup) return nullptr;
+  cup->SetActive(true);
+  cup->transform().SetParent(&carryPoint);
+  cup->transform().SetPosition(carryPoint.position());
+  return cup;
 }
 
 void BeveragePooler::ReturnToTank(engine::SceneObject& tankObject, engine::SceneObject* cup) {

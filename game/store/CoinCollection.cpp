@@ -9,6 +9,7 @@
 #include "engine/view/ParticleEffect.h"
 #include "engine/view/Shape.h"
 #include "game/core/EventManager.h"
+#include "game/core/Pool.h"
 #include "game/store/Coin.h"
 
 namespace game {
@@ -37,17 +38,13 @@ void CoinCollection::Awake() {
 }
 
 Coin* CoinCollection::GetCoin() {
-  const size_t searched = std::min(_coinPool.size(), static_cast<size_t>(std::max(amountToPool, 0)));
-  for (size_t i = 0; i < searched; ++i) {
-    Coin* coin = _coinPool[i];
-    engine::SceneObject& object = coin->sceneObject();
-    if (object.activeSelf()) continue;
-    object.transform().SetParent(&transform());
-    object.transform().SetPosition(GetTipLocation());
-    object.SetActive(true);
-    return coin;
-  }
-  return nullptr;
+  Coin* coin = FirstFree(_coinPool, amountToPool);
+  if (!coin) return nullptr;
+  engine::SceneObject& object = coin->sceneObject();
+  object.transform().SetParent(&transform());
+  object.transform().SetPosition(GetTipLocation());
+  object.SetActive(true);
+  return coin;
 }
 
 void CoinCollection::AddCoin(Coin* coin) {

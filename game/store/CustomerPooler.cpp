@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/World.h"
+#include "game/core/Pool.h"
 #include "game/store/CustomerMovement.h"
 
 namespace game {
@@ -39,14 +40,9 @@ void CustomerPooler::Awake() {
 }
 
 CustomerMovement* CustomerPooler::GetObject() {
-  const size_t searched = std::min(_pooled.size(), static_cast<size_t>(std::max(amountToPool, 0)));
-  for (size_t i = 0; i < searched; ++i) {
-    CustomerMovement* customer = _pooled[i];
-    if (customer->sceneObject().activeSelf()) continue;
-    customer->transform().SetPosition(spawnPosition());
-    return customer;
-  }
-  return nullptr;
+  CustomerMovement* customer = FirstFree(_pooled, amountToPool);
+  if (customer) customer->transform().SetPosition(spawnPosition());
+  return customer;
 }
 
 void CustomerPooler::ResetCostumer(CustomerMovement& customer) {

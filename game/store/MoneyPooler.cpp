@@ -7,6 +7,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/view/Camera.h"
+#include "game/core/Pool.h"
 
 namespace game {
 
@@ -22,18 +23,14 @@ void MoneyPooler::Start() {
 }
 
 engine::SceneObject* MoneyPooler::GetObject() {
-  const size_t searched = std::min(_pooledObjects.size(), static_cast<size_t>(std::max(amountToPool, 0)));
-  for (size_t i = 0; i < searched; ++i) {
-    engine::SceneObject* bill = _pooledObjects[i];
-    if (bill->activeSelf()) continue;
-    bill->transform().SetParent(nullptr);
-    bill->transform().SetPosition(playerMoneySpawn->position());
-    // The camera in use outdoors, where bills fly; it shows the live virtual camera.
-    if (const engine::Camera* camera = engine::Camera::main(world()))
-      bill->transform().LookAt(camera->transform().position());
-    return bill;
-  }
-  return nullptr;
+  engine::SceneObject* bill = FirstFree(_pooledObjects, amountToPool);
+  if (!bill) return nullptr;
+  bill->transform().SetParent(nullptr);
+  bill->transform().SetPosition(playerMoneySpawn->position());
+  // The camera in use outdoors, where bills fly; it shows the live virtual camera.
+  if (const engine::Camera* camera = engine::Camera::main(world()))
+    bill->transform().LookAt(camera->transform().position());
+  return bill;
 }
 
 void MoneyPooler::SpawnMoney(engine::Transform& target) {
