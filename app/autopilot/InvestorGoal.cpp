@@ -2,6 +2,7 @@
 
 #include "app/autopilot/GameView.h"
 #include "app/autopilot/Hands.h"
+#include "content/ObjectNames.h"
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
 #include "engine/ui/Button.h"
@@ -42,7 +43,8 @@ void InvestorGoal::Act(const GameView& view, Hands& hands, AutopilotCounters&) {
   }
   // The answer is chosen with the finger up and kept until the tap is done.
   if (!hands.isDown()) _take = !givingUp && ads.IsRewardedVideoAvailable();
-  const engine::Button* button = FindButton(world, _take ? "SureButton" : "CancelButton");
+  const engine::Button* button =
+      FindButton(world, _take ? content::names::kInvestorTakeButton : content::names::kInvestorDeclineButton);
   const auto at = button ? view.PressPoint(*button) : std::nullopt;
   if (!at) {
     hands.Lift();

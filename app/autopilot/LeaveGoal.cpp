@@ -2,13 +2,14 @@
 
 #include "app/autopilot/GameView.h"
 #include "app/autopilot/Hands.h"
+#include "content/ObjectNames.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/FinishLine.h"
-#include "game/session/SessionManager.h"
 #include "game/orchard/ExplorationManager.h"
 #include "game/player/JoystickPlayerMovementController.h"
+#include "game/session/SessionManager.h"
 
 namespace app {
 
@@ -22,7 +23,7 @@ bool TapRect(Hands& hands, const engine::SceneObject& object) {
 }  // namespace
 
 engine::Button* LeaveGoal::NextButton() const {
-  engine::SceneObject* object = _world.Find("NextButton");
+  engine::SceneObject* object = _world.Find(content::names::kNextButton);
   auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
   return button && button->IsInteractable() ? button : nullptr;
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "content/ObjectNames.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -10,8 +11,8 @@
 #include "game/economy/BuyingFurniture.h"
 #include "game/economy/Furniture.h"
 #include "game/economy/UpgradeInstore.h"
-#include "game/widgets/MoneyText.h"
 #include "game/ui/UpgradeUIController.h"
+#include "game/widgets/MoneyText.h"
 
 namespace app {
 
@@ -97,16 +98,18 @@ void ShopSight::Look(std::vector<ShopOffer>& offers) const {
          ChildButton(panel, "Close")},
         Caption(buy));
   }
-  engine::Button* closeShop = ChildButton(Find(_world, "FurnitureShop"), "FurnitureCloseButton");
-  engine::SceneObject* openShop = Find(_world, "FurnitureShopButton");
+  engine::Button* closeShop =
+      ChildButton(Find(_world, content::names::kFurnitureShop), content::names::kFurnitureCloseButton);
+  engine::SceneObject* openShop = Find(_world, content::names::kFurnitureShopButton);
   for (game::BuyingFurniture* row : _world.FindObjectsOfType<game::BuyingFurniture>(true)) {
     const auto* piece = row->furniture ? row->furniture->GetComponent<game::Furniture>() : nullptr;
     if (!piece || !row->_button || !row->_button->sceneObject().activeSelf()) continue;  // owned
     add({"furniture", {}, 0, ShopOffer::Opener::Button, openShop, row->_button, closeShop}, row->costText);
   }
   if (const auto* rows = _world.FindObjectOfType<game::UpgradeUIController>(true)) {
-    engine::SceneObject* openPanel = Find(_world, "PlayerUpgradeButton");
-    engine::Button* closePanel = ChildButton(Find(_world, "PlayerUpgradePanel"), "CloseButton");
+    engine::SceneObject* openPanel = Find(_world, content::names::kPlayerUpgradeButton);
+    engine::Button* closePanel =
+        ChildButton(Find(_world, content::names::kPlayerUpgradePanel), content::names::kPlayerUpgradeCloseButton);
     add({"speed", {}, 0, ShopOffer::Opener::Button, openPanel, rows->playerUpgradeButton, closePanel},
         rows->playerSpeedPrice);
     add({"stack", {}, 0, ShopOffer::Opener::Button, openPanel, rows->stackLevelUpgradeButton, closePanel},

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "content/ObjectNames.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/session/SessionManager.h"
 #include "game/entrance/EntryZone.h"
 #include "game/entrance/PlayerMovementCoordinator.h"
+#include "game/session/SessionManager.h"
 #include "game/store/BoxTrigger.h"
 #include "game/store/CoinCollection.h"
 #include "game/store/CustomerSlot.h"
@@ -48,7 +49,7 @@ void StoreSight::Rebuild() {
     _crates.push_back(crate->sceneObject().instanceId());
   _entrance = _world.FindObjectOfType<game::EntryZone>();
   _orders = _world.FindObjectOfType<game::OrderManager>();
-  engine::SceneObject* exit = _world.Find("ExitStoreButton");
+  engine::SceneObject* exit = _world.Find(content::names::kExitStoreButton);
   if (exit) _exitControl = exit->instanceId();  // kept by id: World::Find misses it while it hides outside
 }
 

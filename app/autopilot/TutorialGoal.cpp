@@ -2,6 +2,7 @@
 
 #include "app/autopilot/GameView.h"
 #include "app/autopilot/Hands.h"
+#include "content/ObjectNames.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "game/orchard/FruitCollectionController.h"
@@ -12,9 +13,9 @@
 namespace app {
 
 namespace {
-constexpr const char* kUpgradesButton = "PlayerUpgradeButton";
+constexpr const char* kUpgradesButton = content::names::kPlayerUpgradeButton;
 constexpr const char* kUpgradesWindow = "Window";
-constexpr const char* kCloseButton = "CloseButton";
+constexpr const char* kCloseButton = content::names::kPlayerUpgradeCloseButton;
 // A window that has not shown by then is not coming.
 constexpr double kWindowWaitSeconds = 2.0;
 // The window grows into place first; a tap while it grows may miss its button.

@@ -1,5 +1,6 @@
 #include "content/economy/Investor.h"
 
+#include "content/ObjectNames.h"
 #include "content/scenes/ShapeParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -75,20 +76,25 @@ game::InvestorPopUpScript& BuildPopUp(engine::World& world) {
 
   engine::RectTransform& panel = AddRect(world, "InvestorPopUp", root, {0.5f, 0.5f}, {0.0f, 0.0f}, {860.0f, 760.0f});
   panel.sceneObject().AddComponent<engine::Image>().color = Color::FromBytes(36, 60, 96);
-  engine::RectTransform& title = AddRect(world, "Title", panel.transform(), {0.5f, 1.0f}, {0.0f, -110.0f}, {800.0f, 120.0f});
+  engine::RectTransform& title =
+      AddRect(world, "Title", panel.transform(), {0.5f, 1.0f}, {0.0f, -110.0f}, {800.0f, 120.0f});
   AddText(world, title, "An investor!", 70.0f);
-  engine::RectTransform& offer = AddRect(world, "Offer", panel.transform(), {0.5f, 0.5f}, {0.0f, 80.0f}, {800.0f, 110.0f});
+  engine::RectTransform& offer =
+      AddRect(world, "Offer", panel.transform(), {0.5f, 0.5f}, {0.0f, 80.0f}, {800.0f, 110.0f});
   AddText(world, offer, "Watch a video to take", 48.0f);
-  engine::RectTransform& reward = AddRect(world, "Reward", panel.transform(), {0.5f, 0.5f}, {0.0f, -30.0f}, {800.0f, 120.0f});
+  engine::RectTransform& reward =
+      AddRect(world, "Reward", panel.transform(), {0.5f, 0.5f}, {0.0f, -30.0f}, {800.0f, 120.0f});
   engine::Label& rewardLabel = AddText(world, reward, "", 80.0f);
   rewardLabel.color = Color::FromBytes(255, 222, 90);
 
   auto& popUp = panel.sceneObject().AddComponent<game::InvestorPopUpScript>();
   popUp.rewardLabel = &rewardLabel;
   popUp.background = &backdrop;
-  AddButton(world, "SureButton", panel.transform(), {-190.0f, -250.0f}, "Take it", Color::FromBytes(60, 170, 90))
+  AddButton(world, content::names::kInvestorTakeButton, panel.transform(), {-190.0f, -250.0f}, "Take it",
+            Color::FromBytes(60, 170, 90))
       .onClick.AddListener([&popUp] { popUp.SureButtonPressed(); });
-  AddButton(world, "CancelButton", panel.transform(), {190.0f, -250.0f}, "No thanks", Color::FromBytes(190, 80, 70))
+  AddButton(world, content::names::kInvestorDeclineButton, panel.transform(), {190.0f, -250.0f}, "No thanks",
+            Color::FromBytes(190, 80, 70))
       .onClick.AddListener([&popUp] { popUp.CancelButtonPressed(); });
   panel.sceneObject().SetActive(false);
   return popUp;

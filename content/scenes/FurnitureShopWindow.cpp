@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ObjectNames.h"
 #include "content/scenes/HudWindow.h"
 #include "content/scenes/UiParts.h"
 #include "engine/core/World.h"
@@ -78,15 +79,16 @@ game::BuyingFurniture& AddRow(engine::World& world, engine::Transform& window, g
 engine::SceneObject& BuildFurnitureShopWindow(engine::World& world, engine::Transform& inStoreButtons,
                                               engine::Transform& inStoreWindows, game::FurnitureManager& shop) {
   // The opener at the top right under the coin counter, with its mark.
-  engine::Button& open = AddTextButton(world, "FurnitureShopButton", inStoreButtons, {1.0f, 1.0f}, {-40.0f, -190.0f},
-                                       {360.0f, 130.0f}, engine::Color::FromBytes(156, 39, 176), "FURNITURE");
+  engine::Button& open =
+      AddTextButton(world, content::names::kFurnitureShopButton, inStoreButtons, {1.0f, 1.0f}, {-40.0f, -190.0f},
+                    {360.0f, 130.0f}, engine::Color::FromBytes(156, 39, 176), "FURNITURE");
   CaptionOf(open).fontSize = 48.0f;
   engine::SceneObject& mark = AddBuyableMark(world, "ShopMark", open, {0.0f, 1.0f}, {-20.0f, 20.0f});
   mark.SetActive(false);
   shop.shopUpgradeIndicator = &mark;
 
-  const HudWindow window =
-      AddHudWindow(world, "FurnitureShop", "FurnitureWindow", inStoreWindows, {1000.0f, 1260.0f}, kPanel);
+  const HudWindow window = AddHudWindow(world, content::names::kFurnitureShop, "FurnitureWindow", inStoreWindows,
+                                        {1000.0f, 1260.0f}, kPanel);
   engine::RectTransform& holder = *window.holder;
   engine::Transform& w = window.window->transform();
   AddLabel(AddRect(world, "Title", w, {0.5f, 1.0f}, {0.0f, -30.0f}, {820.0f, 110.0f}), engine::TextAlignment::Center,
@@ -97,8 +99,8 @@ engine::SceneObject& BuildFurnitureShopWindow(engine::World& world, engine::Tran
     rows._buyingFurnitureUIList.push_back(&AddRow(world, w, *piece, y));
     y -= 160.0f;
   }
-  engine::Button& close = AddTextButton(world, "FurnitureCloseButton", w, {0.5f, 0.0f}, {0.0f, 40.0f}, {400.0f, 120.0f},
-                                        engine::Color::FromBytes(150, 120, 96), "CLOSE");
+  engine::Button& close = AddTextButton(world, content::names::kFurnitureCloseButton, w, {0.5f, 0.0f}, {0.0f, 40.0f},
+                                        {400.0f, 120.0f}, engine::Color::FromBytes(150, 120, 96), "CLOSE");
   shop._furnitureUIController = &rows;
   HideUntilOpened(window, open, close);
   return window.backdrop->sceneObject();

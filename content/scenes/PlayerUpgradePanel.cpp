@@ -1,5 +1,6 @@
 #include "content/scenes/PlayerUpgradePanel.h"
 
+#include "content/ObjectNames.h"
 #include "content/scenes/HudWindow.h"
 #include "content/scenes/UiParts.h"
 #include "engine/core/World.h"
@@ -52,21 +53,24 @@ Row AddRow(engine::World& world, engine::Transform& window, const char* name, co
 game::UpgradeUIController& BuildPlayerUpgradePanel(engine::World& world, engine::Transform& parent,
                                                    game::UpgradeManager* upgrades) {
   // The opener, at the top left under the bar (clear of the joystick), with its mark.
-  engine::Button& open = AddTextButton(world, "PlayerUpgradeButton", parent, {0.0f, 1.0f}, {40.0f, -190.0f},
-                                       {360.0f, 130.0f}, engine::Color::FromBytes(33, 150, 243), "UPGRADES");
+  engine::Button& open =
+      AddTextButton(world, content::names::kPlayerUpgradeButton, parent, {0.0f, 1.0f}, {40.0f, -190.0f},
+                    {360.0f, 130.0f}, engine::Color::FromBytes(33, 150, 243), "UPGRADES");
   CaptionOf(open).fontSize = 48.0f;
   engine::SceneObject& mark = AddBuyableMark(world, "UpgradableMark", open, {1.0f, 1.0f}, {20.0f, 20.0f});
 
   // The window and its backdrop, hidden until opened.
-  const HudWindow panel = AddHudWindow(world, "PlayerUpgradePanel", "Window", parent, {900.0f, 920.0f}, kPanel);
+  const HudWindow panel =
+      AddHudWindow(world, content::names::kPlayerUpgradePanel, "Window", parent, {900.0f, 920.0f}, kPanel);
   engine::RectTransform& holder = *panel.holder;
   engine::Transform& w = panel.window->transform();
   AddLabel(AddRect(world, "Title", w, {0.5f, 1.0f}, {0.0f, -40.0f}, {820.0f, 110.0f}), engine::TextAlignment::Center,
            72.0f, "PLAYER UPGRADES", kInk);
-  const Row speed = AddRow(world, w, "SpeedRow", "SPEED", 170.0f);
-  const Row stack = AddRow(world, w, "StackRow", "STACK", -70.0f);
-  engine::Button& close = AddTextButton(world, "CloseButton", w, {0.5f, 0.0f}, {0.0f, 50.0f}, {400.0f, 120.0f},
-                                        engine::Color::FromBytes(150, 120, 96), "CLOSE");
+  const Row speed = AddRow(world, w, content::names::kSpeedRow, "SPEED", 170.0f);
+  const Row stack = AddRow(world, w, content::names::kStackRow, "STACK", -70.0f);
+  engine::Button& close =
+      AddTextButton(world, content::names::kPlayerUpgradeCloseButton, w, {0.5f, 0.0f}, {0.0f, 50.0f}, {400.0f, 120.0f},
+                    engine::Color::FromBytes(150, 120, 96), "CLOSE");
   HideUntilOpened(panel, open, close);
 
   auto& rows = holder.sceneObject().AddComponent<game::UpgradeUIController>();

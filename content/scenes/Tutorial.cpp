@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "content/ObjectNames.h"
 #include "content/scenes/Hud.h"
 #include "content/scenes/ShapeParts.h"
 #include "content/scenes/UiParts.h"
@@ -13,9 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/cameras/VirtualCameraHandler.h"
+#include "game/entrance/EntryZone.h"
 #include "game/orchard/DropZone.h"
 #include "game/orchard/TreeZone.h"
-#include "game/entrance/EntryZone.h"
 #include "game/store/TankManagement.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/UIManager.h"
@@ -191,9 +192,10 @@ game::TutorialManager& BuildTutorial(engine::World& world, const Hud& hud, const
   tutorial.uiArrowTweenAmount = 30.0f;          // down to above the control's caption
   tutorial.uiArrowTweenDuration = 0.45f;
   // The exit control waits in the hidden in-store set.
-  if (engine::Transform* exit = hud.inStoreButtons ? hud.inStoreButtons->Find("ExitStoreButton") : nullptr)
+  if (engine::Transform* exit =
+          hud.inStoreButtons ? hud.inStoreButtons->Find(content::names::kExitStoreButton) : nullptr)
     tutorial.leaveStoreButton = exit->sceneObject().GetComponent<engine::RectTransform>();
-  if (engine::SceneObject* upgrades = world.Find("PlayerUpgradeButton")) {
+  if (engine::SceneObject* upgrades = world.Find(content::names::kPlayerUpgradeButton)) {
     tutorial.playerUpgradeButton = upgrades->GetComponent<engine::RectTransform>();
     if (auto* button = upgrades->GetComponent<engine::Button>())
       button->onClick.AddListener([&tutorial] { tutorial.EndPlayerUpgrades(); });

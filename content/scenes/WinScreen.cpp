@@ -1,5 +1,6 @@
 #include "content/scenes/WinScreen.h"
 
+#include "content/ObjectNames.h"
 #include "content/scenes/UiParts.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
@@ -69,8 +70,8 @@ game::WinCanvasController& BuildWinScreen(engine::World& world, engine::Transfor
   engine::Label& total = AddLabel(AddRect(world, "TotalScore", p, {0.5f, 1.0f}, {0.0f, -660.0f}, {600.0f, 100.0f}),
                                   engine::TextAlignment::Center, 84.0f, "0", kInk);
 
-  engine::Button& next = AddTextButton(world, "NextButton", p, {0.5f, 0.0f}, {0.0f, 60.0f}, {520.0f, 150.0f},
-                                       engine::Color::FromBytes(76, 175, 80), "NEXT");
+  engine::Button& next = AddTextButton(world, content::names::kNextButton, p, {0.5f, 0.0f}, {0.0f, 60.0f},
+                                       {520.0f, 150.0f}, engine::Color::FromBytes(76, 175, 80), "NEXT");
 
   auto& win = screen.sceneObject().AddComponent<game::WinCanvasController>();
   win.crystalCount = 12;

@@ -1,5 +1,6 @@
 #include "content/store/StoreDoor.h"
 
+#include "content/ObjectNames.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
@@ -29,7 +30,7 @@ void BuildStoreDoor(engine::World& world, game::PlayerMovementCoordinator& playe
   player.doorway = &doorway.transform();
   player.doorstep = &doorstep.transform();
 
-  engine::SceneObject& exitObject = world.CreateObject("ExitStoreButton", &inStoreButtons);
+  engine::SceneObject& exitObject = world.CreateObject(content::names::kExitStoreButton, &inStoreButtons);
   exitObject.tag = "Button";  // the store view does not scroll under it
   auto& rect = exitObject.AddComponent<engine::RectTransform>();
   rect.PinTo({0.5f, 0.0f});

@@ -9,15 +9,16 @@
 #include "app/autopilot/InvestorGoal.h"
 #include "app/autopilot/MeetInvestorGoal.h"
 #include "app/autopilot/UnlockGoal.h"
-#include "game/orchard/ExplorationManager.h"
-#include "game/entrance/PlayerMovementCoordinator.h"
-#include "game/economy/InvestorComingScript.h"
-#include "game/economy/InvestorPopUpScript.h"
-#include "game/player/JoystickPlayerMovementController.h"
+#include "content/ObjectNames.h"
 #include "engine/physics/Collider.h"
 #include "engine/services/Services.h"
 #include "engine/services/ads/SimulatedAdNetwork.h"
 #include "engine/ui/Button.h"
+#include "game/economy/InvestorComingScript.h"
+#include "game/economy/InvestorPopUpScript.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
+#include "game/orchard/ExplorationManager.h"
+#include "game/player/JoystickPlayerMovementController.h"
 #include "support/AdjustedLevel.h"
 
 namespace {
@@ -100,7 +101,8 @@ TEST_F(ExplorationGoalsTest, WithAVideoAvailableTheAutopilotTakesTheOfferThrough
 
   int taps = 0;  // clicks that reached the button through the pointer
   for (engine::Button* button : investor->investorPopUp->GetComponentsInChildren<engine::Button>(true))
-    if (button->sceneObject().name == "SureButton") button->onClick.AddListener([&taps] { ++taps; });
+    if (button->sceneObject().name == content::names::kInvestorTakeButton)
+      button->onClick.AddListener([&taps] { ++taps; });
   const std::unique_ptr<app::Autopilot> owned = InvestorPilot();
   app::Autopilot& pilot = *owned;
   PlayWhileTheInvestorStays(pilot, *investor);

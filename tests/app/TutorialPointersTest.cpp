@@ -13,6 +13,7 @@
 #include "app/autopilot/Autopilot.h"
 #include "app/window/InterfaceDrawer.h"
 #include "app/window/Screenshot.h"
+#include "content/ObjectNames.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Image.h"
@@ -267,7 +268,7 @@ TEST_F(TutorialPicture, TheSwipeHintIsAHandClearOfTheHudAndTheBasketLabels) {
   const auto* hand = world.Find("Hand")->GetComponent<engine::Image>();
   ASSERT_TRUE(hint && hand && hand->isActiveAndEnabled()) << "the hint shows while the tree is shaken";
   const Rect sweep = hint->screenRect();
-  for (const char* name : {"TopBar", "CoinPanel", "PlayerUpgradeButton"}) {
+  for (const char* name : {"TopBar", "CoinPanel", content::names::kPlayerUpgradeButton}) {
     const engine::SceneObject* element = world.Find(name);
     ASSERT_NE(element, nullptr) << name;
     EXPECT_FALSE(Overlap(sweep, element->GetComponent<engine::RectTransform>()->screenRect())) << name;

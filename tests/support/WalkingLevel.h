@@ -5,12 +5,13 @@
 #include <cmath>
 #include <ostream>
 
+#include "content/ObjectNames.h"
 #include "engine/core/World.h"
 #include "engine/services/joystick/FloatingJoystick.h"
 #include "engine/ui/Button.h"
 #include "game/cameras/VirtualCameraHandler.h"
-#include "game/player/JoystickPlayerMovementController.h"
 #include "game/entrance/PlayerMovementCoordinator.h"
+#include "game/player/JoystickPlayerMovementController.h"
 #include "support/GameFixture.h"
 
 namespace testing_support {
@@ -76,7 +77,7 @@ class WalkingLevel : public GameFixture {
 
   // Presses the exit control: the character steps out of the door onto the path.
   void GoOut() {
-    engine::SceneObject* exit = world->Find("ExitStoreButton");
+    engine::SceneObject* exit = world->Find(content::names::kExitStoreButton);
     ASSERT_NE(exit, nullptr);
     ASSERT_EQ(exit->GetComponent<engine::Button>()->Click(), engine::ClickOutcome::Clicked);
     for (int i = 0; i < 600 && !outdoor->isActiveAndEnabled(); ++i) Step();

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/ObjectNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/ads/AdManager.h"
@@ -27,7 +28,7 @@ class UpgradePurchaseTest : public GameFixture {
     upgrades = world->FindObjectOfType<game::UpgradeManager>();
     ASSERT_NE(upgrades, nullptr);
     // Open the panel as the player does.
-    SceneObject* open = world->Find("PlayerUpgradeButton");
+    SceneObject* open = world->Find(content::names::kPlayerUpgradeButton);
     ASSERT_NE(open, nullptr);
     ASSERT_EQ(open->GetComponent<Button>()->Click(), ClickOutcome::Clicked);
     Step(20);
@@ -57,18 +58,18 @@ class UpgradePurchaseTest : public GameFixture {
 
 TEST_F(UpgradePurchaseTest, AFreshSaveShowsTheFreeLabelsAndABalanceEqualToTheCostBuysWithCoins) {
   BootWith({});
-  EXPECT_EQ(Price("SpeedRow"), kFree);
-  EXPECT_EQ(Price("StackRow"), kFree);
+  EXPECT_EQ(Price(content::names::kSpeedRow), kFree);
+  EXPECT_EQ(Price(content::names::kStackRow), kFree);
 
   world->system<game::EventManager>().OnCoinCollected(40);
-  EXPECT_EQ(Price("StackRow"), kMoney + "40") << "the stack's next step costs exactly the balance";
-  EXPECT_EQ(Buy("StackRow"), ClickOutcome::Clicked);
+  EXPECT_EQ(Price(content::names::kStackRow), kMoney + "40") << "the stack's next step costs exactly the balance";
+  EXPECT_EQ(Buy(content::names::kStackRow), ClickOutcome::Clicked);
   const game::SaveData saved = ReadSave();
   EXPECT_EQ(saved.stackLimitLevel, 1);
   EXPECT_EQ(saved.coin, 0);
   EXPECT_EQ(saved.totalMoneySpend, 40);
   EXPECT_EQ(upgrades->GetStackLevel(), 1);
-  EXPECT_EQ(Price("StackRow"), kFree) << "the rows follow the new balance before the click returns";
+  EXPECT_EQ(Price(content::names::kStackRow), kFree) << "the rows follow the new balance before the click returns";
   EXPECT_EQ(Count(R"("progression01":"stack_upgrade","progression02":"1","progression03":"1")"), 1u)
       << AnalyticsLines();
 }
@@ -78,7 +79,7 @@ TEST_F(UpgradePurchaseTest, SpeedThroughAnAdReportsTheOldLevelAndIsSavedFreeWhen
   start.coin = 10;
   start.totalMoneySpend = 5;
   BootWith(start);
-  Buy("SpeedRow");
+  Buy(content::names::kSpeedRow);
   EXPECT_EQ(upgrades->GetPlayerSpeedLevel(), 0) << "nothing until the reward";
   EXPECT_EQ(Count(R"("progression01":"speed_upgrade","progression02":"1","progression03":"0")"), 1u)
       << AnalyticsLines();
@@ -95,7 +96,7 @@ TEST_F(UpgradePurchaseTest, SpeedThroughAnAdReportsTheOldLevelAndIsSavedFreeWhen
 
 TEST_F(UpgradePurchaseTest, ARewardThatArrivesAfterTheLevelIsGoneGrantsNothing) {
   BootWith({});
-  Buy("StackRow");
+  Buy(content::names::kStackRow);
   world->system<game::EventManager>().OnRetryClicked();
   Step(4);
   auto& ads = game::AdManager::Instance(*world);

@@ -1,6 +1,7 @@
 #include <ostream>
 #include <string>
 
+#include "content/ObjectNames.h"
 #include "engine/view/Camera.h"
 #include "support/WalkingLevel.h"
 
@@ -57,7 +58,7 @@ TEST_P(GoingOutLevelTest, TheCharacterStepsOutOfTheDoorAndWalksAwayByTheKeys) {
 }
 
 TEST_F(GoingOutLevelTest, AKeyHeldWhileTheViewMovesOutWalksTheMomentTheControlsComeBack) {
-  engine::SceneObject* exit = world->Find("ExitStoreButton");
+  engine::SceneObject* exit = world->Find(content::names::kExitStoreButton);
   ASSERT_NE(exit, nullptr);
   ASSERT_EQ(exit->GetComponent<engine::Button>()->Click(), engine::ClickOutcome::Clicked);
   joystick->SetKeyboardAxes({0.0f, -1.0f});  // down the screen, away from the store

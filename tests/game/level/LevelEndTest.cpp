@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "content/ObjectNames.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Button.h"
 #include "game/cameras/CameraRevolver.h"
 #include "game/cameras/VirtualCameraHandler.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 #include "game/orchard/ExplorationManager.h"
 #include "game/player/JoystickPlayerMovementController.h"
-#include "game/entrance/PlayerMovementCoordinator.h"
 #include "game/store/TankManagement.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/ui/WinCanvasController.h"
@@ -62,7 +63,7 @@ TEST_F(LevelEndTest, TheOpenDocksExitFinishesTheLevelAndItsScreenLeadsToAFreshNe
   EXPECT_EQ(ReadSave().coin, 500);
 
   StepSeconds(content->assets().settings.levelEndingWaitDuration + 6.0);
-  engine::SceneObject* next = world->Find("NextButton");
+  engine::SceneObject* next = world->Find(content::names::kNextButton);
   ASSERT_NE(next, nullptr) << "the level-complete screen shows";
   EXPECT_EQ(next->GetComponent<engine::Button>()->Click(), engine::ClickOutcome::Clicked);
   StepSeconds(2.5);

@@ -16,14 +16,15 @@
 #include <utility>
 #include <vector>
 
+#include "content/ObjectNames.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameSettings.h"
 #include "game/core/SaveRanges.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 #include "game/orchard/ExplorationManager.h"
 #include "game/orchard/NewTree.h"
 #include "game/player/JoystickPlayerMovementController.h"
-#include "game/entrance/PlayerMovementCoordinator.h"
 #include "game/store/Coin.h"
 #include "game/store/CoinCollection.h"
 #include "game/store/CustomerSlot.h"
@@ -137,84 +138,84 @@ TEST_P(OutOfRangeSaveRepair, IsRepairedAtTheStartAndPlayGoesOnWithTheRepairedVal
 
 INSTANTIATE_TEST_SUITE_P(
     Values, OutOfRangeSaveRepair,
-    ::testing::Values(
-        RepairCase{"LevelNumberAtTheTopOfTheInts",
-                   {{"levelNumber", "2147483647"}},
-                   [](const game::SaveData& s) { EXPECT_EQ(s.levelNumber, game::kMaxLevelNumber); }},
-        RepairCase{"LevelNumberBelowOne",
-                   {{"levelNumber", "-2147483648"}},
-                   [](const game::SaveData& s) { EXPECT_EQ(s.levelNumber, 1); }},
-        RepairCase{"LastPlayedUniqueLevelPastTheScenes",
-                   {{"lastPlayedUniqueLevel", "2147483647"}},
-                   // Repaired to the last scene, then set to the level the session plays (level 1).
-                   [](const game::SaveData& s) { EXPECT_EQ(s.lastPlayedUniqueLevel, 1); }},
-        RepairCase{"TutorialStagePastTheLast",
-                   {{"tutorialStage", "99"}},
-                   [](const game::SaveData& s) { EXPECT_EQ(s.tutorialStage, game::kLastTutorialStage); }},
-        RepairCase{"TutorialStageAtTheTopOfTheInts",
-                   {{"tutorialStage", "2147483647"}},
-                   [](const game::SaveData& s) { EXPECT_EQ(s.tutorialStage, game::kLastTutorialStage); }},
-        RepairCase{"PlayTimeBeyondAnyPlayer",
-                   {{"playTime", "3e30"}},
-                   [](const game::SaveData& s) { EXPECT_EQ(s.playTime, game::kMaxPlayTimeSeconds); }},
-        RepairCase{
-            "PlayTimeBelowZero", {{"playTime", "-5"}}, [](const game::SaveData& s) { EXPECT_EQ(s.playTime, 0.0f); }},
-        // The zone payment writes the upgrade levels back, as play holds them.
-        RepairCase{"UpgradeLevelsPastTheirTables",
-                   {{"strawberryLevel", "1000"},
-                    {"lemonadeLevel", "1000"},
-                    {"orangeLevel", "1000"},
-                    {"playerLevel", "1000"},
-                    {"stackLimitLevel", "1000"},
-                    {"customerSlotsCount", "1000"},
-                    {"workerCount", "1000"}},
-                   [](const game::SaveData& s) {
-                     EXPECT_EQ(s.strawberryLevel, game::kMaxTankLevel);
-                     EXPECT_EQ(s.lemonadeLevel, game::kMaxTankLevel);
-                     EXPECT_EQ(s.orangeLevel, game::kMaxTankLevel);
-                     EXPECT_EQ(s.playerLevel, game::kMaxPlayerLevel);
-                     EXPECT_EQ(s.stackLimitLevel, game::kMaxStackLimitLevel);
-                     EXPECT_EQ(s.customerSlotsCount, game::kMaxCustomerSlots);
-                     EXPECT_EQ(s.workerCount, game::kMaxWorkerCount);
-                   }},
-        RepairCase{"UpgradeLevelsBelowTheirTables",
-                   {{"strawberryLevel", "-3"},
-                    {"lemonadeLevel", "-3"},
-                    {"orangeLevel", "-3"},
-                    {"playerLevel", "-3"},
-                    {"stackLimitLevel", "-3"},
-                    {"customerSlotsCount", "-3"},
-                    {"workerCount", "-3"}},
-                   [](const game::SaveData& s) {
-                     EXPECT_EQ(s.strawberryLevel, 0);
-                     EXPECT_EQ(s.lemonadeLevel, 0);
-                     EXPECT_EQ(s.orangeLevel, 0);
-                     EXPECT_EQ(s.playerLevel, 0);
-                     EXPECT_EQ(s.stackLimitLevel, 0);
-                     EXPECT_EQ(s.customerSlotsCount, 1);
-                     EXPECT_EQ(s.workerCount, 0);
-                   }},
-        RepairCase{"PaidTowardsZonesBelowZero",
-                   {{"paidMoneyForZones",
-                     "[-2147483648,-2147483648,-2147483648,-2147483648,-2147483648,-2147483648,"
-                     "-2147483648,-2147483648,-5,-5,-5,-5,-5,-5,-5,-5]"}},
-                   [](const game::SaveData& s) {
-                     for (int32_t p : s.paidMoneyForZones) EXPECT_GE(p, 0);
-                   }},
-        // Lifetime counters only grow from 0: a negative one is no count of this game's.
-        RepairCase{"CountersBelowZero",
-                   {{"totalFruitCollected", "[-1,-1,-1]"},
-                    {"totalFruitJuiceSold", "[-2147483648,0,0]"},
-                    {"totalCustomerCame", "-1"},
-                    {"totalMoneyMade", "-1"},
-                    {"totalMoneySpend", "-2147483648"},
-                    {"totalTrashedFruit", "-1"}},
-                   [](const game::SaveData& s) {
-                     EXPECT_EQ(s.totalFruitCollected, (std::array<int32_t, 3>{0, 0, 0}));
-                     EXPECT_EQ(s.totalFruitJuiceSold[0], 0);
-                     EXPECT_EQ(s.totalCustomerCame, 0);
-                     EXPECT_EQ(s.totalMoneySpend, 0);
-                   }}),
+    ::testing::Values(RepairCase{"LevelNumberAtTheTopOfTheInts",
+                                 {{"levelNumber", "2147483647"}},
+                                 [](const game::SaveData& s) { EXPECT_EQ(s.levelNumber, game::kMaxLevelNumber); }},
+                      RepairCase{"LevelNumberBelowOne",
+                                 {{"levelNumber", "-2147483648"}},
+                                 [](const game::SaveData& s) { EXPECT_EQ(s.levelNumber, 1); }},
+                      RepairCase{"LastPlayedUniqueLevelPastTheScenes",
+                                 {{"lastPlayedUniqueLevel", "2147483647"}},
+                                 // Repaired to the last scene, then set to the level the session plays (level 1).
+                                 [](const game::SaveData& s) { EXPECT_EQ(s.lastPlayedUniqueLevel, 1); }},
+                      RepairCase{"TutorialStagePastTheLast",
+                                 {{"tutorialStage", "99"}},
+                                 [](const game::SaveData& s) { EXPECT_EQ(s.tutorialStage, game::kLastTutorialStage); }},
+                      RepairCase{"TutorialStageAtTheTopOfTheInts",
+                                 {{"tutorialStage", "2147483647"}},
+                                 [](const game::SaveData& s) { EXPECT_EQ(s.tutorialStage, game::kLastTutorialStage); }},
+                      RepairCase{"PlayTimeBeyondAnyPlayer",
+                                 {{"playTime", "3e30"}},
+                                 [](const game::SaveData& s) { EXPECT_EQ(s.playTime, game::kMaxPlayTimeSeconds); }},
+                      RepairCase{"PlayTimeBelowZero",
+                                 {{"playTime", "-5"}},
+                                 [](const game::SaveData& s) { EXPECT_EQ(s.playTime, 0.0f); }},
+                      // The zone payment writes the upgrade levels back, as play holds them.
+                      RepairCase{"UpgradeLevelsPastTheirTables",
+                                 {{"strawberryLevel", "1000"},
+                                  {"lemonadeLevel", "1000"},
+                                  {"orangeLevel", "1000"},
+                                  {"playerLevel", "1000"},
+                                  {"stackLimitLevel", "1000"},
+                                  {"customerSlotsCount", "1000"},
+                                  {"workerCount", "1000"}},
+                                 [](const game::SaveData& s) {
+                                   EXPECT_EQ(s.strawberryLevel, game::kMaxTankLevel);
+                                   EXPECT_EQ(s.lemonadeLevel, game::kMaxTankLevel);
+                                   EXPECT_EQ(s.orangeLevel, game::kMaxTankLevel);
+                                   EXPECT_EQ(s.playerLevel, game::kMaxPlayerLevel);
+                                   EXPECT_EQ(s.stackLimitLevel, game::kMaxStackLimitLevel);
+                                   EXPECT_EQ(s.customerSlotsCount, game::kMaxCustomerSlots);
+                                   EXPECT_EQ(s.workerCount, game::kMaxWorkerCount);
+                                 }},
+                      RepairCase{"UpgradeLevelsBelowTheirTables",
+                                 {{"strawberryLevel", "-3"},
+                                  {"lemonadeLevel", "-3"},
+                                  {"orangeLevel", "-3"},
+                                  {"playerLevel", "-3"},
+                                  {"stackLimitLevel", "-3"},
+                                  {"customerSlotsCount", "-3"},
+                                  {"workerCount", "-3"}},
+                                 [](const game::SaveData& s) {
+                                   EXPECT_EQ(s.strawberryLevel, 0);
+                                   EXPECT_EQ(s.lemonadeLevel, 0);
+                                   EXPECT_EQ(s.orangeLevel, 0);
+                                   EXPECT_EQ(s.playerLevel, 0);
+                                   EXPECT_EQ(s.stackLimitLevel, 0);
+                                   EXPECT_EQ(s.customerSlotsCount, 1);
+                                   EXPECT_EQ(s.workerCount, 0);
+                                 }},
+                      RepairCase{"PaidTowardsZonesBelowZero",
+                                 {{"paidMoneyForZones",
+                                   "[-2147483648,-2147483648,-2147483648,-2147483648,-2147483648,-2147483648,"
+                                   "-2147483648,-2147483648,-5,-5,-5,-5,-5,-5,-5,-5]"}},
+                                 [](const game::SaveData& s) {
+                                   for (int32_t p : s.paidMoneyForZones) EXPECT_GE(p, 0);
+                                 }},
+                      // Lifetime counters only grow from 0: a negative one is no count of this game's.
+                      RepairCase{"CountersBelowZero",
+                                 {{"totalFruitCollected", "[-1,-1,-1]"},
+                                  {"totalFruitJuiceSold", "[-2147483648,0,0]"},
+                                  {"totalCustomerCame", "-1"},
+                                  {"totalMoneyMade", "-1"},
+                                  {"totalMoneySpend", "-2147483648"},
+                                  {"totalTrashedFruit", "-1"}},
+                                 [](const game::SaveData& s) {
+                                   EXPECT_EQ(s.totalFruitCollected, (std::array<int32_t, 3>{0, 0, 0}));
+                                   EXPECT_EQ(s.totalFruitJuiceSold[0], 0);
+                                   EXPECT_EQ(s.totalCustomerCame, 0);
+                                   EXPECT_EQ(s.totalMoneySpend, 0);
+                                 }}),
     [](const ::testing::TestParamInfo<RepairCase>& info) { return std::string(info.param.name); });
 
 // The level number at the top of the ints: repaired to the last level number, where
@@ -253,7 +254,7 @@ TEST_F(OutOfRangeSave, TheLastLevelNumberIsPricedInRangeAndFinishingItStaysOnIt)
   ASSERT_TRUE(player && exit);
   player->transform().SetPosition(exit->transform().position() + engine::Vector3{0.0f, 0.5f, 0.0f});
   StepSeconds(settings.levelEndingWaitDuration + 6.5);
-  engine::SceneObject* next = world->Find("NextButton");
+  engine::SceneObject* next = world->Find(content::names::kNextButton);
   ASSERT_NE(next, nullptr) << "the level-complete screen shows";
   ASSERT_EQ(next->GetComponent<engine::Button>()->Click(), engine::ClickOutcome::Clicked);
   StepSeconds(2.5);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "content/ObjectNames.h"
 #include "engine/ui/Button.h"
 #include "engine/view/Shape.h"
 #include "game/core/GameSettings.h"
@@ -204,11 +205,11 @@ TEST_F(ExplorationTest, BuyingTheLastPieceInTheShopOpensTheDockAndTakesTheDimmed
   save.coin = 100000;
   BootWith(save);
   ASSERT_FALSE(manager()->isDockOpen());
-  engine::SceneObject* opener = world->Find("FurnitureShopButton");
+  engine::SceneObject* opener = world->Find(content::names::kFurnitureShopButton);
   ASSERT_NE(opener, nullptr);
   ASSERT_EQ(opener->GetComponent<engine::Button>()->Click(), engine::ClickOutcome::Clicked);
   Step();
-  auto* backdrop = world->Find("FurnitureShop")->GetComponentInChildren<game::Background>(true);
+  auto* backdrop = world->Find(content::names::kFurnitureShop)->GetComponentInChildren<game::Background>(true);
   ASSERT_NE(backdrop, nullptr);
   ASSERT_TRUE(backdrop->sceneObject().activeInHierarchy()) << "the open shop dims the screen";
 
@@ -245,18 +246,19 @@ TEST_P(PaymentSteps, PayTheLargestStepBelowTheRestAndTheBalance) {
   EXPECT_EQ(point.PaymentStep(c.seconds, c.rest, c.balance, c.tutorialPrice), c.step);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tiers, PaymentSteps,
-    ::testing::Values(PaymentCase{"FirstSecondPlain", 0.5f, 100, 100, false, 3},
-                      PaymentCase{"AfterThreeSecondsLargest", 3.5f, 100, 100, false, 20},
-                      PaymentCase{"LargestEqualToRestFallsBack", 3.5f, 20, 100, false, 10},
-                      PaymentCase{"LargestEqualToBalanceFallsBack", 3.5f, 100, 20, false, 10},
-                      PaymentCase{"LastCoinsArePlain", 3.5f, 5, 100, false, 3},
-                      PaymentCase{"PlainStepStopsAtThePrice", 3.5f, 2, 100, false, 2},
-                      PaymentCase{"ShortOfThePlainStepPaysNothing", 0.5f, 100, 2, false, 0},
-                      PaymentCase{"TutorialPricesNeedTheWholeRest", 3.5f, 100, 99, true, 0},
-                      PaymentCase{"TutorialPricesWithTheRestInHand", 3.5f, 100, 100, true, 20},
-                      PaymentCase{"NothingLeftToPay", 3.5f, 0, 100, false, 0}),
-    [](const ::testing::TestParamInfo<PaymentCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tiers, PaymentSteps,
+                         ::testing::Values(PaymentCase{"FirstSecondPlain", 0.5f, 100, 100, false, 3},
+                                           PaymentCase{"AfterThreeSecondsLargest", 3.5f, 100, 100, false, 20},
+                                           PaymentCase{"LargestEqualToRestFallsBack", 3.5f, 20, 100, false, 10},
+                                           PaymentCase{"LargestEqualToBalanceFallsBack", 3.5f, 100, 20, false, 10},
+                                           PaymentCase{"LastCoinsArePlain", 3.5f, 5, 100, false, 3},
+                                           PaymentCase{"PlainStepStopsAtThePrice", 3.5f, 2, 100, false, 2},
+                                           PaymentCase{"ShortOfThePlainStepPaysNothing", 0.5f, 100, 2, false, 0},
+                                           PaymentCase{"TutorialPricesNeedTheWholeRest", 3.5f, 100, 99, true, 0},
+                                           PaymentCase{"TutorialPricesWithTheRestInHand", 3.5f, 100, 100, true, 20},
+                                           PaymentCase{"NothingLeftToPay", 3.5f, 0, 100, false, 0}),
+                         [](const ::testing::TestParamInfo<PaymentCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

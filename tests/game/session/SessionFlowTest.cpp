@@ -1,23 +1,23 @@
-#include "engine/physics/BoxCollider.h"
+#include "content/ObjectNames.h"
 #include "engine/input/PointerInput.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/services/joystick/FloatingJoystick.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/InputDispatcher.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/view/ParticleEffect.h"
 #include "game/core/EventManager.h"
 #include "game/core/FinishLine.h"
 #include "game/core/NewLevel.h"
-#include "game/session/PersistentManagerRoot.h"
-#include "game/session/SessionManager.h"
 #include "game/economy/AchievementManagerSingleton.h"
 #include "game/entrance/PlayerMovementCoordinator.h"
+#include "game/session/PersistentManagerRoot.h"
+#include "game/session/SessionManager.h"
 #include "game/ui/ConfettiHandler.h"
 #include "game/ui/CurtainAnimation.h"
-#include "game/widgets/WelcomeCanvas.h"
 #include "game/ui/WinCanvasController.h"
-#include "engine/ui/InputDispatcher.h"
-#include "game/entrance/PlayerMovementCoordinator.h"
+#include "game/widgets/WelcomeCanvas.h"
 #include "support/GameFixture.h"
 
 using namespace engine;
@@ -136,7 +136,7 @@ TEST_F(SessionFlowTest, ATapOnTheInterfaceDoesNotTakeTheJoystick) {
   StepSeconds(1.0);
   auto& joystick = world->system<FloatingJoystick>();
   auto& pointer = world->system<PointerInput>();
-  SceneObject* button = world->Find("PlayerUpgradeButton");
+  SceneObject* button = world->Find(content::names::kPlayerUpgradeButton);
   ASSERT_NE(button, nullptr);
   // The button's pivot is its top-left corner.
   const Vector2 onButton = button->GetComponent<RectTransform>()->screenPivot() + Vector2{40.0f, -40.0f};
@@ -152,7 +152,7 @@ TEST_F(SessionFlowTest, ATapOnTheInterfaceDoesNotTakeTheJoystick) {
   pointer.TouchUp(1, {540.0f, 700.0f});
   Step(2);
 
-  world->Find("CloseButton")->GetComponent<Button>()->Click();
+  world->Find(content::names::kPlayerUpgradeCloseButton)->GetComponent<Button>()->Click();
   // The joystick is the outdoor player's: go out and let the camera blend end.
   world->FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();
   StepSeconds(2.0);
@@ -216,14 +216,15 @@ TEST_F(SessionFlowTest, WhileSavesFailANoticeSaysSoAndPlayGoesOn) {
   EXPECT_EQ(LabelText("CoinAmount"), "5") << "the game plays on";
   const RectTransform* exitControl = nullptr;  // shown or not
   for (const RectTransform* rect : world->FindObjectsOfType<RectTransform>(true))
-    if (rect->sceneObject().name == "ExitStoreButton") exitControl = rect;
+    if (rect->sceneObject().name == content::names::kExitStoreButton) exitControl = rect;
   ASSERT_NE(exitControl, nullptr);
   for (const int width : {360, 1080}) {  // a small phone and the layout's own size
     world->screen().width = width;
     world->screen().height = width * 16 / 9;
     const Rect shown = bar->sceneObject().GetComponent<RectTransform>()->screenRect();
     const Rect exit = exitControl->screenRect();
-    EXPECT_TRUE(shown.y >= exit.yMax() || shown.yMax() <= exit.y) << "the notice leaves \"Go outside\" whole at " << width;
+    EXPECT_TRUE(shown.y >= exit.yMax() || shown.yMax() <= exit.y)
+        << "the notice leaves \"Go outside\" whole at " << width;
   }
 
   std::filesystem::remove(dataFolder.path + "/Saves");
@@ -267,7 +268,7 @@ TEST_F(SessionFlowTest, TheExitFinishesTheLevelAndItsScreenMovesOnOnce) {
   EXPECT_EQ(LabelText("TotalScore"), "18");
   EXPECT_EQ(ReadSave().levelNumber, 1) << "the screen waits for its button";
 
-  SceneObject* next = world->Find("NextButton");
+  SceneObject* next = world->Find(content::names::kNextButton);
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->GetComponent<Button>()->Click(), ClickOutcome::Clicked);
   EXPECT_EQ(next->GetComponent<Button>()->Click(), ClickOutcome::NotInteractable);
@@ -329,7 +330,8 @@ TEST_F(SessionFlowTest, ASecondRetryWhileReloadingIsIgnored) {
   Step(6);
   const std::string lines = AnalyticsLines();
   size_t starts = 0;
-  for (size_t at = lines.find(R"("status":"Start")"); at != std::string::npos; at = lines.find(R"("status":"Start")", at + 1))
+  for (size_t at = lines.find(R"("status":"Start")"); at != std::string::npos;
+       at = lines.find(R"("status":"Start")", at + 1))
     ++starts;
   EXPECT_EQ(starts, 2u) << "one for the first load, one for the single reload";
 }

@@ -1,8 +1,9 @@
+#include "content/ObjectNames.h"
 #include "engine/services/joystick/FloatingJoystick.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/UpgradeManager.h"
-#include "game/player/JoystickPlayerMovementController.h"
 #include "game/entrance/PlayerMovementCoordinator.h"
+#include "game/player/JoystickPlayerMovementController.h"
 #include "game/store/BoxTrigger.h"
 #include "game/store/Coin.h"
 #include "game/store/CoinCollection.h"
@@ -64,7 +65,7 @@ TEST_F(StoreLevelTest, TheExitControlSendsThePlayerOutAndTheDoorTakesItBackIn) {
   LaunchPastTheTutorial();
   StepSeconds(1.0);
   auto* player = world->FindObjectOfType<game::PlayerMovementCoordinator>();
-  engine::SceneObject* exit = world->Find("ExitStoreButton");
+  engine::SceneObject* exit = world->Find(content::names::kExitStoreButton);
   ASSERT_NE(exit, nullptr);
   const engine::Rect button = exit->GetComponent<engine::RectTransform>()->screenRect();
   testing_support::PointerDriver finger(*world, dt);

@@ -1,3 +1,4 @@
+#include "content/ObjectNames.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/entrance/PlayerMovementCoordinator.h"
@@ -21,7 +22,7 @@ class TankCrateLevelTest : public testing_support::AdjustedLevel {
     BootWith(rich);
   }
   void TapExitControl() {
-    engine::SceneObject* exit = world->Find("ExitStoreButton");
+    engine::SceneObject* exit = world->Find(content::names::kExitStoreButton);
     ASSERT_NE(exit, nullptr);
     const engine::Rect button = exit->GetComponent<engine::RectTransform>()->screenRect();
     testing_support::PointerDriver(*world, dt).Tap({button.x + button.width * 0.5f, button.y + button.height * 0.5f});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ObjectNames.h"
 #include "engine/core/FloatText.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -87,7 +88,7 @@ TEST_F(PanelTextsLevelTest, AfterBuyingSpeedItsRowShowsTheNewLevelWhatTheNextBri
   EXPECT_EQ(Count(speed, Speed(0) + " \u2192 " + Speed(1) + " m/s"), 1);
   EXPECT_EQ(CountPrices(speed), 1) << "a price the balance covers shows once, on the button";
 
-  ASSERT_EQ(ButtonNamed("PlayerUpgradeButton").Click(), ClickOutcome::Clicked);
+  ASSERT_EQ(ButtonNamed(content::names::kPlayerUpgradeButton).Click(), ClickOutcome::Clicked);
   StepSeconds(0.5);
   ASSERT_EQ(rows->playerUpgradeButton->Click(), ClickOutcome::Clicked);
   Step();
@@ -143,9 +144,9 @@ TEST_F(PanelTextsLevelTest, EveryFurnitureRowOfferedFreeStillShowsItsPriceAndABo
 
 TEST_F(PanelTextsLevelTest, TheFurnitureWindowCoversThePlayerUpgradeButton) {
   BootWith({});
-  ASSERT_EQ(ButtonNamed("FurnitureShopButton").Click(), ClickOutcome::Clicked);
+  ASSERT_EQ(ButtonNamed(content::names::kFurnitureShopButton).Click(), ClickOutcome::Clicked);
   StepSeconds(0.5);
-  const auto& upgrades = *world->Find("PlayerUpgradeButton")->GetComponent<RectTransform>();
+  const auto& upgrades = *world->Find(content::names::kPlayerUpgradeButton)->GetComponent<RectTransform>();
   std::vector<UiRaycastResult> hits;
   world->system<UiSystem>().RaycastAll(upgrades.screenPivot() + Vector2{4.0f, -4.0f}, hits);
   ASSERT_FALSE(hits.empty());
