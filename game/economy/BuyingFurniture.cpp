@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/AdPlacements.h"
 #include "game/core/EventManager.h"
 #include "game/core/WhileAlive.h"
 #include "game/economy/Furniture.h"
@@ -37,7 +38,7 @@ bool BuyingFurniture::AdjustShop(int32_t coin) {
 
 void BuyingFurniture::Buy() {
   if (_free) {
-    AdManager::Instance(world()).ShowRewarded("furnitureRewarded",
+    AdManager::Instance(world()).ShowRewarded(AdPlacements::FurnitureRewarded,
                                               WhileAlive(*this, [](BuyingFurniture& row) { row.Purchase(0); }));
     return;
   }

@@ -1,11 +1,12 @@
 #include "game/economy/UpgradeInstore.h"
 
 #include "engine/core/World.h"
-#include "game/core/EventManager.h"
 #include "engine/input/PointerInput.h"
 #include "engine/tween/Tweens.h"
 #include "engine/view/ParticleEffect.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/AdPlacements.h"
+#include "game/core/EventManager.h"
 #include "game/core/GameSettings.h"
 #include "game/core/WhileAlive.h"
 #include "game/economy/PurchaseProgress.h"
@@ -26,7 +27,9 @@ void UpgradeInstore::Awake() {
 }
 
 void UpgradeInstore::OnPointerOver() {
-  if (const auto& offTheInterface = world().system<EventManager>().IsPointerOffTheInterface; offTheInterface && !offTheInterface()) return;
+  if (const auto& offTheInterface = world().system<EventManager>().IsPointerOffTheInterface;
+      offTheInterface && !offTheInterface())
+    return;
   const engine::PointerInput& input = world().system<engine::PointerInput>();
   if (input.GetMouseButtonDown(0)) _startPos = input.mousePosition();
   if (!input.GetMouseButtonUp(0)) return;
@@ -41,11 +44,12 @@ void UpgradeInstore::ActivateButton() {
   AdManager& ads = AdManager::Instance(world());
   if (CanBuyWithCoins()) {
     // The purchase does not wait for the interstitial, if one is shown at all.
-    ads.ShowInter("inStoreInter");
+    ads.ShowInter(AdPlacements::InStoreInter);
     Buy(false);
     return;
   }
-  ads.ShowRewarded("tankUpgradeRewarded", WhileAlive(*this, [](UpgradeInstore& point) { point.Buy(true); }));
+  ads.ShowRewarded(AdPlacements::TankUpgradeRewarded,
+                   WhileAlive(*this, [](UpgradeInstore& point) { point.Buy(true); }));
 }
 
 bool UpgradeInstore::CanBuyWithCoins() const {

@@ -6,9 +6,11 @@
 #include "engine/core/World.h"
 #include "engine/services/Services.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/AdPlacements.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameSettings.h"
 #include "game/core/RecordKeeper.h"
+#include "game/core/UpgradeDisplayValues.h"
 #include "game/core/WhileAlive.h"
 #include "game/orchard/DropZone.h"
 #include "game/orchard/FruitCollectionController.h"
@@ -17,7 +19,6 @@
 #include "game/store/OrderManager.h"
 #include "game/store/TankManagement.h"
 #include "game/store/WorkerManager.h"
-#include "game/core/UpgradeDisplayValues.h"
 
 namespace game {
 
@@ -216,8 +217,8 @@ void UpgradeManager::ReportPurchase(Kind kind, int32_t level) {
   const SaveData* record = world().system<RecordKeeper>().record();
   if (!record) return;
   world().system<engine::Services>().analytics().AddProgressionEvent(
-      engine::ProgressionStatus::Complete, kIds[static_cast<int>(kind)],
-      std::to_string(record->levelNumber), std::to_string(level));
+      engine::ProgressionStatus::Complete, kIds[static_cast<int>(kind)], std::to_string(record->levelNumber),
+      std::to_string(level));
 }
 
 void UpgradeManager::BuyInStore(Kind kind, bool free) {
@@ -232,7 +233,7 @@ void UpgradeManager::BuyOrangeLevelUpgrade(bool free) { BuyInStore(Kind::Orange,
 void UpgradeManager::BuyCustomerUpgrade(bool free) { BuyInStore(Kind::CustomerSlots, free); }
 void UpgradeManager::BuyWorker(bool free) { BuyInStore(Kind::Workers, free); }
 
-void UpgradeManager::BuyPlayerKind(Kind kind, bool affordable, const char* placement) {
+void UpgradeManager::BuyPlayerKind(Kind kind, bool affordable, std::string_view placement) {
   if (!gameSettings) return;
   if (affordable) {
     Earn(kind, NextCost(kind));
@@ -244,8 +245,12 @@ void UpgradeManager::BuyPlayerKind(Kind kind, bool affordable, const char* place
   ReportPurchase(kind, LevelOf(kind));
 }
 
-void UpgradeManager::BuyPlayerUpgrade() { BuyPlayerKind(Kind::Speed, CanBuyWithCoins(Kind::Speed), "speedRewarded"); }
-void UpgradeManager::BuyStackUpgrade() { BuyPlayerKind(Kind::Stack, CanBuyWithCoins(Kind::Stack), "stackRewarded"); }
+void UpgradeManager::BuyPlayerUpgrade() {
+  BuyPlayerKind(Kind::Speed, CanBuyWithCoins(Kind::Speed), AdPlacements::SpeedRewarded);
+}
+void UpgradeManager::BuyStackUpgrade() {
+  BuyPlayerKind(Kind::Stack, CanBuyWithCoins(Kind::Stack), AdPlacements::StackRewarded);
+}
 
 bool UpgradeManager::CanBuyWithCoins(Kind kind) const {
   switch (kind) {

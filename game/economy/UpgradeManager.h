@@ -6,7 +6,7 @@
 
 #include <array>
 #include <cstdint>
-
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -108,7 +108,7 @@ class UpgradeManager : public engine::Component {
   int32_t& LevelOf(Kind kind);
   void Earn(Kind kind, int32_t cost);
   void BuyInStore(Kind kind, bool free);
-  void BuyPlayerKind(Kind kind, bool affordable, const char* placement);
+  void BuyPlayerKind(Kind kind, bool affordable, std::string_view placement);
   void ReportPurchase(Kind kind, int32_t level);
 };
 

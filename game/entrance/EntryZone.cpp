@@ -6,8 +6,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ShapeQueries.h"
-#include "game/entrance/PlayerMovementCoordinator.h"
 #include "game/core/EventManager.h"
+#include "game/core/PlayerCollider.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 
 namespace game {
 
@@ -15,14 +16,12 @@ namespace {
 // The player's body: a solid collider of the player. Its pick-up reach is a trigger
 // that spreads well beyond it, past the door frame on both sides of the doorway.
 PlayerMovementCoordinator* PlayerBodyOf(engine::Collider& collider) {
-  if (collider.isTrigger || !collider.CompareTag("Player")) return nullptr;
+  if (collider.isTrigger || !collider.CompareTag(kPlayerTag)) return nullptr;
   return collider.sceneObject().GetComponentInParent<PlayerMovementCoordinator>();
 }
 }  // namespace
 
-void EntryZone::Awake() {
-  _zone = GetComponent<engine::Collider>();
-}
+void EntryZone::Awake() { _zone = GetComponent<engine::Collider>(); }
 
 // The store lies behind the zone (its local -z). The body came in through the face
 // that its shortest way out of the zone leads back through: a physics step moves it

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/physics/Collider.h"
+#include "game/core/PlayerCollider.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ void Zone::OnZoneTriggered(engine::Collider*) {}
 void Zone::OnZoneExit(engine::Collider*) {}
 
 void Zone::OnTriggerStay(engine::Collider& other) {
-  if (!other.CompareTag("Player")) return;
+  if (!other.CompareTag(kPlayerTag)) return;
   const bool touched = world().system<engine::PointerInput>().GetMouseButton(0);
   if (_triggerVirginity && !touched) {
     _triggerVirginity = false;
@@ -22,7 +23,7 @@ void Zone::OnTriggerStay(engine::Collider& other) {
 }
 
 void Zone::OnTriggerExit(engine::Collider& other) {
-  if (!other.CompareTag("Player")) return;
+  if (!other.CompareTag(kPlayerTag)) return;
   OnZoneExit(&other);
 }
 
