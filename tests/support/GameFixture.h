@@ -62,6 +62,12 @@ class GameFixture : public ::testing::Test {
     world->FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();
     StepSeconds(1.0);
   }
+  // A player's save, then the game started on it and stepped a few frames (its level is up).
+  void LaunchWith(const game::SaveData& save, int frames = 4) {
+    WriteSave(save);
+    Launch();
+    Step(frames);
+  }
   void Restart() {
     world.reset();
     Launch();

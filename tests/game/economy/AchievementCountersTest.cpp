@@ -12,9 +12,7 @@ namespace {
 class AchievementCountersTest : public GameFixture {
  protected:
   game::AchievementManagerSingleton& BootWith(const game::SaveData& start) {
-    WriteSave(start);
-    Launch();
-    Step(4);
+    LaunchWith(start);
     auto* counters = game::AchievementManagerSingleton::Instance(*world);
     EXPECT_NE(counters, nullptr);
     return *counters;

@@ -29,9 +29,7 @@ class FurnitureTest : public GameFixture {
   game::FurnitureManager* manager = nullptr;
 
   void BootWith(const game::SaveData& start) {
-    WriteSave(start);
-    Launch();
-    Step(4);
+    LaunchWith(start);
     manager = world->FindObjectOfType<game::FurnitureManager>();
     ASSERT_NE(manager, nullptr);
     ASSERT_EQ(manager->furnitureList.size(), 6u);

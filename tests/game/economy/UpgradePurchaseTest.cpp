@@ -22,9 +22,7 @@ class UpgradePurchaseTest : public GameFixture {
   game::UpgradeManager* upgrades = nullptr;
 
   void BootWith(const game::SaveData& start) {
-    WriteSave(start);
-    Launch();
-    Step(4);
+    LaunchWith(start);
     upgrades = world->FindObjectOfType<game::UpgradeManager>();
     ASSERT_NE(upgrades, nullptr);
     // Open the panel as the player does.
