@@ -18,6 +18,28 @@ namespace {
 constexpr int kWallPasses = 4;  // enough for a body wedged in a corner
 constexpr float kMinPush = 1e-6f;
 
+// Kinds of boxes in the two sweeps: walls against the solid colliders of moving bodies,
+// and, for triggers, whether a collider is a trigger and whether it has a body.
+constexpr int kWallKind = 1;
+constexpr int kMoverKind = 2;
+constexpr int kTriggerBit = 1;
+constexpr int kBodyBit = 2;
+
+SweepAndPrune::Meets WallMeets() {
+  SweepAndPrune::Meets m{};
+  m[kWallKind][kMoverKind] = m[kMoverKind][kWallKind] = true;
+  return m;
+}
+
+// A pair counts only with a trigger and a body among its two colliders.
+SweepAndPrune::Meets TriggerMeets() {
+  SweepAndPrune::Meets m{};
+  for (int a = 0; a < SweepAndPrune::kKinds; ++a)
+    for (int b = 0; b < SweepAndPrune::kKinds; ++b)
+      m[static_cast<size_t>(a)][static_cast<size_t>(b)] = ((a | b) & kTriggerBit) && ((a | b) & kBodyBit);
+  return m;
+}
+
 constexpr std::array<RigidbodyConstraints, 3> kFreezePosition{
     RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
     RigidbodyConstraints::FreezePositionZ};
@@ -41,7 +63,8 @@ void Translate(ColliderShape& s, Vector3 d) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(World& world) : WorldSystem(world), _layers(world.log()) {}
+PhysicsWorld::PhysicsWorld(World& world)
+    : WorldSystem(world), _layers(world.log()), _wallSweep(WallMeets()), _triggerSweep(TriggerMeets()) {}
 
 void PhysicsWorld::OnFixedStep() { Step(world().time().fixedDeltaTime()); }
 
@@ -113,8 +136,8 @@ void PhysicsWorld::TakeSnapshot() {
   for (Collider* c : _colliders) {
     // An object on its way out takes no part; its contacts end without callbacks.
     if (c->sceneObject().isDestroying()) continue;
-    const ColliderShape shape = c->worldShape();
-    _entries.push_back({c, c->_registrationId, BodyOf(*c), shape, shape.bounds()});
+    const ColliderShape& shape = c->cachedWorldShape();
+    _entries.push_back({c, c->_registrationId, BodyOf(*c), shape, c->_bounds});
   }
 }
 
@@ -125,8 +148,10 @@ void PhysicsWorld::Step(float dt) {
   _dynamic.clear();
   for (Rigidbody* b : _bodies)
     if (b->isDynamic() && !b->sceneObject().isDestroying()) _dynamic.push_back(b);
-  ResolveWalls(_entries, _dynamic);
-  KeepAboveGround(_entries, _dynamic);
+  GroupByBody();
+  FindWallCandidates();
+  ResolveWalls();
+  KeepAboveGround();
   UpdateTriggers();
 }
 
@@ -180,43 +205,123 @@ void PhysicsWorld::MoveBodies(float dt) {
   }
 }
 
-void PhysicsWorld::MoveBody(Rigidbody& body, Vector3 offset, std::vector<Entry>& entries) {
+void PhysicsWorld::GroupByBody() {
+  ++_stepCount;
+  const uint32_t slots = static_cast<uint32_t>(_dynamic.size());
+  for (uint32_t s = 0; s < slots; ++s) {
+    _dynamic[s]->_stepMark = _stepCount;
+    _dynamic[s]->_stepSlot = s;
+  }
+  auto slotOf = [&](const Entry& e) -> int64_t {
+    return e.body && e.body->_stepMark == _stepCount ? static_cast<int64_t>(e.body->_stepSlot) : int64_t{-1};
+  };
+  _slotAll.assign(slots + 1, 0);
+  _slotSolid.assign(slots + 1, 0);
+  for (const Entry& e : _entries) {
+    const int64_t s = slotOf(e);
+    if (s < 0) continue;
+    ++_slotAll[static_cast<size_t>(s) + 1];
+    if (!e.collider->isTrigger) ++_slotSolid[static_cast<size_t>(s) + 1];
+  }
+  for (uint32_t s = 0; s < slots; ++s) {
+    _slotAll[s + 1] += _slotAll[s];
+    _slotSolid[s + 1] += _slotSolid[s];
+  }
+  _byBodyAll.resize(_slotAll[slots]);
+  _byBodySolid.resize(_slotSolid[slots]);
+  // Filled through running cursors (the next slot's start), then shifted back.
+  for (uint32_t i = 0; i < _entries.size(); ++i) {
+    const int64_t s = slotOf(_entries[i]);
+    if (s < 0) continue;
+    _byBodyAll[_slotAll[static_cast<size_t>(s)]++] = i;
+    if (!_entries[i].collider->isTrigger) _byBodySolid[_slotSolid[static_cast<size_t>(s)]++] = i;
+  }
+  for (uint32_t s = slots; s > 0; --s) {
+    _slotAll[s] = _slotAll[s - 1];
+    _slotSolid[s] = _slotSolid[s - 1];
+  }
+  _slotAll[0] = 0;
+  _slotSolid[0] = 0;
+}
+
+void PhysicsWorld::MoveBody(Rigidbody& body, Vector3 offset) {
   body.transform().SetPosition(body.transform().position() + offset);
-  for (Entry& e : entries) {
-    if (e.body != &body) continue;
+  const uint32_t s = body._stepSlot;
+  for (uint32_t k = _slotAll[s]; k < _slotAll[s + 1]; ++k) {
+    Entry& e = _entries[_byBodyAll[k]];
     Translate(e.shape, offset);
     e.bounds.center += offset;
   }
 }
 
-void PhysicsWorld::ResolveWalls(std::vector<Entry>& entries, const std::vector<Rigidbody*>& bodies) {
-  std::vector<size_t>& walls = _walls;
-  walls.clear();
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const Entry& e = entries[i];
-    if (!e.collider->isTrigger && (!e.body || e.body->isKinematic)) walls.push_back(i);
+void PhysicsWorld::FindWallCandidates() {
+  _walls.clear();
+  _wallSweep.Clear();
+  for (uint32_t i = 0; i < _entries.size(); ++i) {
+    const Entry& e = _entries[i];
+    if (e.collider->isTrigger) continue;
+    if (!e.body || e.body->isKinematic) {
+      _wallSweep.Add(e.bounds, i, kWallKind);
+      _walls.push_back(i);
+    }
   }
-  if (walls.empty()) return;
-  std::vector<size_t>& own = _own;
-  for (Rigidbody* body : bodies) {
-    own.clear();
-    for (size_t i = 0; i < entries.size(); ++i)
-      if (entries[i].body == body && !entries[i].collider->isTrigger) own.push_back(i);
-    if (own.empty()) continue;
+  _candidateBegin.assign(_entries.size() + 1, 0);
+  _candidates.clear();
+  if (_walls.empty()) return;
+  for (uint32_t i : _byBodySolid) _wallSweep.Add(_entries[i].bounds, i, kMoverKind);
+  // (mover, place of the wall in _walls), so each mover's walls come in the walls' order.
+  _candidateKeys.clear();
+  for (const uint64_t pair : _wallSweep.FindPairs()) {
+    uint32_t mover = SweepAndPrune::Low(pair);
+    uint32_t wall = SweepAndPrune::High(pair);
+    if (_entries[mover].body == nullptr || _entries[mover].body->isKinematic) std::swap(mover, wall);
+    const auto place = static_cast<uint32_t>(std::lower_bound(_walls.begin(), _walls.end(), wall) - _walls.begin());
+    _candidateKeys.push_back(static_cast<uint64_t>(mover) << 32 | place);
+  }
+  std::sort(_candidateKeys.begin(), _candidateKeys.end());
+  _candidates.resize(_candidateKeys.size());
+  for (size_t k = 0; k < _candidateKeys.size(); ++k) {
+    _candidates[k] = SweepAndPrune::High(_candidateKeys[k]);
+    ++_candidateBegin[SweepAndPrune::Low(_candidateKeys[k]) + 1];
+  }
+  for (size_t i = 0; i < _entries.size(); ++i) _candidateBegin[i + 1] += _candidateBegin[i];
+}
+
+void PhysicsWorld::ResolveWalls() {
+  if (_walls.empty()) return;
+  for (Rigidbody* body : _dynamic) {
+    const uint32_t s = body->_stepSlot;
+    if (_slotSolid[s] == _slotSolid[s + 1]) continue;
     const RigidbodyConstraints c = body->constraints;
+    // Until its first push the body's bounds are those its candidates were found with, so
+    // the walls outside them fail the bounds test anyway; after a push every wall is tried.
+    bool pushed = false;
     for (int pass = 0; pass < kWallPasses; ++pass) {
       bool moved = false;
-      for (size_t bi : own) {
-        for (size_t wi : walls) {
-          const Entry& wall = entries[wi];
-          if (!entries[bi].bounds.Intersects(wall.bounds)) continue;
-          const auto pen = ShapeQueries::Penetration(entries[bi].shape, wall.shape);
+      for (uint32_t k = _slotSolid[s]; k < _slotSolid[s + 1]; ++k) {
+        const uint32_t bi = _byBodySolid[k];
+        const uint32_t* candidate = _candidates.data() + _candidateBegin[bi];
+        const uint32_t* const candidatesEnd = _candidates.data() + _candidateBegin[bi + 1];
+        uint32_t place = 0;
+        for (;;) {
+          if (!pushed) {
+            while (candidate != candidatesEnd && *candidate < place) ++candidate;
+            if (candidate == candidatesEnd) break;
+            place = *candidate;
+          } else if (place >= _walls.size()) {
+            break;
+          }
+          const Entry& wall = _entries[_walls[place]];
+          ++place;
+          if (!_entries[bi].bounds.Intersects(wall.bounds)) continue;
+          const auto pen = ShapeQueries::Penetration(_entries[bi].shape, wall.shape);
           if (!pen || pen->sqrMagnitude() < kMinPush * kMinPush) continue;
           // Frozen axes take no part: a frozen-height body glides over a floor it sinks
           // into, and is eased sideways off a kerb over a few passes.
           const Vector3 push = WithoutFrozen(*pen, c, kFreezePosition);
           if (push.sqrMagnitude() < kMinPush * kMinPush) continue;
-          MoveBody(*body, push, entries);
+          MoveBody(*body, push);
+          pushed = true;
           // Keep the velocity along the wall, drop the part going into it.
           const Vector3 n = push.normalized();
           const float into = Vector3::Dot(body->velocity, n);
@@ -229,17 +334,18 @@ void PhysicsWorld::ResolveWalls(std::vector<Entry>& entries, const std::vector<R
   }
 }
 
-void PhysicsWorld::KeepAboveGround(std::vector<Entry>& entries, const std::vector<Rigidbody*>& bodies) {
+void PhysicsWorld::KeepAboveGround() {
   if (!groundEnabled || !std::isfinite(groundHeight)) return;
-  for (Rigidbody* body : bodies) {
+  for (Rigidbody* body : _dynamic) {
     if (HasConstraint(body->constraints, RigidbodyConstraints::FreezePositionY)) continue;
+    const uint32_t s = body->_stepSlot;
     float lowest = INFINITY;
-    for (const Entry& e : entries)
-      if (e.body == body && !e.collider->isTrigger) lowest = std::min(lowest, e.bounds.min().y);
+    for (uint32_t k = _slotSolid[s]; k < _slotSolid[s + 1]; ++k)
+      lowest = std::min(lowest, _entries[_byBodySolid[k]].bounds.min().y);
     // A body without solid colliders rests on its origin.
     if (!(lowest < INFINITY)) lowest = body->transform().position().y;
     if (lowest >= groundHeight) continue;
-    MoveBody(*body, {0.0f, groundHeight - lowest, 0.0f}, entries);
+    MoveBody(*body, {0.0f, groundHeight - lowest, 0.0f});
     if (body->velocity.y < 0.0f) body->velocity.y = 0.0f;
   }
 }
@@ -248,24 +354,28 @@ void PhysicsWorld::KeepAboveGround(std::vector<Entry>& entries, const std::vecto
 
 void PhysicsWorld::UpdateTriggers() {
   const std::vector<Entry>& entries = _entries;
-  // Entries are in registration order, so ids rise and `current` comes out sorted.
+  _triggerSweep.Clear();
+  for (uint32_t i = 0; i < entries.size(); ++i) {
+    const Entry& e = entries[i];
+    _triggerSweep.Add(e.bounds, i, (e.collider->isTrigger ? kTriggerBit : 0) | (e.body ? kBodyBit : 0));
+  }
+  // Pairs come as a loop over i < j meets them, and entries are in registration order,
+  // so ids rise and `current` comes out sorted.
   std::vector<Contact>& current = _current;
   current.clear();
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const Entry& a = entries[i];
-    for (size_t j = i + 1; j < entries.size(); ++j) {
-      const Entry& b = entries[j];
-      if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
-      // As in every physics engine, two colliders without a body never meet: scenery
-      // standing in a zone does not trigger it.
-      if (!a.body && !b.body) continue;
-      // Parts of one object or of one body never trigger each other.
-      if (&a.collider->sceneObject() == &b.collider->sceneObject()) continue;
-      if (a.body && a.body == b.body) continue;
-      if (!a.bounds.Intersects(b.bounds)) continue;
-      if (!ShapeQueries::Overlaps(a.shape, b.shape)) continue;
-      current.push_back({a.id, b.id, a.collider->isTrigger});
-    }
+  for (const uint64_t pair : _triggerSweep.FindPairs()) {
+    const Entry& a = entries[SweepAndPrune::Low(pair)];
+    const Entry& b = entries[SweepAndPrune::High(pair)];
+    if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
+    // As in every physics engine, two colliders without a body never meet: scenery
+    // standing in a zone does not trigger it.
+    if (!a.body && !b.body) continue;
+    // Parts of one object or of one body never trigger each other.
+    if (&a.collider->sceneObject() == &b.collider->sceneObject()) continue;
+    if (a.body && a.body == b.body) continue;
+    if (!a.bounds.Intersects(b.bounds)) continue;
+    if (!ShapeQueries::Overlaps(a.shape, b.shape)) continue;
+    current.push_back({a.id, b.id, a.collider->isTrigger});
   }
   std::vector<uint64_t>& live = _live;
   live.clear();

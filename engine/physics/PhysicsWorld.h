@@ -24,6 +24,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/QueryTriggers.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/SweepAndPrune.h"
 
 namespace engine {
 
@@ -101,10 +102,13 @@ class PhysicsWorld : public WorldSystem {
   Rigidbody* BodyOf(Collider& c) const;
   void TakeSnapshot();
   void MoveBodies(float dt);
+  // Sorts the step's entries by dynamic body (see _slotAll, _slotSolid).
+  void GroupByBody();
   // Moves the body and the step's view of its colliders together.
-  void MoveBody(Rigidbody& body, Vector3 offset, std::vector<Entry>& entries);
-  void ResolveWalls(std::vector<Entry>& entries, const std::vector<Rigidbody*>& bodies);
-  void KeepAboveGround(std::vector<Entry>& entries, const std::vector<Rigidbody*>& bodies);
+  void MoveBody(Rigidbody& body, Vector3 offset);
+  void FindWallCandidates();
+  void ResolveWalls();
+  void KeepAboveGround();
   void UpdateTriggers();
   void Dispatch(const PendingEvent& e);
   void SendTo(SceneObject& object, TriggerEvent kind, uint64_t triggerId, uint64_t otherId, bool toTriggerSide);
@@ -123,8 +127,21 @@ class PhysicsWorld : public WorldSystem {
   // Storage each step reuses, so a step allocates nothing once the scene is steady.
   std::vector<Entry> _entries;
   std::vector<Rigidbody*> _dynamic;
-  std::vector<size_t> _walls;
-  std::vector<size_t> _own;
+  uint64_t _stepCount = 0;
+  // Entry indices of each dynamic body (by its slot): slot s holds
+  // _byBodyAll[_slotAll[s] .. _slotAll[s + 1]), solid ones likewise; in entry order.
+  std::vector<uint32_t> _slotAll;
+  std::vector<uint32_t> _byBodyAll;
+  std::vector<uint32_t> _slotSolid;
+  std::vector<uint32_t> _byBodySolid;
+  std::vector<uint32_t> _walls;  // entry indices of static solid colliders, in entry order
+  // The walls (as places in _walls) each solid entry of a dynamic body shares an x range
+  // with at the start of the walls pass: entry i has _candidates[_candidateBegin[i] .. _candidateBegin[i + 1]).
+  std::vector<uint32_t> _candidateBegin;
+  std::vector<uint32_t> _candidates;
+  std::vector<uint64_t> _candidateKeys;
+  SweepAndPrune _wallSweep;
+  SweepAndPrune _triggerSweep;
   std::vector<Contact> _current;
   std::vector<uint64_t> _live;
   std::vector<PendingEvent> _events;
