@@ -18,18 +18,9 @@ namespace {
 constexpr int kWallPasses = 4;  // enough for a body wedged in a corner
 constexpr float kMinPush = 1e-6f;
 
-// Kinds of boxes in the two sweeps: walls against the solid colliders of moving bodies,
-// and, for triggers, whether a collider is a trigger and whether it has a body.
-constexpr int kWallKind = 1;
-constexpr int kMoverKind = 2;
+// Kinds of boxes in the trigger sweep: whether a collider is a trigger and whether it has a body.
 constexpr int kTriggerBit = 1;
 constexpr int kBodyBit = 2;
-
-SweepAndPrune::Meets WallMeets() {
-  SweepAndPrune::Meets m{};
-  m[kWallKind][kMoverKind] = m[kMoverKind][kWallKind] = true;
-  return m;
-}
 
 // A pair counts only with a trigger and a body among its two colliders.
 SweepAndPrune::Meets TriggerMeets() {
@@ -64,7 +55,7 @@ void Translate(ColliderShape& s, Vector3 d) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(World& world)
-    : WorldSystem(world), _layers(world.log()), _wallSweep(WallMeets()), _triggerSweep(TriggerMeets()) {}
+    : WorldSystem(world), _layers(world.log()), _triggerSweep(TriggerMeets()) {}
 
 void PhysicsWorld::OnFixedStep() { Step(world().time().fixedDeltaTime()); }
 
@@ -149,7 +140,7 @@ void PhysicsWorld::Step(float dt) {
   for (Rigidbody* b : _bodies)
     if (b->isDynamic() && !b->sceneObject().isDestroying()) _dynamic.push_back(b);
   GroupByBody();
-  FindWallCandidates();
+  IndexWalls();
   ResolveWalls();
   KeepAboveGround();
   UpdateTriggers();
@@ -254,65 +245,35 @@ void PhysicsWorld::MoveBody(Rigidbody& body, Vector3 offset) {
   }
 }
 
-void PhysicsWorld::FindWallCandidates() {
+void PhysicsWorld::IndexWalls() {
   _walls.clear();
-  _wallSweep.Clear();
+  _wallIndex.Clear();
   for (uint32_t i = 0; i < _entries.size(); ++i) {
     const Entry& e = _entries[i];
-    if (e.collider->isTrigger) continue;
-    if (!e.body || e.body->isKinematic) {
-      _wallSweep.Add(e.bounds, i, kWallKind);
-      _walls.push_back(i);
-    }
+    if (e.collider->isTrigger || (e.body && !e.body->isKinematic)) continue;
+    _walls.push_back(i);
+    _wallIndex.Add(e.bounds);
   }
-  _candidateBegin.assign(_entries.size() + 1, 0);
-  _candidates.clear();
-  if (_walls.empty()) return;
-  for (uint32_t i : _byBodySolid) _wallSweep.Add(_entries[i].bounds, i, kMoverKind);
-  // (mover, place of the wall in _walls), so each mover's walls come in the walls' order.
-  _candidateKeys.clear();
-  for (const uint64_t pair : _wallSweep.FindPairs()) {
-    uint32_t mover = SweepAndPrune::Low(pair);
-    uint32_t wall = SweepAndPrune::High(pair);
-    if (_entries[mover].body == nullptr || _entries[mover].body->isKinematic) std::swap(mover, wall);
-    const auto place = static_cast<uint32_t>(std::lower_bound(_walls.begin(), _walls.end(), wall) - _walls.begin());
-    _candidateKeys.push_back(static_cast<uint64_t>(mover) << 32 | place);
-  }
-  std::sort(_candidateKeys.begin(), _candidateKeys.end());
-  _candidates.resize(_candidateKeys.size());
-  for (size_t k = 0; k < _candidateKeys.size(); ++k) {
-    _candidates[k] = SweepAndPrune::High(_candidateKeys[k]);
-    ++_candidateBegin[SweepAndPrune::Low(_candidateKeys[k]) + 1];
-  }
-  for (size_t i = 0; i < _entries.size(); ++i) _candidateBegin[i + 1] += _candidateBegin[i];
+  _wallIndex.Build();
 }
 
 void PhysicsWorld::ResolveWalls() {
   if (_walls.empty()) return;
+  std::vector<uint32_t>& near = _nearWalls;
   for (Rigidbody* body : _dynamic) {
     const uint32_t s = body->_stepSlot;
     if (_slotSolid[s] == _slotSolid[s + 1]) continue;
     const RigidbodyConstraints c = body->constraints;
-    // Until its first push the body's bounds are those its candidates were found with, so
-    // the walls outside them fail the bounds test anyway; after a push every wall is tried.
-    bool pushed = false;
     for (int pass = 0; pass < kWallPasses; ++pass) {
       bool moved = false;
       for (uint32_t k = _slotSolid[s]; k < _slotSolid[s + 1]; ++k) {
         const uint32_t bi = _byBodySolid[k];
-        const uint32_t* candidate = _candidates.data() + _candidateBegin[bi];
-        const uint32_t* const candidatesEnd = _candidates.data() + _candidateBegin[bi + 1];
-        uint32_t place = 0;
-        for (;;) {
-          if (!pushed) {
-            while (candidate != candidatesEnd && *candidate < place) ++candidate;
-            if (candidate == candidatesEnd) break;
-            place = *candidate;
-          } else if (place >= _walls.size()) {
-            break;
-          }
+        // The walls in order, skipping those whose bounds miss the collider's; a push
+        // moves the bounds, so the rest are looked up again from there.
+        _wallIndex.Query(_entries[bi].bounds, 0, near);
+        for (size_t n = 0; n < near.size(); ++n) {
+          const uint32_t place = near[n];
           const Entry& wall = _entries[_walls[place]];
-          ++place;
           if (!_entries[bi].bounds.Intersects(wall.bounds)) continue;
           const auto pen = ShapeQueries::Penetration(_entries[bi].shape, wall.shape);
           if (!pen || pen->sqrMagnitude() < kMinPush * kMinPush) continue;
@@ -321,12 +282,13 @@ void PhysicsWorld::ResolveWalls() {
           const Vector3 push = WithoutFrozen(*pen, c, kFreezePosition);
           if (push.sqrMagnitude() < kMinPush * kMinPush) continue;
           MoveBody(*body, push);
-          pushed = true;
           // Keep the velocity along the wall, drop the part going into it.
-          const Vector3 n = push.normalized();
-          const float into = Vector3::Dot(body->velocity, n);
-          if (into < 0.0f) body->velocity -= n * into;
+          const Vector3 normal = push.normalized();
+          const float into = Vector3::Dot(body->velocity, normal);
+          if (into < 0.0f) body->velocity -= normal * into;
           moved = true;
+          _wallIndex.Query(_entries[bi].bounds, place + 1, near);
+          n = static_cast<size_t>(-1);  // the loop's ++n starts the new list
         }
       }
       if (!moved) break;

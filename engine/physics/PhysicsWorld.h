@@ -25,6 +25,7 @@
 #include "engine/physics/QueryTriggers.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/SweepAndPrune.h"
+#include "engine/physics/WallIndex.h"
 
 namespace engine {
 
@@ -106,7 +107,7 @@ class PhysicsWorld : public WorldSystem {
   void GroupByBody();
   // Moves the body and the step's view of its colliders together.
   void MoveBody(Rigidbody& body, Vector3 offset);
-  void FindWallCandidates();
+  void IndexWalls();
   void ResolveWalls();
   void KeepAboveGround();
   void UpdateTriggers();
@@ -135,12 +136,8 @@ class PhysicsWorld : public WorldSystem {
   std::vector<uint32_t> _slotSolid;
   std::vector<uint32_t> _byBodySolid;
   std::vector<uint32_t> _walls;  // entry indices of static solid colliders, in entry order
-  // The walls (as places in _walls) each solid entry of a dynamic body shares an x range
-  // with at the start of the walls pass: entry i has _candidates[_candidateBegin[i] .. _candidateBegin[i + 1]).
-  std::vector<uint32_t> _candidateBegin;
-  std::vector<uint32_t> _candidates;
-  std::vector<uint64_t> _candidateKeys;
-  SweepAndPrune _wallSweep;
+  WallIndex _wallIndex;          // the same walls, by place in _walls
+  std::vector<uint32_t> _nearWalls;
   SweepAndPrune _triggerSweep;
   std::vector<Contact> _current;
   std::vector<uint64_t> _live;
