@@ -60,6 +60,9 @@ class World {
   SceneObject* Find(std::string_view name) const;
   std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
   size_t objectCount() const { return _objects.size(); }
+  // Started components that override Update, and LateUpdate.
+  size_t updateCount() const { return _updates.size(); }
+  size_t lateUpdateCount() const { return _lateUpdates.size(); }
 
   // Components of active objects (all objects when asked), in creation order.
   // Searches by type keep, per type asked for, the list of every component of that

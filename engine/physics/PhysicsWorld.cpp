@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "engine/core/Mathf.h"
@@ -247,12 +248,23 @@ void PhysicsWorld::MoveBody(Rigidbody& body, Vector3 offset) {
 
 void PhysicsWorld::IndexWalls() {
   _walls.clear();
-  _wallIndex.Clear();
+  bool same = true;
+  size_t place = 0;
   for (uint32_t i = 0; i < _entries.size(); ++i) {
     const Entry& e = _entries[i];
     if (e.collider->isTrigger || (e.body && !e.body->isKinematic)) continue;
     _walls.push_back(i);
-    _wallIndex.Add(e.bounds);
+    // Walls seldom move: the index (which holds only their bounds by place) is built
+    // again only when one moved, came or went.
+    same = same && place < _indexedWalls.size() && std::memcmp(&_indexedWalls[place], &e.bounds, sizeof(Bounds)) == 0;
+    ++place;
+  }
+  if (same && place == _indexedWalls.size()) return;
+  _indexedWalls.clear();
+  _wallIndex.Clear();
+  for (const uint32_t i : _walls) {
+    _indexedWalls.push_back(_entries[i].bounds);
+    _wallIndex.Add(_entries[i].bounds);
   }
   _wallIndex.Build();
 }

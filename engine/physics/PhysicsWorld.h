@@ -137,6 +137,7 @@ class PhysicsWorld : public WorldSystem {
   std::vector<uint32_t> _byBodySolid;
   std::vector<uint32_t> _walls;  // entry indices of static solid colliders, in entry order
   WallIndex _wallIndex;          // the same walls, by place in _walls
+  std::vector<Bounds> _indexedWalls;  // what _wallIndex was built from
   std::vector<uint32_t> _nearWalls;
   SweepAndPrune _triggerSweep;
   std::vector<Contact> _current;
