@@ -17,7 +17,7 @@ Rigidbody* Collider::attachedRigidbody() const {
   return body && body->isActiveAndEnabled() ? body : nullptr;
 }
 
-Bounds Collider::bounds() const { return worldShape().bounds(); }
+Bounds Collider::bounds() const { return cachedBounds(); }
 
 void Collider::RefreshShape() const {
   ShapeInputs inputs;
@@ -46,12 +46,12 @@ const Bounds& Collider::cachedBounds() const {
 }
 
 std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) {
-  const auto hit = ShapeQueries::Raycast(worldShape(), ray, maxDistance);
+  const auto hit = ShapeQueries::Raycast(cachedWorldShape(), ray, maxDistance);
   if (!hit) return std::nullopt;
   return RaycastHit{this, hit->point, hit->normal, hit->distance};
 }
 
-Vector3 Collider::ClosestPoint(Vector3 p) const { return ShapeQueries::ClosestPoint(worldShape(), p); }
+Vector3 Collider::ClosestPoint(Vector3 p) const { return ShapeQueries::ClosestPoint(cachedWorldShape(), p); }
 
 void Collider::OnEnable() { world().system<PhysicsWorld>().Register(*this); }
 

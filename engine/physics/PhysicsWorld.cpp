@@ -444,7 +444,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
   }
   for (Collider* c : _colliders) {
     if (!Queryable(*c, layerMask, triggers)) continue;
-    if (const auto h = ShapeQueries::Raycast(c->worldShape(), ray, maxDistance))
+    if (const auto h = ShapeQueries::Raycast(c->cachedWorldShape(), ray, maxDistance))
       hits.push_back({c, h->point, h->normal, h->distance});
   }
   std::stable_sort(hits.begin(), hits.end(),
@@ -470,8 +470,8 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
   const Bounds probeBounds = probe.bounds();
   for (Collider* c : _colliders) {
     if (!Queryable(*c, layerMask, triggers)) continue;
-    const ColliderShape s = c->worldShape();
-    if (s.bounds().Intersects(probeBounds) && ShapeQueries::Overlaps(probe, s)) out.push_back(c);
+    const ColliderShape& s = c->cachedWorldShape();
+    if (c->cachedBounds().Intersects(probeBounds) && ShapeQueries::Overlaps(probe, s)) out.push_back(c);
   }
   return out;
 }
