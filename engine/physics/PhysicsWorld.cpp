@@ -407,8 +407,20 @@ void PhysicsWorld::Dispatch(const PendingEvent& e) {
 
 void PhysicsWorld::SendTo(SceneObject& object, TriggerEvent kind, uint64_t triggerId, uint64_t otherId,
                           bool toTriggerSide) {
-  const std::vector<Component*> components = object.GetComponents<Component>();
-  for (Component* component : components) {
+  // The object's components as they are now (one a callback adds waits for the next
+  // event; one removed is no longer active and enabled). A callback that steps the
+  // physics again gets a list of its own.
+  const size_t mine = _sendDepth;
+  if (mine == _sendLists.size()) _sendLists.emplace_back();
+  _sendLists[mine].clear();
+  for (const auto& owned : object.components()) _sendLists[mine].push_back(owned.get());
+  ++_sendDepth;
+  struct Leave {
+    size_t& depth;
+    ~Leave() { --depth; }
+  } leave{_sendDepth};
+  for (size_t k = 0; k < _sendLists[mine].size(); ++k) {
+    Component* component = _sendLists[mine][k];
     if (!StillLive(triggerId, otherId)) return;
     if (!component->isActiveAndEnabled()) continue;
     Collider& argument = *Find(toTriggerSide ? otherId : triggerId);

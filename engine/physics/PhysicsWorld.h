@@ -30,6 +30,7 @@
 namespace engine {
 
 class Collider;
+class Component;
 class Rigidbody;
 
 class PhysicsWorld : public WorldSystem {
@@ -143,6 +144,8 @@ class PhysicsWorld : public WorldSystem {
   std::vector<Contact> _current;
   std::vector<uint64_t> _live;
   std::vector<PendingEvent> _events;
+  std::vector<std::vector<Component*>> _sendLists;  // one per SendTo under way
+  size_t _sendDepth = 0;
 };
 
 }  // namespace engine
