@@ -117,8 +117,15 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
     frameSeconds += seconds;
   }
   if (level.pilot->level() != startLevel) state.SkipWithError("the level ended during the timed frames");
+  // The physics step's part of the frame: the same scene stepped on its own a while
+  // (after the timed frames, so the extra steps change nothing that was measured).
+  auto& physics = world.system<engine::PhysicsWorld>();
+  constexpr int kSteps = 600;
+  const auto stepStart = std::chrono::steady_clock::now();
+  for (int i = 0; i < kSteps; ++i) physics.Step(world.time().fixedDeltaTime());
+  const double stepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
+  state.counters["physicsStepMicroseconds"] = stepSeconds / kSteps * 1e6;
   const double perFrame = frameSeconds / static_cast<double>(state.iterations());
-  const auto& physics = world.system<engine::PhysicsWorld>();
   int bodies = 0;
   for (engine::Collider* c : physics.colliders()) bodies += c->attachedRigidbody() ? 1 : 0;
   state.counters["frameLogicMicroseconds"] = perFrame * 1e6;

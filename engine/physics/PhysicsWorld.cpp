@@ -326,18 +326,56 @@ void PhysicsWorld::KeepAboveGround() {
 
 // --- Triggers ------------------------------------------------------------------------
 
+void PhysicsWorld::FindTriggerPairs() {
+  // Colliders without a body meet only those with one: the ones on bodies are swept
+  // among themselves, and each is looked up among the others, whose index is built
+  // again only when one of them moved, came or went (scenery seldom does).
+  _triggerSweep.Clear();
+  _statics.clear();
+  bool same = true;
+  for (uint32_t i = 0; i < _entries.size(); ++i) {
+    const Entry& e = _entries[i];
+    if (e.body) {
+      _triggerSweep.Add(e.bounds, i, (e.collider->isTrigger ? kTriggerBit : 0) | kBodyBit);
+      continue;
+    }
+    const size_t place = _statics.size();
+    same = same && place < _indexedStatics.size() && std::memcmp(&_indexedStatics[place], &e.bounds, sizeof(Bounds)) == 0;
+    _statics.push_back(i);
+  }
+  if (!same || _statics.size() != _indexedStatics.size()) {
+    _indexedStatics.clear();
+    _staticIndex.Clear();
+    for (const uint32_t i : _statics) {
+      _indexedStatics.push_back(_entries[i].bounds);
+      _staticIndex.Add(_entries[i].bounds);
+    }
+    _staticIndex.Build();
+  }
+  _triggerPairs = _triggerSweep.FindPairs();
+  if (!_statics.empty()) {
+    for (uint32_t i = 0; i < _entries.size(); ++i) {
+      const Entry& e = _entries[i];
+      if (!e.body) continue;
+      _staticIndex.Query(e.bounds, 0, _nearStatics);
+      for (const uint32_t place : _nearStatics) {
+        const uint32_t j = _statics[place];
+        if (!e.collider->isTrigger && !_entries[j].collider->isTrigger) continue;
+        _triggerPairs.push_back(static_cast<uint64_t>(std::min(i, j)) << 32 | std::max(i, j));
+      }
+    }
+    std::sort(_triggerPairs.begin(), _triggerPairs.end());
+  }
+}
+
 void PhysicsWorld::UpdateTriggers() {
   const std::vector<Entry>& entries = _entries;
-  _triggerSweep.Clear();
-  for (uint32_t i = 0; i < entries.size(); ++i) {
-    const Entry& e = entries[i];
-    _triggerSweep.Add(e.bounds, i, (e.collider->isTrigger ? kTriggerBit : 0) | (e.body ? kBodyBit : 0));
-  }
+  FindTriggerPairs();
   // Pairs come as a loop over i < j meets them, and entries are in registration order,
   // so ids rise and `current` comes out sorted.
   std::vector<Contact>& current = _current;
   current.clear();
-  for (const uint64_t pair : _triggerSweep.FindPairs()) {
+  for (const uint64_t pair : _triggerPairs) {
     const Entry& a = entries[SweepAndPrune::Low(pair)];
     const Entry& b = entries[SweepAndPrune::High(pair)];
     if (!a.collider->isTrigger && !b.collider->isTrigger) continue;

@@ -25,7 +25,7 @@
 #include "engine/physics/QueryTriggers.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/SweepAndPrune.h"
-#include "engine/physics/WallIndex.h"
+#include "engine/physics/StaticBoxIndex.h"
 
 namespace engine {
 
@@ -111,6 +111,8 @@ class PhysicsWorld : public WorldSystem {
   void IndexWalls();
   void ResolveWalls();
   void KeepAboveGround();
+  // Every pair of entries, (lower, higher) and sorted, that may be a trigger contact.
+  void FindTriggerPairs();
   void UpdateTriggers();
   void Dispatch(const PendingEvent& e);
   void SendTo(SceneObject& object, TriggerEvent kind, uint64_t triggerId, uint64_t otherId, bool toTriggerSide);
@@ -137,10 +139,15 @@ class PhysicsWorld : public WorldSystem {
   std::vector<uint32_t> _slotSolid;
   std::vector<uint32_t> _byBodySolid;
   std::vector<uint32_t> _walls;  // entry indices of static solid colliders, in entry order
-  WallIndex _wallIndex;          // the same walls, by place in _walls
+  StaticBoxIndex _wallIndex;          // the same walls, by place in _walls
   std::vector<Bounds> _indexedWalls;  // what _wallIndex was built from
   std::vector<uint32_t> _nearWalls;
-  SweepAndPrune _triggerSweep;
+  SweepAndPrune _triggerSweep;        // colliders on bodies
+  std::vector<uint32_t> _statics;     // entry indices of colliders without a body
+  StaticBoxIndex _staticIndex;             // the same, by place in _statics
+  std::vector<Bounds> _indexedStatics;  // what _staticIndex was built from
+  std::vector<uint32_t> _nearStatics;
+  std::vector<uint64_t> _triggerPairs;
   std::vector<Contact> _current;
   std::vector<uint64_t> _live;
   std::vector<PendingEvent> _events;

@@ -17,7 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/ShapeQueries.h"
 #include "engine/physics/SweepAndPrune.h"
-#include "engine/physics/WallIndex.h"
+#include "engine/physics/StaticBoxIndex.h"
 #include "PhysicsScene.h"
 
 namespace {
@@ -112,8 +112,8 @@ TEST(SweepAndPrune, FindsEveryIntersectingPairOnceInLoopOrderAndOnlyKindsThatMee
   }
 }
 
-TEST(WallIndex, ListsEveryWallABoxIntersectsFromAPlaceOnRising) {
-  engine::WallIndex index;
+TEST(StaticBoxIndex, ListsEveryBoxAQueryIntersectsFromAPlaceOnRising) {
+  engine::StaticBoxIndex index;
   for (const SceneKind& kind : kScenes) {
     for (uint64_t seed = 1; seed <= 20; ++seed) {
       SCOPED_TRACE(std::string(kind.name) + ", seed " + std::to_string(seed));

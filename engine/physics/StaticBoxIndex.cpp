@@ -1,4 +1,4 @@
-#include "engine/physics/WallIndex.h"
+#include "engine/physics/StaticBoxIndex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-// A wall at infinity spans no finite width (inf - inf): it counts as the widest there is.
+// A box at infinity spans no finite width (inf - inf): it counts as the widest there is.
 float Width(float lo, float hi) {
   const float w = hi - lo;
   return std::isnan(w) ? INFINITY : w;
@@ -15,7 +15,7 @@ float Width(float lo, float hi) {
 
 }  // namespace
 
-bool WallIndex::ToSpan(const Bounds& box, uint32_t place, Span& span) {
+bool StaticBoxIndex::ToSpan(const Bounds& box, uint32_t place, Span& span) {
   // The same sums Bounds::Intersects compares, low end first even for a box turned inside out.
   const Vector3 a = box.min();
   const Vector3 b = box.max();
@@ -26,33 +26,33 @@ bool WallIndex::ToSpan(const Bounds& box, uint32_t place, Span& span) {
   return true;
 }
 
-bool WallIndex::Meet(const Span& a, const Span& b) {
+bool StaticBoxIndex::Meet(const Span& a, const Span& b) {
   return a.lo <= b.hi && b.lo <= a.hi && a.yLo <= b.yHi && b.yLo <= a.yHi && a.zLo <= b.zHi && b.zLo <= a.zHi;
 }
 
-void WallIndex::Clear() {
+void StaticBoxIndex::Clear() {
   _count = 0;
   _spans.clear();
   _wide.clear();
 }
 
-void WallIndex::Add(const Bounds& box) {
+void StaticBoxIndex::Add(const Bounds& box) {
   Span span;
   if (ToSpan(box, _count, span)) _spans.push_back(span);
   ++_count;
 }
 
-int32_t WallIndex::StripOf(float z) const {
+int32_t StaticBoxIndex::StripOf(float z) const {
   const double s = std::floor((static_cast<double>(z) - _zBase) / _stripWidth);
   return static_cast<int32_t>(std::clamp(s, 0.0, static_cast<double>(_stripCount - 1)));
 }
 
-void WallIndex::Build() {
+void StaticBoxIndex::Build() {
   _wide.clear();
   _stripCount = 1;
   _zBase = 0.0;
   _stripWidth = 1.0;
-  // "Wide" along x is more than twice the width three walls in four stay within.
+  // "Wide" along x is more than twice the width three boxes in four stay within.
   _sizes.clear();
   for (const Span& s : _spans) _sizes.push_back(Width(s.lo, s.hi));
   float limit = INFINITY;
@@ -61,7 +61,7 @@ void WallIndex::Build() {
     std::nth_element(_sizes.begin(), quarter, _sizes.end());
     limit = *quarter * 2.0f;
   }
-  // Strips along z a few walls deep, at most about twice the square root of the walls.
+  // Strips along z a few boxes deep, at most about twice the square root of the boxes.
   float zMin = INFINITY, zMax = -INFINITY;
   _sizes.clear();
   for (const Span& s : _spans) {
@@ -89,7 +89,7 @@ void WallIndex::Build() {
     if (finiteZ && !(Width(s.lo, s.hi) > limit)) {
       s.firstStrip = StripOf(s.zLo);
       s.lastStrip = StripOf(s.zHi);
-      if (s.lastStrip - s.firstStrip >= kMostStripsPerWall) s.firstStrip = -1;
+      if (s.lastStrip - s.firstStrip >= kMostStripsPerBox) s.firstStrip = -1;
     }
     if (s.firstStrip < 0) {
       _wide.push_back(s);
@@ -111,7 +111,7 @@ void WallIndex::Build() {
   }
 }
 
-void WallIndex::Query(const Bounds& box, uint32_t from, std::vector<uint32_t>& places) const {
+void StaticBoxIndex::Query(const Bounds& box, uint32_t from, std::vector<uint32_t>& places) const {
   places.clear();
   Span q;
   if (!ToSpan(box, 0, q)) return;
@@ -119,7 +119,7 @@ void WallIndex::Query(const Bounds& box, uint32_t from, std::vector<uint32_t>& p
   for (int32_t k = first; k <= last; ++k) {
     const auto begin = _inStrip.begin() + _stripStart[static_cast<size_t>(k)];
     const auto end = _inStrip.begin() + _stripStart[static_cast<size_t>(k) + 1];
-    // A wall of the strip that reaches the box starts at most its width (within
+    // A box of the strip that reaches the box starts at most its width (within
     // rounding, so twice the strip's widest) before the box does.
     const double start = static_cast<double>(q.lo) - 2.0 * static_cast<double>(_widest[static_cast<size_t>(k)]);
     auto it = std::lower_bound(begin, end, start, [](const Span& s, double x) { return static_cast<double>(s.lo) < x; });
@@ -129,7 +129,7 @@ void WallIndex::Query(const Bounds& box, uint32_t from, std::vector<uint32_t>& p
   for (const Span& s : _wide)
     if (s.place >= from && Meet(s, q)) places.push_back(s.place);
   std::sort(places.begin(), places.end());
-  // A wall over several strips is found once in each.
+  // A box over several strips is found once in each.
   places.erase(std::unique(places.begin(), places.end()), places.end());
 }
 
