@@ -81,6 +81,9 @@ class Collider : public Component {
   mutable ShapeInputs _shapeInputs;
   mutable uint64_t _shapeAt = 0;
   mutable bool _shapeValid = false;
+  // The shape the physics step last tested this collider with, and its stamp (0: none).
+  ColliderShape _stepShape;
+  uint64_t _stepShapeStamp = 0;
 };
 
 }  // namespace engine

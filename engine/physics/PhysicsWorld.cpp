@@ -368,6 +368,15 @@ void PhysicsWorld::FindTriggerPairs() {
   }
 }
 
+uint64_t PhysicsWorld::ShapeStamp(const Entry& e) {
+  Collider& c = *e.collider;
+  if (c._stepShapeStamp == 0 || std::memcmp(&c._stepShape, &e.shape, sizeof(ColliderShape)) != 0) {
+    c._stepShape = e.shape;
+    c._stepShapeStamp = ++_shapeStamps;
+  }
+  return c._stepShapeStamp;
+}
+
 void PhysicsWorld::UpdateTriggers() {
   const std::vector<Entry>& entries = _entries;
   FindTriggerPairs();
@@ -375,6 +384,8 @@ void PhysicsWorld::UpdateTriggers() {
   // so ids rise and `current` comes out sorted.
   std::vector<Contact>& current = _current;
   current.clear();
+  _nextOverlapMemo.clear();
+  size_t memo = 0;
   for (const uint64_t pair : _triggerPairs) {
     const Entry& a = entries[SweepAndPrune::Low(pair)];
     const Entry& b = entries[SweepAndPrune::High(pair)];
@@ -386,9 +397,22 @@ void PhysicsWorld::UpdateTriggers() {
     if (&a.collider->sceneObject() == &b.collider->sceneObject()) continue;
     if (a.body && a.body == b.body) continue;
     if (!a.bounds.Intersects(b.bounds)) continue;
-    if (!ShapeQueries::Overlaps(a.shape, b.shape)) continue;
+    const uint64_t stampA = ShapeStamp(a), stampB = ShapeStamp(b);
+    // The exact test is remembered while neither shape changes by a bit (it gives the
+    // same answer for the same shapes): a body resting in a zone costs nothing.
+    while (memo < _overlapMemo.size() && std::pair(_overlapMemo[memo].low, _overlapMemo[memo].high) < std::pair(a.id, b.id))
+      ++memo;
+    bool overlap;
+    if (memo < _overlapMemo.size() && _overlapMemo[memo].low == a.id && _overlapMemo[memo].high == b.id &&
+        _overlapMemo[memo].stampLow == stampA && _overlapMemo[memo].stampHigh == stampB)
+      overlap = _overlapMemo[memo].overlap;
+    else
+      overlap = ShapeQueries::Overlaps(a.shape, b.shape);
+    _nextOverlapMemo.push_back({a.id, b.id, stampA, stampB, overlap});
+    if (!overlap) continue;
     current.push_back({a.id, b.id, a.collider->isTrigger});
   }
+  _overlapMemo.swap(_nextOverlapMemo);
   std::vector<uint64_t>& live = _live;
   live.clear();
   for (const Entry& e : entries) live.push_back(e.id);

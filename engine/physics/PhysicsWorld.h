@@ -113,6 +113,8 @@ class PhysicsWorld : public WorldSystem {
   void KeepAboveGround();
   // Every pair of entries, (lower, higher) and sorted, that may be a trigger contact.
   void FindTriggerPairs();
+  // Grows whenever the entry's shape differs from the one its collider had last time.
+  uint64_t ShapeStamp(const Entry& e);
   void UpdateTriggers();
   void Dispatch(const PendingEvent& e);
   void SendTo(SceneObject& object, TriggerEvent kind, uint64_t triggerId, uint64_t otherId, bool toTriggerSide);
@@ -148,6 +150,14 @@ class PhysicsWorld : public WorldSystem {
   std::vector<Bounds> _indexedStatics;  // what _staticIndex was built from
   std::vector<uint32_t> _nearStatics;
   std::vector<uint64_t> _triggerPairs;
+  // The exact overlap test of each pair last step, by ids, with the shapes' stamps.
+  struct OverlapMemo {
+    uint64_t low, high, stampLow, stampHigh;
+    bool overlap;
+  };
+  std::vector<OverlapMemo> _overlapMemo;  // sorted by (low, high)
+  std::vector<OverlapMemo> _nextOverlapMemo;
+  uint64_t _shapeStamps = 0;
   std::vector<Contact> _current;
   std::vector<uint64_t> _live;
   std::vector<PendingEvent> _events;
