@@ -27,11 +27,15 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::SetPosition(Vector3 p) {
   _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
+  Touch();
 }
 
 void Transform::SetRotation(Quaternion r) {
   _localRotation = _parent ? (Quaternion::Inverse(_parent->rotation()) * r).normalized() : r.normalized();
+  Touch();
 }
+
+void Transform::Touch() { _changedAt = ++_owner->world()._poseClock; }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
   return position() + rotation() * Vector3::Scale(lossyScale(), local);
@@ -73,6 +77,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     SetRotation(worldRot);
     _localScale = _parent ? SafeDivide(worldScale, _parent->lossyScale()) : worldScale;
   }
+  Touch();
   _owner->world().OnParentChanged(*_owner);
 }
 

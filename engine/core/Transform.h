@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object, relative to its parent, with the
 // ordered list of its children.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -23,11 +24,23 @@ class Transform {
   Vector3 localPosition() const { return _localPosition; }
   Quaternion localRotation() const { return _localRotation; }
   Vector3 localScale() const { return _localScale; }
-  void SetLocalPosition(Vector3 p) { _localPosition = p; }
-  void SetLocalRotation(Quaternion r) { _localRotation = r.normalized(); }
-  void SetLocalScale(Vector3 s) { _localScale = s; }
+  void SetLocalPosition(Vector3 p) {
+    _localPosition = p;
+    Touch();
+  }
+  void SetLocalRotation(Quaternion r) {
+    _localRotation = r.normalized();
+    Touch();
+  }
+  void SetLocalScale(Vector3 s) {
+    _localScale = s;
+    Touch();
+  }
   Vector3 localEulerAngles() const { return _localRotation.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { _localRotation = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees) {
+    _localRotation = Quaternion::Euler(degrees);
+    Touch();
+  }
 
   Vector3 position() const;
   Quaternion rotation() const;
@@ -53,6 +66,11 @@ class Transform {
   void Translate(Vector3 worldDelta) { SetPosition(position() + worldDelta); }
   // Turns by Euler angles in degrees about the object's own axes.
   void Rotate(Vector3 degrees) { SetLocalRotation(_localRotation * Quaternion::Euler(degrees)); }
+
+  // The world's pose clock (World::poseClock) when this transform's local pose or parent
+  // last changed; 0 if never. A world pose computed at clock C still holds while neither
+  // the transform nor any parent up its chain has changed after C.
+  uint64_t changedAt() const { return _changedAt; }
   void LookAt(Vector3 worldPoint, Vector3 up = Vector3::up());
 
   Transform* parent() const { return _parent; }
@@ -73,6 +91,8 @@ class Transform {
  private:
   friend class World;
   void DetachFromParent();
+  // Stamps a change of the local pose or the parent.
+  void Touch();
 
   SceneObject* _owner;
   Transform* _parent = nullptr;
@@ -80,6 +100,7 @@ class Transform {
   Vector3 _localPosition;
   Quaternion _localRotation;
   Vector3 _localScale = Vector3::one();
+  uint64_t _changedAt = 0;
 };
 
 }  // namespace engine

@@ -60,6 +60,9 @@ class World {
   SceneObject* Find(std::string_view name) const;
   std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
   size_t objectCount() const { return _objects.size(); }
+  // Started components that override Update, and LateUpdate.
+  size_t updateCount() const { return _updates.size(); }
+  size_t lateUpdateCount() const { return _lateUpdates.size(); }
 
   // Components of active objects (all objects when asked), in creation order.
   // Searches by type keep, per type asked for, the list of every component of that
@@ -122,6 +125,8 @@ class World {
   int RootSiblingIndex(const SceneObject& object) const;
   // Grows whenever an object changes parent, so systems can cache what they found up a tree.
   uint64_t hierarchyVersion() const { return _hierarchyVersion; }
+  // Grows whenever a transform's local pose or parent changes (see Transform::changedAt).
+  uint64_t poseClock() const { return _poseClock; }
 
  private:
   // What SceneObject, Transform and Component tell the world.
@@ -211,6 +216,7 @@ class World {
   uint64_t _nextInstanceId = 1;
   int _buildDepth = 0;
   uint64_t _hierarchyVersion = 1;
+  uint64_t _poseClock = 0;
   // Grows whenever an object or a component is made or freed: the type lists hold
   // no pointer past it.
   uint64_t _membershipVersion = 1;

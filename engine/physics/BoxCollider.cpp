@@ -14,4 +14,10 @@ ColliderShape BoxCollider::worldShape() const {
   return ColliderShape::Box(t.TransformPoint(center), t.rotation(), half);
 }
 
+bool BoxCollider::shapeInputs(ShapeInputs& inputs) const {
+  inputs.center = center;
+  inputs.size = size;
+  return true;
+}
+
 }  // namespace engine

@@ -11,6 +11,9 @@ class BoxCollider : public Collider {
   Vector3 size = Vector3::one();
 
   ColliderShape worldShape() const override;
+
+ protected:
+  bool shapeInputs(ShapeInputs& inputs) const override;
 };
 
 }  // namespace engine

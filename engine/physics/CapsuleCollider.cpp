@@ -24,4 +24,12 @@ ColliderShape CapsuleCollider::worldShape() const {
   return ColliderShape::Round(c - d, c + d, r);
 }
 
+bool CapsuleCollider::shapeInputs(ShapeInputs& inputs) const {
+  inputs.center = center;
+  inputs.radius = radius;
+  inputs.height = height;
+  inputs.direction = static_cast<int32_t>(direction);
+  return true;
+}
+
 }  // namespace engine

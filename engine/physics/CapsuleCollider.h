@@ -15,6 +15,9 @@ class CapsuleCollider : public Collider {
   CapsuleDirection direction = CapsuleDirection::Y;
 
   ColliderShape worldShape() const override;
+
+ protected:
+  bool shapeInputs(ShapeInputs& inputs) const override;
 };
 
 }  // namespace engine

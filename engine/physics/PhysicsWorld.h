@@ -24,10 +24,13 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/QueryTriggers.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/SweepAndPrune.h"
+#include "engine/physics/StaticBoxIndex.h"
 
 namespace engine {
 
 class Collider;
+class Component;
 class Rigidbody;
 
 class PhysicsWorld : public WorldSystem {
@@ -101,10 +104,17 @@ class PhysicsWorld : public WorldSystem {
   Rigidbody* BodyOf(Collider& c) const;
   void TakeSnapshot();
   void MoveBodies(float dt);
+  // Sorts the step's entries by dynamic body (see _slotAll, _slotSolid).
+  void GroupByBody();
   // Moves the body and the step's view of its colliders together.
-  void MoveBody(Rigidbody& body, Vector3 offset, std::vector<Entry>& entries);
-  void ResolveWalls(std::vector<Entry>& entries, const std::vector<Rigidbody*>& bodies);
-  void KeepAboveGround(std::vector<Entry>& entries, const std::vector<Rigidbody*>& bodies);
+  void MoveBody(Rigidbody& body, Vector3 offset);
+  void IndexWalls();
+  void ResolveWalls();
+  void KeepAboveGround();
+  // Every pair of entries, (lower, higher) and sorted, that may be a trigger contact.
+  void FindTriggerPairs();
+  // Grows whenever the entry's shape differs from the one its collider had last time.
+  uint64_t ShapeStamp(const Entry& e);
   void UpdateTriggers();
   void Dispatch(const PendingEvent& e);
   void SendTo(SceneObject& object, TriggerEvent kind, uint64_t triggerId, uint64_t otherId, bool toTriggerSide);
@@ -123,11 +133,36 @@ class PhysicsWorld : public WorldSystem {
   // Storage each step reuses, so a step allocates nothing once the scene is steady.
   std::vector<Entry> _entries;
   std::vector<Rigidbody*> _dynamic;
-  std::vector<size_t> _walls;
-  std::vector<size_t> _own;
+  uint64_t _stepCount = 0;
+  // Entry indices of each dynamic body (by its slot): slot s holds
+  // _byBodyAll[_slotAll[s] .. _slotAll[s + 1]), solid ones likewise; in entry order.
+  std::vector<uint32_t> _slotAll;
+  std::vector<uint32_t> _byBodyAll;
+  std::vector<uint32_t> _slotSolid;
+  std::vector<uint32_t> _byBodySolid;
+  std::vector<uint32_t> _walls;  // entry indices of static solid colliders, in entry order
+  StaticBoxIndex _wallIndex;          // the same walls, by place in _walls
+  std::vector<Bounds> _indexedWalls;  // what _wallIndex was built from
+  std::vector<uint32_t> _nearWalls;
+  SweepAndPrune _triggerSweep;        // colliders on bodies
+  std::vector<uint32_t> _statics;     // entry indices of colliders without a body
+  StaticBoxIndex _staticIndex;             // the same, by place in _statics
+  std::vector<Bounds> _indexedStatics;  // what _staticIndex was built from
+  std::vector<uint32_t> _nearStatics;
+  std::vector<uint64_t> _triggerPairs;
+  // The exact overlap test of each pair last step, by ids, with the shapes' stamps.
+  struct OverlapMemo {
+    uint64_t low, high, stampLow, stampHigh;
+    bool overlap;
+  };
+  std::vector<OverlapMemo> _overlapMemo;  // sorted by (low, high)
+  std::vector<OverlapMemo> _nextOverlapMemo;
+  uint64_t _shapeStamps = 0;
   std::vector<Contact> _current;
   std::vector<uint64_t> _live;
   std::vector<PendingEvent> _events;
+  std::vector<std::vector<Component*>> _sendLists;  // one per SendTo under way
+  size_t _sendDepth = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // moves for kinematic ones, with per-axis constraints. Colliders on its object and
 // on its children move with it.
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -60,6 +61,9 @@ class Rigidbody : public Component {
   Vector3 _accumulatedAcceleration;  // from Force/Acceleration, per second
   Vector3 _accumulatedVelocityChange;  // from Impulse/VelocityChange
   bool _warnedBadValue = false;  // a bad mass or velocity is reported once
+  // Its place among the step's dynamic bodies, valid while _stepMark is that step's.
+  uint64_t _stepMark = 0;
+  uint32_t _stepSlot = 0;
 };
 
 }  // namespace engine

@@ -15,4 +15,10 @@ ColliderShape SphereCollider::worldShape() const {
   return ColliderShape::Round(c, c, CheckedLength(radius, "radius") * scale);
 }
 
+bool SphereCollider::shapeInputs(ShapeInputs& inputs) const {
+  inputs.center = center;
+  inputs.radius = radius;
+  return true;
+}
+
 }  // namespace engine

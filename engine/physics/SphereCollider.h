@@ -10,6 +10,9 @@ class SphereCollider : public Collider {
   float radius = 0.5f;
 
   ColliderShape worldShape() const override;
+
+ protected:
+  bool shapeInputs(ShapeInputs& inputs) const override;
 };
 
 }  // namespace engine
