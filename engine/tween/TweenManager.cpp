@@ -40,6 +40,7 @@ Tween TweenManager::Create(std::unique_ptr<TweenPlugin> plugin, float duration, 
   }
   TweenCore& c = Acquire(TweenCore::Kind::Tween);
   c.plugin = std::move(plugin);
+  c.floatValue = dynamic_cast<ValuePlugin<float>*>(c.plugin.get());
   c.durationSetting = duration;
   if (target) SetTarget(c, target);
   return Tween(this, c.handle);
@@ -109,6 +110,27 @@ void TweenManager::SetCapacity(int32_t tweens, int32_t sequences) {
 
 // --- The update pass -----------------------------------------------------------------
 
+// Inlined into the pass: it is the whole of most tweens' frame.
+inline __attribute__((always_inline)) void TweenManager::AdvanceRoot(TweenCore& c, double dt) {
+  // No target is looked up here: destroying an object (or one of its components)
+  // kills every tween that targets it, and the sequences holding them.
+  if (c.PlaysOneCycle()) [[likely]] {
+    if (c.StepOneCycle(dt) && !c.killed) Finish(c);  // its on-update may have killed it
+    return;
+  }
+  double rest = dt;
+  if (c.delayElapsed < c.delay) {
+    c.delayElapsed += rest;
+    if (c.delayElapsed < c.delay - kTimeTolerance) return;
+    rest = std::max(0.0, c.delayElapsed - c.delay);
+    c.delayElapsed = c.delay;
+  }
+  if (!c.started) c.Startup();
+  const bool reachedEnd = c.MoveTo(c.elapsed + rest, true);
+  if (c.killed) return;
+  if (reachedEnd) Finish(c);
+}
+
 void TweenManager::Advance(float dt) {
   if (!(dt >= 0.0f)) dt = 0.0f;
   ++_passDepth;
@@ -121,22 +143,6 @@ void TweenManager::Advance(float dt) {
   }
   --_passDepth;
   Compact();
-}
-
-void TweenManager::AdvanceRoot(TweenCore& c, double dt) {
-  // No target is looked up here: destroying an object (or one of its components)
-  // kills every tween that targets it, and the sequences holding them.
-  double rest = dt;
-  if (c.delayElapsed < c.delay) {
-    c.delayElapsed += rest;
-    if (c.delayElapsed < c.delay - kTimeTolerance) return;
-    rest = std::max(0.0, c.delayElapsed - c.delay);
-    c.delayElapsed = c.delay;
-  }
-  if (!c.started) c.Startup();
-  const bool reachedEnd = c.MoveTo(c.elapsed + rest, true);
-  if (c.killed) return;
-  if (reachedEnd) Finish(c);
 }
 
 void TweenManager::Compact() {
