@@ -131,12 +131,21 @@ inline __attribute__((always_inline)) void TweenManager::AdvanceRoot(TweenCore& 
   if (reachedEnd) Finish(c);
 }
 
+namespace {
+constexpr size_t kPrefetchAhead = 8;
+}  // namespace
+
 void TweenManager::Advance(float dt) {
   if (!(dt >= 0.0f)) dt = 0.0f;
   ++_passDepth;
   // Tweens made during the pass land past this count and wait for the next pass.
   const size_t count = _cores.size();
   for (size_t i = 0; i < count; ++i) {
+    // Each tween and its value live in allocations of their own: ask for those a few
+    // tweens ahead early, so the step does not wait on memory.
+    if (i + 2 * kPrefetchAhead < count) __builtin_prefetch(_cores[i + 2 * kPrefetchAhead].get());
+    if (i + kPrefetchAhead < count)
+      if (const TweenPlugin* ahead = _cores[i + kPrefetchAhead]->floatValue) __builtin_prefetch(ahead);
     TweenCore& c = *_cores[i];
     if (c.killed || c.parent || c.paused) continue;
     AdvanceRoot(c, dt);
