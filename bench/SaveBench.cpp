@@ -1,29 +1,28 @@
-// One save write-through (re-read the record, change it, serialise it, write a
-// temporary file, rename it over the save) against its floor: the bare read of the
-// same file, a temporary write of the same bytes and the rename, with nothing else.
-// Both run in one process, interleaved in shuffled blocks, on tmpfs and on disk; the
-// table gives the median time of each and their ratio.
-//   save_bench [--blocks N] [--writes N] [FOLDER...]   (default: /dev/shm and the build folder)
+// One save write-through (SaveTheData of a changed record: the check that the file is
+// still what this save system left, the record serialised, an exclusive temporary file
+// written and stamped, renamed over the save) against its floor: the same system calls
+// done plainly, on the bytes of the same record serialised once (stat, exclusive
+// temporary file, write, fstat, close, rename). Both are measured side by side in
+// shuffled repetitions, on tmpfs and on disk (or in the folders named).
+//   save_bench [FOLDER...] [--benchmark_...]   (default folders: /dev/shm and the current one)
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "SideBySide.h"
 #include "engine/core/DebugLog.h"
 #include "game/core/SaveSystem.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 game::SaveData PlayedRecord() {
   game::SaveData d;
@@ -46,101 +45,72 @@ game::SaveData PlayedRecord() {
   return d;
 }
 
-// What the write-through cannot do without: read the file, write the bytes to a temporary file, rename it.
-void BareReadWriteRename(const std::string& file, const std::string& temporary, std::string& buffer) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  ssize_t got = 0;
-  for (ssize_t n; (n = ::read(fd, buffer.data() + got, buffer.size() - static_cast<size_t>(got))) > 0;) got += n;
-  ::close(fd);
-  fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (::write(fd, buffer.data(), static_cast<size_t>(got)) != got) std::perror("write");
-  ::close(fd);
-  if (::rename(temporary.c_str(), file.c_str()) != 0) std::perror("rename");
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-struct Row {
-  std::string where;
-  size_t bytes = 0;
-  double ours = 0;   // microseconds per write-through
-  double floor = 0;  // microseconds per bare read + write + rename
-};
-
-Row Measure(const std::string& folder, int blocks, int writes) {
-  const std::string dataDir = folder + "/juicestand-save-bench-" + std::to_string(::getpid());
-  fs::remove_all(dataDir);
+void Ours(benchmark::State& state, const std::string& dataDir) {
   engine::DebugLog log;
-  Row row;
-  row.where = folder;
-  std::vector<double> ours, floor;
-  {
-    game::SaveSystem saves(dataDir, log);
-    saves.SaveTheData(PlayedRecord());
-    const std::string floorFile = dataDir + "/floor.dat";
-    const std::string floorTemporary = floorFile + ".tmp";
-    const std::string bytes = PlayedRecord().ToJson();
-    row.bytes = bytes.size();
-    {
-      const int fd = ::open(floorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) std::perror("write");
-      ::close(fd);
+  game::SaveSystem saves(dataDir, log);
+  game::SaveData record = PlayedRecord();
+  for (auto _ : state) {
+    record.coin += 1;
+    if (saves.SaveTheData(record) != game::SaveResult::Saved) {
+      state.SkipWithError(("save failed: " + saves.firstFailure()).c_str());
+      break;
     }
-    std::string buffer(4096, '\0');
-    std::mt19937 random(7);
-    std::vector<int> order;
-    for (int b = 0; b < blocks; ++b) order.insert(order.end(), {0, 1});
-    for (int warm = 0; warm < writes; ++warm) BareReadWriteRename(floorFile, floorTemporary, buffer);
-    std::shuffle(order.begin(), order.end(), random);
-    for (const int which : order) {
-      const auto start = Clock::now();
-      if (which == 0) {
-        for (int i = 0; i < writes; ++i) {
-          game::SaveData record = *saves.LoadSaveData();
-          record.coin += 1;
-          saves.SaveTheData(record);
-        }
-      } else {
-        for (int i = 0; i < writes; ++i) BareReadWriteRename(floorFile, floorTemporary, buffer);
-      }
-      const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / writes;
-      (which == 0 ? ours : floor).push_back(us);
-    }
-    if (!saves.isKeepingProgress()) std::fprintf(stderr, "save failed: %s\n", saves.firstFailure().c_str());
   }
-  fs::remove_all(dataDir);
-  row.ours = Median(ours);
-  row.floor = Median(floor);
-  return row;
+}
+
+// What the write-through cannot do without, as plainly as it can be done.
+void Floor(benchmark::State& state, const std::string& folder) {
+  const std::string file = folder + "/app_data.dat";
+  const std::string temporary = file + ".tmp";
+  const std::string bytes = PlayedRecord().ToJson();
+  for (auto _ : state) {
+    struct stat before {};
+    ::stat(file.c_str(), &before);  // is the file still the one written last?
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const bool written = fd >= 0 && ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    struct stat after {};
+    const bool stamped = written && ::fstat(fd, &after) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!stamped || ::rename(temporary.c_str(), file.c_str()) != 0) {
+      state.SkipWithError(("floor failed in " + folder).c_str());
+      break;
+    }
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int blocks = 11;
-  int writes = 2000;
+  // Folders are the plain arguments; everything else goes to Google Benchmark, which
+  // turns down what it does not know.
   std::vector<std::string> folders;
+  std::vector<char*> args{argv[0]};
   for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--blocks" && i + 1 < argc)
-      blocks = std::max(1, std::atoi(argv[++i]));
-    else if (arg == "--writes" && i + 1 < argc)
-      writes = std::max(1, std::atoi(argv[++i]));
+    if (std::string_view(argv[i]).starts_with("-"))
+      args.push_back(argv[i]);
     else
-      folders.push_back(arg);
+      folders.emplace_back(argv[i]);
   }
   if (folders.empty()) folders = {"/dev/shm", fs::current_path().string()};
 
-  std::printf("save write-through against the bare read + temporary write + rename of the same bytes\n");
-  std::printf("(medians of %d shuffled blocks of %d writes each; goal: ratio at most 1.25)\n\n", blocks, writes);
-  std::printf("%-40s %7s %12s %12s %7s\n", "folder", "bytes", "ours (us)", "floor (us)", "ratio");
+  std::vector<std::string> made;
   for (const std::string& folder : folders) {
-    const Row row = Measure(folder, blocks, writes);
-    std::printf("%-40s %7zu %12.2f %12.2f %7.2f\n", row.where.c_str(), row.bytes, row.ours, row.floor,
-                row.ours / row.floor);
+    const std::string dataDir = folder + "/juicestand-save-bench-" + std::to_string(::getpid());
+    std::error_code error;
+    fs::remove_all(dataDir, error);
+    if (!fs::create_directories(dataDir + "/floor", error)) {
+      std::fprintf(stderr, "save_bench: cannot make %s/floor: %s\n", dataDir.c_str(), error.message().c_str());
+      return 1;
+    }
+    made.push_back(dataDir);
+    bench::AddPair(
+        "save write-through, " + folder, [dataDir](benchmark::State& state) { Ours(state, dataDir); },
+        [dataDir](benchmark::State& state) { Floor(state, dataDir + "/floor"); }, {.maxRatio = 1.15});
   }
-  return 0;
+  const int status = bench::SideBySideMain(static_cast<int>(args.size()), args.data());
+  for (const std::string& dataDir : made) {
+    std::error_code ignored;
+    fs::remove_all(dataDir, ignored);
+  }
+  return status;
 }

@@ -45,12 +45,17 @@ inline std::vector<Pair>& Pairs() {
 
 using Body = std::function<void(benchmark::State&)>;
 
-// Registers NAME/ours and NAME/floor, timed on the wall clock (a benchmark may start
-// other processes), in milliseconds.
-inline void AddPair(const std::string& name, Body ours, Body floor, Goal goal) {
+// How a pair's bodies are timed: on the wall clock around the whole loop (a benchmark
+// may start other processes), or each iteration by the body itself (SetIterationTime).
+enum class Timing { Wall, ByBody };
+
+// Registers NAME/ours and NAME/floor, in milliseconds.
+inline void AddPair(const std::string& name, Body ours, Body floor, Goal goal, Timing timing = Timing::Wall) {
   Pairs().push_back({name, goal});
-  for (auto& [side, body] : {std::pair{"ours", std::move(ours)}, std::pair{"floor", std::move(floor)}})
-    benchmark::RegisterBenchmark((name + "/" + side).c_str(), body)->UseRealTime()->Unit(benchmark::kMillisecond);
+  for (auto& [side, body] : {std::pair{"ours", std::move(ours)}, std::pair{"floor", std::move(floor)}}) {
+    benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark((name + "/" + side).c_str(), body);
+    (timing == Timing::ByBody ? b->UseManualTime() : b->UseRealTime())->Unit(benchmark::kMillisecond);
+  }
 }
 
 // Prints the usual report and keeps the median wall time of every benchmark, in seconds.

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -37,12 +38,20 @@ bool RunToEnd(const std::vector<std::string>& command) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void Repeat(benchmark::State& state, const std::vector<std::string>& command) {
-  for (auto _ : state)
-    if (!RunToEnd(command)) {
-      state.SkipWithError(("failed: " + command[0]).c_str());
+// Each side runs both programs, the other first, and times only its own: the load of a
+// shared machine, which changes from one second to the next, then falls on both alike
+// instead of on whichever side happened to be measured in a busy stretch.
+void Alternate(benchmark::State& state, const std::vector<std::string>& timed, const std::vector<std::string>& other) {
+  for (auto _ : state) {
+    const bool otherRan = RunToEnd(other);
+    const auto start = std::chrono::steady_clock::now();
+    const bool timedRan = RunToEnd(timed);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (!otherRan || !timedRan) {
+      state.SkipWithError(("failed: " + (timedRan ? other : timed)[0]).c_str());
       break;
     }
+  }
 }
 
 }  // namespace
@@ -63,8 +72,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   bench::AddPair(
-      "start-up, run --frames 1", [&](benchmark::State& state) { Repeat(state, ours); },
-      [&](benchmark::State& state) { Repeat(state, floor); }, {.maxRatio = 1.3});
+      "start-up, run --frames 1", [&](benchmark::State& state) { Alternate(state, ours, floor); },
+      [&](benchmark::State& state) { Alternate(state, floor, ours); }, {.maxRatio = 1.3}, bench::Timing::ByBody);
   const int status = bench::SideBySideMain(argc, argv);
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);

@@ -1,11 +1,14 @@
-// Tween steps against a plain tweening library: 1,000 out-quad float tweens
-// stepped one frame, ours through the tween manager and tweeny's stepped in a
-// loop, each writing its value into the same kind of array (at most 1.0x).
+// Tween steps: 1,000 out-quad float tweens stepped one frame through the tween
+// manager, each writing its value into an array through a std::function setter, next
+// to (1) the least the same step can cost: a plain loop that advances each tween's
+// clock, eases and writes through the same kind of setter (at most 3x), and (2) a
+// plain tweening library, tweeny, stepped in a loop (at most 1.0x).
 
 #include <benchmark/benchmark.h>
 
 #include <tweeny/tweeny.h>
 
+#include <functional>
 #include <vector>
 
 #include "SideBySide.h"
@@ -55,10 +58,40 @@ void BM_TweenyFloatTweens(benchmark::State& state) {
   }
 }
 
+// The floor: what a tween step cannot do without, written as plainly as possible.
+// Each tween's clock moves on by the frame, its progress is eased out-quad, and the
+// value between start and end goes out through a std::function setter, as ours does.
+struct PlainTween {
+  float start = 0.0f;
+  float end = 0.0f;
+  double elapsed = 0.0;
+  double duration = 0.0;
+  std::function<void(float)> setter;
+};
+
+void BM_PlainFloatTweens(benchmark::State& state) {
+  std::vector<float> values(kTweens, 0.0f);
+  std::vector<PlainTween> tweens;
+  tweens.reserve(kTweens);
+  for (int i = 0; i < kTweens; ++i) {
+    float* v = &values[static_cast<size_t>(i)];
+    tweens.push_back({0.0f, 100.0f + static_cast<float>(i), 0.0, kSeconds, [v](float x) { *v = x; }});
+  }
+  for (auto _ : state) {
+    for (PlainTween& t : tweens) {
+      t.elapsed += kDt;
+      const float p = static_cast<float>(t.elapsed / t.duration);
+      const float eased = p * (2.0f - p);
+      t.setter(t.start + (t.end - t.start) * eased);
+    }
+    benchmark::DoNotOptimize(values.data());
+  }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::AddPair("1,000 out-quad float tweens", BM_OurFloatTweens, BM_TweenyFloatTweens, {.maxRatio = 1.0});
+  bench::AddPair("1,000 out-quad tweens, plain loop", BM_OurFloatTweens, BM_PlainFloatTweens, {.maxRatio = 3.0});
+  bench::AddPair("1,000 out-quad tweens, tweeny", BM_OurFloatTweens, BM_TweenyFloatTweens, {.maxRatio = 1.0});
   return bench::SideBySideMain(argc, argv);
 }

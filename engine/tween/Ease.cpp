@@ -58,7 +58,7 @@ constexpr std::array<std::pair<Ease, std::string_view>, 31> kNames{{
 
 }  // namespace
 
-float EaseValue(Ease ease, float t) {
+float EaseCurve(Ease ease, float t) {
   // The ends are exact whatever the curve's arithmetic would give there.
   if (!(t > 0.0f)) return 0.0f;
   if (t >= 1.0f) return 1.0f;
@@ -68,7 +68,7 @@ float EaseValue(Ease ease, float t) {
     case Ease::OutSine: return std::sin(t * kPi / 2.0f);
     case Ease::InOutSine: return -(std::cos(kPi * t) - 1.0f) / 2.0f;
     case Ease::InQuad: return InPow(t, 2);
-    case Ease::OutQuad: return t * (2.0f - t);  // the default ease, written out
+    case Ease::OutQuad: return t * (2.0f - t);  // the default ease, written out (and inlined in Ease.h)
     case Ease::InOutQuad: return InOutPow(t, 2);
     case Ease::InCubic: return InPow(t, 3);
     case Ease::OutCubic: return OutPow(t, 3);

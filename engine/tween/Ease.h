@@ -24,7 +24,13 @@ enum class Ease {
 
 // The eased value of progress t. Progress at or before 0 gives exactly 0 and at
 // or past 1 exactly 1, so a tween always lands on its start and end values.
-float EaseValue(Ease ease, float t);
+// Every tween's step asks for it, so the default ease is inlined here; EaseCurve
+// does the rest (the same arithmetic for every ease, OutQuad included).
+float EaseCurve(Ease ease, float t);
+inline float EaseValue(Ease ease, float t) {
+  if (ease == Ease::OutQuad && t > 0.0f && t < 1.0f) return t * (2.0f - t);
+  return EaseCurve(ease, t);
+}
 
 // Names as settings files spell them ("OutQuad", "InOutSine", ...).
 std::string_view EaseName(Ease ease);

@@ -2,8 +2,10 @@
 // How a looping tween begins each new cycle: from its start again, or by playing
 // the last cycle backwards (there and back).
 
+#include <cstdint>
+
 namespace engine {
 
-enum class LoopType { Restart, Yoyo };
+enum class LoopType : uint8_t { Restart, Yoyo };
 
 }  // namespace engine

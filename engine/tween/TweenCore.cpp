@@ -29,23 +29,11 @@ double TweenCore::PlannedCycleDuration() const {
   return end;
 }
 
-int32_t TweenCore::EffectiveLoops() const {
-  if (loops == 0) return 1;
-  if (loops < 0) return parent ? 1 : -1;
-  return loops;
-}
-
 double TweenCore::Total() const {
   const double d = CycleDuration();
   if (!(d > 0.0)) return 0.0;
   const int32_t n = EffectiveLoops();
   return n < 0 ? std::numeric_limits<double>::infinity() : d * n;
-}
-
-bool TweenCore::Aborted() const {
-  for (const TweenCore* p = this; p; p = p->parent)
-    if (p->killed) return true;
-  return false;
 }
 
 TweenCore& TweenCore::Root() {
@@ -64,6 +52,8 @@ void TweenCore::Startup() {
   } else {
     cycleDuration = PlannedCycleDuration();
   }
+  cycleEnd = cycleDuration - Tolerance(cycleDuration);
+  oneCycleTween = kind == Kind::Tween && cycleDuration > 0.0;
   started = true;
 }
 
@@ -99,11 +89,13 @@ bool TweenCore::MoveTo(double target, bool callbacks) {
   else
     WalkSequence(c, l, callbacks);
   if (Aborted()) return false;
-  if (callbacks && onUpdate) {
-    const Callback f = onUpdate;  // the callback may replace itself
-    (*f)();
-  }
+  if (callbacks && onUpdate) CallOnUpdate();
   return reachedEnd;
+}
+
+void TweenCore::CallOnUpdate() {
+  const Callback f = onUpdate;  // the callback may replace itself
+  (*f)();
 }
 
 void TweenCore::RenderEndlessEnd() {

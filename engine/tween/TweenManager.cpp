@@ -40,6 +40,7 @@ Tween TweenManager::Create(std::unique_ptr<TweenPlugin> plugin, float duration, 
   }
   TweenCore& c = Acquire(TweenCore::Kind::Tween);
   c.plugin = std::move(plugin);
+  c.floatValue = dynamic_cast<ValuePlugin<float>*>(c.plugin.get());
   c.durationSetting = duration;
   if (target) SetTarget(c, target);
   return Tween(this, c.handle);
@@ -109,23 +110,14 @@ void TweenManager::SetCapacity(int32_t tweens, int32_t sequences) {
 
 // --- The update pass -----------------------------------------------------------------
 
-void TweenManager::Advance(float dt) {
-  if (!(dt >= 0.0f)) dt = 0.0f;
-  ++_passDepth;
-  // Tweens made during the pass land past this count and wait for the next pass.
-  const size_t count = _cores.size();
-  for (size_t i = 0; i < count; ++i) {
-    TweenCore& c = *_cores[i];
-    if (c.killed || c.parent || c.paused) continue;
-    AdvanceRoot(c, dt);
-  }
-  --_passDepth;
-  Compact();
-}
-
-void TweenManager::AdvanceRoot(TweenCore& c, double dt) {
+// Inlined into the pass: it is the whole of most tweens' frame.
+inline __attribute__((always_inline)) void TweenManager::AdvanceRoot(TweenCore& c, double dt) {
   // No target is looked up here: destroying an object (or one of its components)
   // kills every tween that targets it, and the sequences holding them.
+  if (c.PlaysOneCycle()) [[likely]] {
+    if (c.StepOneCycle(dt) && !c.killed) Finish(c);  // its on-update may have killed it
+    return;
+  }
   double rest = dt;
   if (c.delayElapsed < c.delay) {
     c.delayElapsed += rest;
@@ -137,6 +129,29 @@ void TweenManager::AdvanceRoot(TweenCore& c, double dt) {
   const bool reachedEnd = c.MoveTo(c.elapsed + rest, true);
   if (c.killed) return;
   if (reachedEnd) Finish(c);
+}
+
+namespace {
+constexpr size_t kPrefetchAhead = 8;
+}  // namespace
+
+void TweenManager::Advance(float dt) {
+  if (!(dt >= 0.0f)) dt = 0.0f;
+  ++_passDepth;
+  // Tweens made during the pass land past this count and wait for the next pass.
+  const size_t count = _cores.size();
+  for (size_t i = 0; i < count; ++i) {
+    // Each tween and its value live in allocations of their own: ask for those a few
+    // tweens ahead early, so the step does not wait on memory.
+    if (i + 2 * kPrefetchAhead < count) __builtin_prefetch(_cores[i + 2 * kPrefetchAhead].get());
+    if (i + kPrefetchAhead < count)
+      if (const TweenPlugin* ahead = _cores[i + kPrefetchAhead]->floatValue) __builtin_prefetch(ahead);
+    TweenCore& c = *_cores[i];
+    if (c.killed || c.parent || c.paused) continue;
+    AdvanceRoot(c, dt);
+  }
+  --_passDepth;
+  Compact();
 }
 
 void TweenManager::Compact() {

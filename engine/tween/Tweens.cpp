@@ -9,47 +9,11 @@
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenPlugin.h"
+#include "engine/tween/ValuePlugin.h"
 
 namespace engine::Tweens {
 
 namespace {
-
-// The arithmetic a value tween needs, for each value type.
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-Vector2 Lerp(Vector2 a, Vector2 b, float t) { return Vector2::LerpUnclamped(a, b, t); }
-Vector3 Lerp(Vector3 a, Vector3 b, float t) { return Vector3::LerpUnclamped(a, b, t); }
-Color Lerp(Color a, Color b, float t) { return Color::LerpUnclamped(a, b, t); }
-float Add(float a, float b) { return a + b; }
-Vector2 Add(Vector2 a, Vector2 b) { return a + b; }
-Vector3 Add(Vector3 a, Vector3 b) { return a + b; }
-Color Add(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
-float Distance(float a, float b) { return std::fabs(b - a); }
-float Distance(Vector2 a, Vector2 b) { return Vector2::Distance(a, b); }
-float Distance(Vector3 a, Vector3 b) { return Vector3::Distance(a, b); }
-float Distance(Color a, Color b) {
-  const float dr = b.r - a.r, dg = b.g - a.g, db = b.b - a.b, da = b.a - a.a;
-  return std::sqrt(dr * dr + dg * dg + db * db + da * da);
-}
-
-template <class T>
-class ValuePlugin final : public TweenPlugin {
- public:
-  ValuePlugin(std::function<T()> getter, std::function<void(T)> setter, T end)
-      : _getter(std::move(getter)), _setter(std::move(setter)), _endSetting(end) {}
-  void Startup() override {
-    _start = _getter();
-    _end = relative() ? Add(_start, _endSetting) : _endSetting;
-  }
-  void Apply(float t) override { _setter(t == 1.0f ? _end : (t == 0.0f ? _start : Lerp(_start, _end, t))); }
-  float Distance() const override { return Tweens::Distance(_start, _end); }
-
- private:
-  std::function<T()> _getter;
-  std::function<void(T)> _setter;
-  T _endSetting;
-  T _start{};
-  T _end{};
-};
 
 // Arcs above the straight path: each jump is a parabola of height power over one
 // jump's share of the progress.

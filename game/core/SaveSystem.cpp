@@ -52,7 +52,12 @@ bool SyncPath(const std::string& path, int flags) {
 }  // namespace
 
 SaveSystem::SaveSystem(const std::string& persistentDataPath, engine::DebugLog& log)
-    : SAVE_FOLDER(persistentDataPath + kSaveFolder), SAVE_FILE(kSaveFile), _log(log), _pid(::getpid()) {
+    : SAVE_FOLDER(persistentDataPath + kSaveFolder),
+      SAVE_FILE(kSaveFile),
+      _savePath(SAVE_FOLDER + SAVE_FILE),
+      _log(log),
+      _pid(::getpid()),
+      _temporary(TemporaryName(0)) {
   if (!engine::FileSystem::CreateDirectories(SAVE_FOLDER)) Failed("cannot create the save folder " + SAVE_FOLDER);
   RemoveStaleTemporaries();
   std::string why;
@@ -86,7 +91,7 @@ SaveSystem::FileState SaveSystem::ReadRecord(SaveData& out, std::string& why) {
     out = _data;
     return FileState::Record;
   }
-  const std::string path = savePath();
+  const std::string& path = savePath();
   if (_last && _known) {
     // The file this save system last read or wrote, untouched since: no need to parse it again.
     if (const auto now = engine::FileSystem::StampOf(path); now && *now == *_known) {
@@ -184,7 +189,7 @@ SaveResult SaveSystem::Flush() {
 }
 
 void SaveSystem::SetAsideWhatIsNoRecord() {
-  const std::string path = savePath();
+  const std::string& path = savePath();
   const std::optional<FileStamp> now = engine::FileSystem::StampOf(path);
   if (!now || (_known && *now == *_known)) return;  // nothing there, or what this save system left
   const engine::FileSystem::FileReading file = engine::FileSystem::ReadFile(path, kMaxSaveBytes);
@@ -201,12 +206,16 @@ bool SaveSystem::WriteReplacing(const std::string& path, const std::string& text
   // this process (a disk's directory handles that far better than a new name each
   // time); a name that is taken moves on to the next. The folder is made again only
   // when it has gone.
-  std::string temporary;
+  std::string taken;  // the name in use once the first is taken
+  const std::string* temporary = &_temporary;
   int fd = -1;
   bool folderMade = false;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = temporaryPrefix() + "." + std::to_string(_pid) + "." + std::to_string(attempt);
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (attempt > 0) {
+      taken = TemporaryName(attempt);
+      temporary = &taken;
+    }
+    fd = ::open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd >= 0) break;
     if (errno == EEXIST) continue;
     if (errno == ENOENT && !folderMade) {
@@ -228,16 +237,20 @@ bool SaveSystem::WriteReplacing(const std::string& path, const std::string& text
   const int closed = ::close(fd);
   if (!ok || closed != 0) {
     why = "cannot write a temporary file beside " + path + ": " + (ok ? ErrnoText(errno) : writeWhy);
-    ::unlink(temporary.c_str());
+    ::unlink(temporary->c_str());
     return false;
   }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (::rename(temporary->c_str(), path.c_str()) != 0) {
     why = "cannot replace " + path + ": " + ErrnoText(errno);
-    ::unlink(temporary.c_str());
+    ::unlink(temporary->c_str());
     return false;
   }
   if (stamp) *stamp = written;
   return true;
+}
+
+std::string SaveSystem::TemporaryName(int attempt) const {
+  return temporaryPrefix() + "." + std::to_string(_pid) + "." + std::to_string(attempt);
 }
 
 SyncResult SaveSystem::Sync() {

@@ -41,7 +41,7 @@ class SaveSystem {
   const std::string SAVE_FOLDER;  // persistent-data folder + "/Saves/"
   const std::string SAVE_FILE;    // "/app_data.dat"
   // SAVE_FOLDER followed directly by SAVE_FILE (two slashes; one separator to the system).
-  std::string savePath() const { return SAVE_FOLDER + SAVE_FILE; }
+  const std::string& savePath() const { return _savePath; }
 
   // The record the game holds: read or created at construction, then as changed.
   const SaveData& Record() const { return _data; }
@@ -119,8 +119,14 @@ class SaveSystem {
   void RemoveStaleTemporaries();
   void Failed(const std::string& cause);
 
+  // The name of this process's temporary file after `attempt` names were taken.
+  std::string TemporaryName(int attempt) const;
+
+  const std::string _savePath;
   engine::DebugLog& _log;
-  SaveData _data;  // the record the game holds
+  int _pid;                      // names this process's temporary files
+  const std::string _temporary;  // TemporaryName(0), made once: every write tries it first
+  SaveData _data;                // the record the game holds
   // The record last read from the file or handed to SaveTheData, and the file's stamp
   // as this save system last read or wrote it (so a re-read of an unchanged file
   // needs no parse, and gives the newer record when its write failed).
@@ -129,7 +135,6 @@ class SaveSystem {
   bool _dirty = false;  // _data changed since it was last written
   int64_t _writes = 0;
   bool _blocked = false;  // the file could not be read at boot: never write over it
-  int _pid;               // names this process's temporary files
   std::string _currentFailure;
   std::string _firstFailure;
 };

@@ -33,7 +33,8 @@ TEST(WindowProgram, OnlyTheWindowProgramLoadsSdl) {
   // The dynamic loader lists what a program would load, without running it.
   const Outcome headless = Shell("LD_TRACE_LOADED_OBJECTS=1 " + Quoted(JUICESTAND_EXECUTABLE));
   ASSERT_EQ(headless.status, 0) << headless.output;
-  EXPECT_NE(headless.output.find("libstdc++"), std::string::npos) << headless.output;
+  // (The C++ runtime is linked in; the C library is still loaded.)
+  EXPECT_NE(headless.output.find("libc.so"), std::string::npos) << headless.output;
   EXPECT_EQ(headless.output.find("libSDL2"), std::string::npos) << headless.output;
   const Outcome window = Shell("LD_TRACE_LOADED_OBJECTS=1 " + Quoted(JUICESTAND_WINDOW_EXECUTABLE));
   EXPECT_NE(window.output.find("libSDL2"), std::string::npos) << window.output;

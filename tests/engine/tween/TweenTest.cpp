@@ -1,4 +1,6 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -594,6 +596,36 @@ class WaitNoter : public Component {
     resumedOnFrame = world().time().frameCount();
   }
 };
+
+// A tween on its own takes the pass's short way; the same tween as the whole of a
+// sequence is played by the sequence. Both must write the same floats, bit for bit.
+TEST_F(TweenTest, ATweenOnItsOwnWritesTheSameValuesAsThatTweenPlayedByASequence) {
+  for (const float duration : {0.3f, 1.0f, 2.5f}) {
+    for (const Ease ease : {Ease::OutQuad, Ease::Linear, Ease::InOutSine, Ease::OutBack}) {
+      for (const float frame : {1.0f / 60.0f, 0.013f}) {
+        SCOPED_TRACE("duration " + std::to_string(duration) + ", " + std::string(EaseName(ease)) + ", dt " +
+                     std::to_string(frame));
+        float alone = 2.0f, played = 2.0f;
+        int aloneDone = 0, playedDone = 0;
+        Tweens::WorldValueTo(
+            world, [&] { return alone; }, [&](float v) { alone = v; }, 7.3f, duration)
+            .SetEase(ease)
+            .OnComplete([&] { ++aloneDone; });
+        Tween inside = Tweens::WorldValueTo(
+                           world, [&] { return played; }, [&](float v) { played = v; }, 7.3f, duration)
+                           .SetEase(ease);
+        Tweens::NewSequence(world).Append(inside).OnComplete([&] { ++playedDone; });
+        for (int i = 0; i < 400 && (!aloneDone || !playedDone); ++i) {
+          tweens.Advance(frame);
+          ASSERT_EQ(std::bit_cast<uint32_t>(alone), std::bit_cast<uint32_t>(played)) << "frame " << i;
+          ASSERT_EQ(aloneDone, playedDone) << "frame " << i;
+        }
+        EXPECT_EQ(aloneDone, 1);
+        EXPECT_EQ(alone, 7.3f);
+      }
+    }
+  }
+}
 
 TEST(TweenAndWaitTest, AOneSecondWaitAndAOneSecondTweenStartedTogetherEndInTheSameFrame) {
   for (const float frame : {1.0f / 64.0f, 1.0f / 60.0f, 0.02f, 0.01f}) {
