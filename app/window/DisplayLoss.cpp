@@ -2,6 +2,7 @@
 
 #include <X11/Xlib.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -45,6 +46,9 @@ int OnBrokenConnection(Display*) {
 void DisplayLoss::Watch() {
   XSetErrorHandler(OnError);
   XSetIOErrorHandler(OnBrokenConnection);
+  // A write to a display that has gone must fail and reach the broken-connection handler
+  // above, not end the process with SIGPIPE before the play time is written.
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool DisplayLoss::Lost() { return watched.lost; }
