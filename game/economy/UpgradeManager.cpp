@@ -69,7 +69,19 @@ void UpgradeManager::SetUpgradeData(int32_t coin, int32_t strawberryLevel, int32
   workerCount = ClampLevel(workers, s.workerUpgradeCosts.size());
   characterSpeedLevel = ClampLevel(playerLevel, s.characterSpeedUpgrade.size());
   stackLimitLevel = ClampLevel(stackLevel, s.stackUpgrade.size());
+  SetFlags(coin);
+  ApplyLevels();
+  RefreshUpgradeUI();
+}
 
+void UpgradeManager::SetBalance(int32_t coin) {
+  if (!gameSettings) return;
+  SetFlags(coin);
+  RefreshUpgradeUI();
+}
+
+void UpgradeManager::SetFlags(int32_t coin) {
+  const GameSettings& s = *gameSettings;
   TableFlags(s.lemonadeLevels, _lemonadeLevel, coin, &GameSettings::BeverageDatas::cost, _lemonadeLevelMax,
              _lemonadeLevelEnabled);
   TableFlags(s.strawberryLevelTable, _strawberryLevel, coin, &GameSettings::BeverageDatas::cost, _strawberryLevelMax,
@@ -86,8 +98,6 @@ void UpgradeManager::SetUpgradeData(int32_t coin, int32_t strawberryLevel, int32
              characterSpeedLevelEnabled);
   TableFlags(s.stackUpgrade, stackLimitLevel, coin, &GameSettings::StackUpgrade::stackUpgradeCosts, stackLimitLevelMax,
              stackLimitLevelEnabled);
-  ApplyLevels();
-  RefreshUpgradeUI();
 }
 
 void UpgradeManager::ApplyLevels() {

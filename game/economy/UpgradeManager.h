@@ -59,6 +59,8 @@ class UpgradeManager : public engine::Component {
 
   // The balance and the seven saved values (strawberry before lemonade): clamps
   // them into their tables, sets the flags and applies every level.
+  // A new balance: what it covers changes, the levels and what they tune do not.
+  void SetBalance(int32_t coin);
   void SetUpgradeData(int32_t coin, int32_t strawberryLevel, int32_t lemonadeLevel, int32_t orangeLevel,
                       int32_t customerSlotsCount, int32_t workers, int32_t playerLevel, int32_t stackLevel);
   bool AreAllUpgradesDone() const;
@@ -103,6 +105,8 @@ class UpgradeManager : public engine::Component {
 
  private:
   void ApplyLevels();
+  // What the balance covers, for every kind at its current level.
+  void SetFlags(int32_t coin);
   void ApplyTankLevel(int32_t kind, const GameSettings::BeverageDatas& row, int32_t level);
   int32_t NextCost(Kind kind) const;
   int32_t& LevelOf(Kind kind);

@@ -174,7 +174,8 @@ void SessionManager::HandleCoinCollected(int32_t coinAmount) {
   _saves->Change([coinAmount](SaveData& r) { r.coin = SaturatingAdd(r.coin, coinAmount); });
   ShowCoins();
   RefreshFurnitureShop();
-  ApplyUpgradeData();
+  // Only what the balance covers changes: the levels and what they tune stay as they are.
+  if (upgradeManager) upgradeManager->SetBalance(_saves->Record().coin);
   RefreshZones();
 }
 
