@@ -1,16 +1,19 @@
 #pragma once
 // The game-wide events. They exist once per running game (one per World) and
-// outlive scenes; the session is the one handler of the money events.
+// outlive scenes. The parts of the game tell what happened through them, and those
+// above that care subscribe: the session (the one handler of the money events and
+// the writer of the record), the lifetime counters, the tutorial and the interface.
+// Every event is synchronous: its handlers run at the raise, in the order they came.
 
 #include <array>
 #include <cstdint>
 #include <functional>
 
+#include "engine/core/Vector3.h"
 #include "engine/core/WorldSystem.h"
 #include "game/core/AvailableBeverages.h"
 #include "game/core/GameEvent.h"
 #include "game/core/GameFact.h"
-#include "engine/core/Vector3.h"
 #include "game/core/SaveData.h"
 #include "game/core/UpgradeDisplayValues.h"
 
