@@ -3,7 +3,8 @@
 // (and may unsubscribe with their token); a raise calls every handler subscribed
 // when it began, in subscription order. Service callbacks and game events use it.
 // A subscriber that may go before the signal holds a ScopedSubscription, which ends
-// the subscription when it goes; the signal may go first too.
+// the subscription when it goes; the signal may go first too. One that follows many
+// signals for the same stretch of its life holds them in a SubscriptionSet.
 
 #include <algorithm>
 #include <cstdint>
@@ -123,6 +124,21 @@ class ScopedSubscription {
 
   std::weak_ptr<List> _list;
   uint64_t _id = 0;
+};
+
+// Subscriptions to any signals that end together: when Clear is called or the set goes.
+class SubscriptionSet {
+ public:
+  template <class... Args, class Handler>
+  void Add(Signal<Args...>& signal, Handler&& handler) {
+    _held.push_back(
+        std::make_shared<ScopedSubscription<Args...>>(signal.SubscribeScoped(std::forward<Handler>(handler))));
+  }
+  void Clear() { _held.clear(); }
+  bool empty() const { return _held.empty(); }
+
+ private:
+  std::vector<std::shared_ptr<void>> _held;  // each a ScopedSubscription of its own signal
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 namespace game {
 
 using EventSubscription = engine::Subscription;
+// Subscriptions to several game events that end together.
+using EventSubscriptions = engine::SubscriptionSet;
 template <class... Args>
 using GameEvent = engine::Signal<Args...>;
 

@@ -26,31 +26,24 @@ void AchievementManagerSingleton::OnEnable() {
   EventManager& events = world().system<EventManager>();
   // Only the level's instance counts (the last one made), as if each fact called it.
   const auto counting = [this] { return Instance(world()) == this; };
-  _stored = events.FruitStored.Subscribe([this, counting](int32_t kind) {
+  _events.Add(events.FruitStored, [this, counting](int32_t kind) {
     if (counting()) TotalFruitCollected(kind);
   });
-  _taken = events.CupTaken.Subscribe([this, counting](int32_t kind) {
+  _events.Add(events.CupTaken, [this, counting](int32_t kind) {
     if (counting()) TotalFruitJuiceSold(kind);
   });
-  _seated = events.CustomerSeated.Subscribe([this, counting] {
+  _events.Add(events.CustomerSeated, [this, counting] {
     if (counting()) TotalCustomerCame();
   });
-  _thrown = events.FruitThrownAway.Subscribe([this, counting] {
+  _events.Add(events.FruitThrownAway, [this, counting] {
     if (counting()) TotalTrashedFruit();
   });
-  _spent = events.SpentOnUpgrade.Subscribe([this, counting](int32_t cost) {
+  _events.Add(events.SpentOnUpgrade, [this, counting](int32_t cost) {
     if (counting()) TotalMoneySpend(cost);
   });
 }
 
-void AchievementManagerSingleton::OnDisable() {
-  EventManager& events = world().system<EventManager>();
-  events.FruitStored.Unsubscribe(_stored);
-  events.CupTaken.Unsubscribe(_taken);
-  events.CustomerSeated.Unsubscribe(_seated);
-  events.FruitThrownAway.Unsubscribe(_thrown);
-  events.SpentOnUpgrade.Unsubscribe(_spent);
-}
+void AchievementManagerSingleton::OnDisable() { _events.Clear(); }
 
 void AchievementManagerSingleton::SetAchievementsValue(int32_t fruitCollected0, int32_t juiceSold0,
                                                        int32_t fruitCollected1, int32_t juiceSold1,
@@ -67,13 +60,9 @@ void AchievementManagerSingleton::SetAchievementsValue(int32_t fruitCollected0, 
 
 template <class Change>
 void AchievementManagerSingleton::Record(Change change) {
-  // A count may come before this component has started (another component's Start).
-  if (!world().system<RecordKeeper>().record()) {
-    world().log().LogWarning("AchievementManagerSingleton: no boot object, the count is not saved");
-    return;
-  }
   // The manager's counter is the authority for its field: it goes over what the record held.
-  world().system<RecordKeeper>().Change(change);
+  if (!world().system<RecordKeeper>().Change(change))
+    world().log().LogWarning("AchievementManagerSingleton: no boot object, the count is not saved");
 }
 
 bool AchievementManagerSingleton::FruitIndexOk(int32_t fruitIndex, const char* what) {

@@ -66,7 +66,7 @@ class AchievementManagerSingleton : public engine::Component {
   int32_t _totalMoneySpend = 0;
   int32_t _totalFruitTrashed = 0;
 
-  EventSubscription _stored, _taken, _seated, _thrown, _spent;
+  EventSubscriptions _events;  // while enabled
 };
 
 }  // namespace game

@@ -64,29 +64,18 @@ void SessionManager::Awake() {
 
 void SessionManager::OnEnable() {
   EventManager& events = world().system<EventManager>();
-  _coin = events.CoinCollected.Subscribe([this](int32_t a) { HandleCoinCollected(a); });
-  _completed = events.LevelCompleted.Subscribe([this] { HandleLevelCompleted(); });
-  _next = events.NextClicked.Subscribe([this] { HandleNextClicked(); });
-  _retry = events.RetryClicked.Subscribe([this] { HandleRetryClicked(); });
-  _upgrade = events.UpgradePurchased.Subscribe([this](int32_t c) { HandleUpgradePurchased(c); });
-  _furniture = events.FurnitureActivated.Subscribe([this] { HandleFurnitureActivated(); });
-  _zones = events.ZonesOpenedChanged.Subscribe([this](const auto& open) { ZoneUnlocked(open); });
-  _paid = events.PaidForZone.Subscribe([this](int32_t zone, int32_t paid) { SavePaidMoneyForZone(zone, paid); });
-  _stage = events.TutorialStageReached.Subscribe([this](int32_t stage) { SaveTutorialStage(stage); });
+  _events.Add(events.CoinCollected, [this](int32_t a) { HandleCoinCollected(a); });
+  _events.Add(events.LevelCompleted, [this] { HandleLevelCompleted(); });
+  _events.Add(events.NextClicked, [this] { HandleNextClicked(); });
+  _events.Add(events.RetryClicked, [this] { HandleRetryClicked(); });
+  _events.Add(events.UpgradePurchased, [this](int32_t c) { HandleUpgradePurchased(c); });
+  _events.Add(events.FurnitureActivated, [this] { HandleFurnitureActivated(); });
+  _events.Add(events.ZonesOpenedChanged, [this](const auto& open) { ZoneUnlocked(open); });
+  _events.Add(events.PaidForZone, [this](int32_t zone, int32_t paid) { SavePaidMoneyForZone(zone, paid); });
+  _events.Add(events.TutorialStageReached, [this](int32_t stage) { SaveTutorialStage(stage); });
 }
 
-void SessionManager::OnDisable() {
-  EventManager& events = world().system<EventManager>();
-  events.CoinCollected.Unsubscribe(_coin);
-  events.LevelCompleted.Unsubscribe(_completed);
-  events.NextClicked.Unsubscribe(_next);
-  events.RetryClicked.Unsubscribe(_retry);
-  events.UpgradePurchased.Unsubscribe(_upgrade);
-  events.FurnitureActivated.Unsubscribe(_furniture);
-  events.ZonesOpenedChanged.Unsubscribe(_zones);
-  events.PaidForZone.Unsubscribe(_paid);
-  events.TutorialStageReached.Unsubscribe(_stage);
-}
+void SessionManager::OnDisable() { _events.Clear(); }
 
 void SessionManager::Start() {
   ApplyRemoteFrameRate();
@@ -103,8 +92,10 @@ void SessionManager::ApplyRemoteFrameRate() {
   if (remote.IsReady()) {
     const std::string text = remote.GetValue("target_framerate", std::to_string(targetFramerate));
     // A value that is not an integer keeps the current rate.
-    if (const std::optional<int32_t> parsed = ParseInt(text)) targetFramerate = *parsed;
-    else world().log().LogWarning("Remote target_framerate is not an integer: keeping " + std::to_string(targetFramerate));
+    if (const std::optional<int32_t> parsed = ParseInt(text))
+      targetFramerate = *parsed;
+    else
+      world().log().LogWarning("Remote target_framerate is not an integer: keeping " + std::to_string(targetFramerate));
   }
   world().time().SetTargetFrameRate(targetFramerate);
 }
@@ -118,11 +109,10 @@ void SessionManager::InitializeSession() {
     furnitureManager->RefreshFurnitureUI(record.coin);
   }
   if (auto* achievements = AchievementManagerSingleton::Instance(world()))
-    achievements->SetAchievementsValue(record.totalFruitCollected[0], record.totalFruitJuiceSold[0],
-                                       record.totalFruitCollected[1], record.totalFruitJuiceSold[1],
-                                       record.totalFruitCollected[2], record.totalFruitJuiceSold[2],
-                                       record.totalCustomerCame, record.totalMoneyMade, record.totalMoneySpend,
-                                       record.totalTrashedFruit);
+    achievements->SetAchievementsValue(
+        record.totalFruitCollected[0], record.totalFruitJuiceSold[0], record.totalFruitCollected[1],
+        record.totalFruitJuiceSold[1], record.totalFruitCollected[2], record.totalFruitJuiceSold[2],
+        record.totalCustomerCame, record.totalMoneyMade, record.totalMoneySpend, record.totalTrashedFruit);
   ApplyUpgradeData();
   if (record.tutorialStage >= 0 && uiManager) uiManager->OpenInStoreButtons();
   if (record.comingFromOldStage) {

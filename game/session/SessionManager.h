@@ -107,7 +107,7 @@ class SessionManager : public engine::Component {
   float _initialPlayTime = 0.0f;
   bool _leaving = false;
   int32_t _coinsEarned = 0;
-  EventSubscription _coin, _upgrade, _furniture, _completed, _next, _retry, _zones, _paid, _stage;
+  EventSubscriptions _events;  // while enabled
 };
 
 }  // namespace game

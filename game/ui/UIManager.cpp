@@ -1,7 +1,5 @@
 #include "game/ui/UIManager.h"
 
-#include "game/core/EventManager.h"
-
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/LayerMask.h"
@@ -11,14 +9,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/view/Camera.h"
+#include "game/core/EventManager.h"
+#include "game/core/UpgradeDisplayValues.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/FruitAmountDisplayController.h"
 #include "game/ui/LevelProgressUI.h"
 #include "game/ui/SwerveTutorial.h"
-#include "game/core/UpgradeDisplayValues.h"
 #include "game/ui/UpgradeUIController.h"
-#include "game/widgets/WelcomeCanvas.h"
 #include "game/ui/WinCanvasController.h"
+#include "game/widgets/WelcomeCanvas.h"
 
 namespace game {
 
@@ -48,39 +47,33 @@ void UIManager::Awake() {
   _fruitAmountDisplayController = world().FindObjectOfType<FruitAmountDisplayController>();
   // Followed for the interface's whole life, shown or not.
   EventManager& events = world().system<EventManager>();
-  _storage = events.StorageChanged.Subscribe([this] { UpdateStorageUI(); });
-  _progress = events.LevelProgressChanged.Subscribe([this](float progress) { SetLevelProgress(progress); });
-  _side = events.PlayerSideChanged.Subscribe([this](bool inside) {
+  _events.Add(events.StorageChanged, [this] { UpdateStorageUI(); });
+  _events.Add(events.LevelProgressChanged, [this](float progress) { SetLevelProgress(progress); });
+  _events.Add(events.PlayerSideChanged, [this](bool inside) {
     if (inside)
       OpenInStoreButtons();
     else
       OpenOutStoreButtons();
   });
-  _hint = events.SwipeHintWanted.Subscribe([this](bool wanted) {
+  _events.Add(events.SwipeHintWanted, [this](bool wanted) {
     if (wanted)
       StartSwerveTutorial();
     else
       StopSwerveTutorial();
   });
-  _values = events.UpgradeValuesChanged.Subscribe([this](const UpgradeDisplayValues& v) { SetUpgradeLevelsAndCosts(v); });
-  _bill = events.BillFlewToCounter.Subscribe(
-      [this](engine::SceneObject* bill, engine::Vector3 rotation, float duration, engine::Vector3 from) {
-        // The coin counter, shown or not.
-        if (auto* coins = world().FindObjectOfType<CurrencyUI>(true))
-          UIMoneyTween(*bill, coins->transform(), rotation, duration, from);
-      });
+  _events.Add(events.UpgradeValuesChanged, [this](const UpgradeDisplayValues& v) { SetUpgradeLevelsAndCosts(v); });
+  _events.Add(events.BillFlewToCounter,
+              [this](engine::SceneObject* bill, engine::Vector3 rotation, float duration, engine::Vector3 from) {
+                // The coin counter, shown or not.
+                if (auto* coins = world().FindObjectOfType<CurrencyUI>(true))
+                  UIMoneyTween(*bill, coins->transform(), rotation, duration, from);
+              });
   events.IsPointerOffTheInterface = [this] { return IsMouseOnNonUISpace(); };
 }
 
 void UIManager::OnDestroy() {
-  EventManager& events = world().system<EventManager>();
-  events.StorageChanged.Unsubscribe(_storage);
-  events.LevelProgressChanged.Unsubscribe(_progress);
-  events.PlayerSideChanged.Unsubscribe(_side);
-  events.SwipeHintWanted.Unsubscribe(_hint);
-  events.UpgradeValuesChanged.Unsubscribe(_values);
-  events.BillFlewToCounter.Unsubscribe(_bill);
-  events.IsPointerOffTheInterface = nullptr;
+  _events.Clear();
+  world().system<EventManager>().IsPointerOffTheInterface = nullptr;
 }
 
 void UIManager::UpdateStorageUI() {

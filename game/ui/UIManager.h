@@ -84,7 +84,7 @@ class UIManager : public engine::Component {
   void ShowFailCanvas() {}
 
  private:
-  EventSubscription _storage, _progress, _side, _hint, _values, _bill;
+  EventSubscriptions _events;  // for the interface's whole life
 
   static void SetAllActive(const std::vector<engine::SceneObject*>& objects, bool active);
 };

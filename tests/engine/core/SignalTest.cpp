@@ -55,4 +55,31 @@ TEST(ScopedSubscription, LeavesOtherHandlersAloneAndMayOutliveItsSignal) {
   scoped.Reset();  // and ending it touches nothing (the sanitizer build checks)
 }
 
+TEST(SubscriptionSet, EndsEverySubscriptionItHoldsTogetherOnClearOrWhenItGoes) {
+  engine::Signal<int> numbers;
+  engine::Signal<> ticks;
+  int heard = 0;
+  {
+    engine::SubscriptionSet set;
+    set.Add(numbers, [&heard](int n) { heard += n; });
+    set.Add(ticks, [&heard] { heard += 100; });
+    numbers.Raise(2);
+    ticks.Raise();
+    EXPECT_EQ(heard, 102);
+    set.Clear();
+    numbers.Raise(2);
+    ticks.Raise();
+    EXPECT_EQ(heard, 102) << "cleared";
+    EXPECT_TRUE(set.empty());
+    set.Add(numbers, [&heard](int n) { heard += n; });
+  }
+  numbers.Raise(5);
+  EXPECT_EQ(heard, 102) << "gone with the set";
+  auto gone = std::make_unique<engine::Signal<int>>();
+  engine::SubscriptionSet outliving;
+  outliving.Add(*gone, [](int) {});
+  gone.reset();
+  outliving.Clear();  // the signal went first
+}
+
 }  // namespace
