@@ -52,26 +52,29 @@ void UpgradeInstore::ActivateButton() {
                    WhileAlive(*this, [](UpgradeInstore& point) { point.Buy(true); }));
 }
 
-bool UpgradeInstore::CanBuyWithCoins() const {
-  if (!_upgradeManager) return _upgradable;
+UpgradeManager::Kind UpgradeInstore::KindOf() const {
   using Kind = UpgradeManager::Kind;
   switch (upgradeType) {
     case UpgradeTypes::CustomerSlotPurchase:
-      return _upgradeManager->CanBuyWithCoins(Kind::CustomerSlots);
+      return Kind::CustomerSlots;
     case UpgradeTypes::WorkerPurchase:
-      return _upgradeManager->CanBuyWithCoins(Kind::Workers);
+      return Kind::Workers;
     case UpgradeTypes::Tank:
       break;
   }
   switch (_tankType) {
-    case AvailableBeverages::Lemonade:
-      return _upgradeManager->CanBuyWithCoins(Kind::Lemonade);
     case AvailableBeverages::Strawberry:
-      return _upgradeManager->CanBuyWithCoins(Kind::Strawberry);
+      return Kind::Strawberry;
     case AvailableBeverages::OrangeJuice:
-      return _upgradeManager->CanBuyWithCoins(Kind::Orange);
+      return Kind::Orange;
+    case AvailableBeverages::Lemonade:
+      break;
   }
-  return false;
+  return Kind::Lemonade;
+}
+
+bool UpgradeInstore::CanBuyWithCoins() const {
+  return _upgradeManager ? _upgradeManager->CanBuyWithCoins(KindOf()) : _upgradable;
 }
 
 void UpgradeInstore::Buy(bool free) {

@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/AvailableBeverages.h"
 #include "game/economy/IInstoreUpgradable.h"
+#include "game/economy/UpgradeManager.h"
 
 namespace engine {
 class ParticleEffect;
@@ -21,7 +22,6 @@ class SceneObject;
 namespace game {
 
 struct GameSettings;
-class UpgradeManager;
 
 class UpgradeInstore : public engine::Component, public IInstoreUpgradable {
  public:
@@ -56,6 +56,8 @@ class UpgradeInstore : public engine::Component, public IInstoreUpgradable {
   // Whether a press buys the step with coins (else it is offered free through an ad),
   // as the upgrade manager rules.
   bool CanBuyWithCoins() const;
+  // What this point sells, as the upgrade manager names it.
+  UpgradeManager::Kind KindOf() const;
   bool indicatorVisible() const { return _indicatorVisible; }
   AvailableBeverages tankType() const { return _tankType; }
 
