@@ -33,6 +33,37 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What a child killed with SIGKILL left: how it ended, and every value it reported
+// through its pipe before it died.
+template <class T>
+struct KilledChild {
+  bool waited = false;
+  int status = 0;
+  std::vector<T> reported;
+};
+
+// Runs work(pipe) in a child process, which writes values of T to the pipe and never
+// returns; kills it after `pause` and collects what it wrote.
+template <class T, class Work>
+KilledChild<T> KillAfter(std::chrono::microseconds pause, Work work) {
+  KilledChild<T> ended;
+  int reports[2];
+  if (::pipe(reports) != 0) return ended;
+  const pid_t child = ::fork();
+  if (child < 0) return ended;
+  if (child == 0) {
+    ::close(reports[0]);
+    work(reports[1]);
+  }
+  ::close(reports[1]);
+  std::this_thread::sleep_for(pause);
+  ::kill(child, SIGKILL);
+  ended.waited = ::waitpid(child, &ended.status, 0) == child;
+  for (T value{}; ::read(reports[0], &value, sizeof value) == sizeof value;) ended.reported.push_back(value);
+  ::close(reports[0]);
+  return ended;
+}
+
 // In the child: saves a record with one more coin, again and again, and after each
 // finished write tells the parent its coin count.
 [[noreturn]] void SaveForever(const std::string& dataFolder, int finishedPipe) {
@@ -61,23 +92,11 @@ TEST(SaveKill, AGameKilledAtRandomMomentsWhileSavingNeverLosesAFinishedWrite) {
     game::SaveSystem firstRun(folder.path, log);  // the save every kill below starts from
   }
   for (int kill = 0; kill < 300; ++kill) {
-    int finishedPipe[2];
-    ASSERT_EQ(::pipe(finishedPipe), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(finishedPipe[0]);
-      SaveForever(folder.path, finishedPipe[1]);
-    }
-    ::close(finishedPipe[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself with " << WEXITSTATUS(status);
-    for (int32_t finished = 0; ::read(finishedPipe[0], &finished, sizeof finished) == sizeof finished;)
-      lastFinished = finished;
-    ::close(finishedPipe[0]);
+    const KilledChild<int32_t> ended = KillAfter<int32_t>(std::chrono::microseconds(pause(random)),
+                                                          [&](int reports) { SaveForever(folder.path, reports); });
+    ASSERT_TRUE(ended.waited);
+    ASSERT_TRUE(WIFSIGNALED(ended.status)) << "the saving child stopped by itself with " << WEXITSTATUS(ended.status);
+    if (!ended.reported.empty()) lastFinished = ended.reported.back();
 
     const auto text = engine::FileSystem::ReadAllText(save);
     ASSERT_TRUE(text) << "kill " << kill;
@@ -167,7 +186,7 @@ class SpendingKill : public testing_support::AdjustedLevel {
     game::SaveSystem& saves = world->FindObjectOfType<game::PersistentManagerRoot>()->GetSaveSystem();
     for (int frame = 0;; ++frame) {
       SpendOneFrame(frame);
-      const int64_t worth = Worth(saves.LoadOrCreateSaveData());
+      const int64_t worth = Worth(saves.Record());  // as the frame's end wrote it
       if (::write(finishedPipe, &worth, sizeof worth) != sizeof worth) _exit(4);
     }
   }
@@ -181,25 +200,13 @@ TEST_F(SpendingKill, ALevelKilledWhilePayingIntoZonesAndBuyingNeverLosesACoin) {
   int frames = 0;
   int whileSpending = 0;
   for (int kill = 0; kill < 60; ++kill) {
-    int finishedPipe[2];
-    ASSERT_EQ(::pipe(finishedPipe), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(finishedPipe[0]);
-      SpendForever(finishedPipe[1]);
-    }
-    ::close(finishedPipe[1]);
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 150000)(random)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the spending child stopped by itself with " << WEXITSTATUS(status);
-    int64_t lastFinished = start;
-    int finished = 0;
-    for (int64_t worth = 0; ::read(finishedPipe[0], &worth, sizeof worth) == sizeof worth; ++finished)
-      lastFinished = worth;
-    ::close(finishedPipe[0]);
+    const KilledChild<int64_t> ended =
+        KillAfter<int64_t>(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 150000)(random)),
+                           [this](int reports) { SpendForever(reports); });
+    ASSERT_TRUE(ended.waited);
+    ASSERT_TRUE(WIFSIGNALED(ended.status)) << "the spending child stopped by itself with " << WEXITSTATUS(ended.status);
+    const int64_t lastFinished = ended.reported.empty() ? start : ended.reported.back();
+    const int finished = static_cast<int>(ended.reported.size());
     frames = std::max(frames, finished);
 
     const auto text = engine::FileSystem::ReadAllText(savePath());
