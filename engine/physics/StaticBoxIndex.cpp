@@ -42,16 +42,8 @@ void StaticBoxIndex::Add(const Bounds& box) {
   ++_count;
 }
 
-int32_t StaticBoxIndex::StripOf(float z) const {
-  const double s = std::floor((static_cast<double>(z) - _zBase) / _stripWidth);
-  return static_cast<int32_t>(std::clamp(s, 0.0, static_cast<double>(_stripCount - 1)));
-}
-
 void StaticBoxIndex::Build() {
   _wide.clear();
-  _stripCount = 1;
-  _zBase = 0.0;
-  _stripWidth = 1.0;
   // "Wide" along x is more than twice the width three boxes in four stay within.
   _sizes.clear();
   for (const Span& s : _spans) _sizes.push_back(Width(s.lo, s.hi));
@@ -61,34 +53,14 @@ void StaticBoxIndex::Build() {
     std::nth_element(_sizes.begin(), quarter, _sizes.end());
     limit = *quarter * 2.0f;
   }
-  // Strips along z a few boxes deep, at most about twice the square root of the boxes.
-  float zMin = INFINITY, zMax = -INFINITY;
-  _sizes.clear();
-  for (const Span& s : _spans) {
-    if (!std::isfinite(s.zLo) || !std::isfinite(s.zHi)) continue;
-    zMin = std::min(zMin, s.zLo);
-    zMax = std::max(zMax, s.zHi);
-    _sizes.push_back(s.zHi - s.zLo);
-  }
-  if (!_sizes.empty()) {
-    const auto middle = _sizes.begin() + static_cast<std::ptrdiff_t>(_sizes.size() / 2);
-    std::nth_element(_sizes.begin(), middle, _sizes.end());
-    const double range = static_cast<double>(zMax) - static_cast<double>(zMin);
-    const double most = std::floor(2.0 * std::sqrt(static_cast<double>(_spans.size()))) + 1.0;
-    const double width = std::max(4.0 * static_cast<double>(*middle), range / most);
-    if (width > 0.0 && std::isfinite(range)) {
-      _zBase = zMin;
-      _stripWidth = width;
-      _stripCount = static_cast<int32_t>(std::min(most, std::floor(range / width) + 1.0));
-    }
-  }
-  _stripStart.assign(static_cast<size_t>(_stripCount) + 1, 0);
+  _strips.Cut(_spans);
+  _stripStart.assign(static_cast<size_t>(_strips.count) + 1, 0);
   for (Span& s : _spans) {
     s.firstStrip = -1;
     const bool finiteZ = std::isfinite(s.zLo) && std::isfinite(s.zHi);
     if (finiteZ && !(Width(s.lo, s.hi) > limit)) {
-      s.firstStrip = StripOf(s.zLo);
-      s.lastStrip = StripOf(s.zHi);
+      s.firstStrip = _strips.Of(s.zLo);
+      s.lastStrip = _strips.Of(s.zHi);
       if (s.lastStrip - s.firstStrip >= kMostStripsPerBox) s.firstStrip = -1;
     }
     if (s.firstStrip < 0) {
@@ -102,8 +74,8 @@ void StaticBoxIndex::Build() {
   _fill.assign(_stripStart.begin(), _stripStart.end() - 1);
   for (const Span& s : _spans)
     for (int32_t k = s.firstStrip; k >= 0 && k <= s.lastStrip; ++k) _inStrip[_fill[static_cast<size_t>(k)]++] = s;
-  _widest.assign(static_cast<size_t>(_stripCount), 0.0f);
-  for (int32_t k = 0; k < _stripCount; ++k) {
+  _widest.assign(static_cast<size_t>(_strips.count), 0.0f);
+  for (int32_t k = 0; k < _strips.count; ++k) {
     const auto begin = _inStrip.begin() + _stripStart[static_cast<size_t>(k)];
     const auto end = _inStrip.begin() + _stripStart[static_cast<size_t>(k) + 1];
     std::sort(begin, end, [](const Span& a, const Span& b) { return a.lo < b.lo || (a.lo == b.lo && a.place < b.place); });
@@ -115,7 +87,7 @@ void StaticBoxIndex::Query(const Bounds& box, uint32_t from, std::vector<uint32_
   places.clear();
   Span q;
   if (!ToSpan(box, 0, q)) return;
-  const int32_t first = StripOf(q.zLo), last = StripOf(q.zHi);
+  const int32_t first = _strips.Of(q.zLo), last = _strips.Of(q.zHi);
   for (int32_t k = first; k <= last; ++k) {
     const auto begin = _inStrip.begin() + _stripStart[static_cast<size_t>(k)];
     const auto end = _inStrip.begin() + _stripStart[static_cast<size_t>(k) + 1];

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/physics/Bounds.h"
+#include "engine/physics/ZStrips.h"
 
 namespace engine {
 
@@ -37,14 +38,11 @@ class StaticBoxIndex {
   static constexpr int32_t kMostStripsPerBox = 8;
   static bool ToSpan(const Bounds& box, uint32_t place, Span& span);
   static bool Meet(const Span& a, const Span& b);
-  int32_t StripOf(float z) const;
 
   uint32_t _count = 0;
   std::vector<Span> _spans;  // as added
   std::vector<Span> _wide;   // by place
-  double _zBase = 0.0;
-  double _stripWidth = 1.0;
-  int32_t _stripCount = 1;
+  ZStrips _strips;
   std::vector<uint32_t> _stripStart;  // strip k holds _inStrip[_stripStart[k] .. _stripStart[k + 1])
   std::vector<Span> _inStrip;         // sorted by lo within a strip
   std::vector<float> _widest;         // of each strip

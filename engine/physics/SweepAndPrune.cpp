@@ -26,46 +26,15 @@ void SweepAndPrune::Report(const Item& a, const Item& b) {
   _pairs.push_back(static_cast<uint64_t>(low) << 32 | high);
 }
 
-int32_t SweepAndPrune::StripOf(float z) const {
-  const double s = std::floor((static_cast<double>(z) - _zBase) / _stripWidth);
-  return static_cast<int32_t>(std::clamp(s, 0.0, static_cast<double>(_stripCount - 1)));
-}
-
-void SweepAndPrune::CutStrips() {
-  // Strips a few boxes deep, as many as keep each strip's sweep short but never more
-  // than about twice the square root of the boxes.
-  float zMin = INFINITY, zMax = -INFINITY;
-  _depths.clear();
-  for (const Item& it : _items) {
-    if (!std::isfinite(it.zLo) || !std::isfinite(it.zHi)) continue;
-    zMin = std::min(zMin, it.zLo);
-    zMax = std::max(zMax, it.zHi);
-    _depths.push_back(it.zHi - it.zLo);
-  }
-  _stripCount = 1;
-  _zBase = 0.0;
-  _stripWidth = 1.0;
-  if (_depths.empty()) return;
-  const auto middle = _depths.begin() + static_cast<std::ptrdiff_t>(_depths.size() / 2);
-  std::nth_element(_depths.begin(), middle, _depths.end());
-  const double range = static_cast<double>(zMax) - static_cast<double>(zMin);
-  const double most = std::floor(2.0 * std::sqrt(static_cast<double>(_items.size()))) + 1.0;
-  const double width = std::max(4.0 * static_cast<double>(*middle), range / most);
-  if (!(width > 0.0) || !std::isfinite(range)) return;
-  _zBase = zMin;
-  _stripWidth = width;
-  _stripCount = static_cast<int32_t>(std::min(most, std::floor(range / width) + 1.0));
-}
-
 const std::vector<uint64_t>& SweepAndPrune::FindPairs() {
   _pairs.clear();
   // No NaN is left, so ordering by start is a strict weak order; the index breaks ties.
   std::sort(_items.begin(), _items.end(),
             [](const Item& p, const Item& q) { return p.lo < q.lo || (p.lo == q.lo && p.index < q.index); });
-  CutStrips();
+  _strips.Cut(_items);
   // Each box goes into every strip its z range covers, in x order; one that covers
   // many (or reaches infinity) is "big" and is tried against every box instead.
-  _stripStart.assign(static_cast<size_t>(_stripCount) + 1, 0);
+  _stripStart.assign(static_cast<size_t>(_strips.count) + 1, 0);
   _big.clear();
   for (uint32_t i = 0; i < _items.size(); ++i) {
     Item& it = _items[i];
@@ -74,7 +43,7 @@ const std::vector<uint64_t>& SweepAndPrune::FindPairs() {
       _big.push_back(i);
       continue;
     }
-    const int32_t first = StripOf(it.zLo), last = StripOf(it.zHi);
+    const int32_t first = _strips.Of(it.zLo), last = _strips.Of(it.zHi);
     if (last - first >= kMostStripsPerBox) {
       _big.push_back(i);
       continue;
@@ -90,7 +59,7 @@ const std::vector<uint64_t>& SweepAndPrune::FindPairs() {
     for (int32_t s = _items[i].firstStrip; s >= 0 && s <= _items[i].lastStrip; ++s)
       _inStrip[_fill[static_cast<size_t>(s)]++] = i;
 
-  for (int32_t s = 0; s < _stripCount; ++s) {
+  for (int32_t s = 0; s < _strips.count; ++s) {
     const uint32_t begin = _stripStart[static_cast<size_t>(s)], end = _stripStart[static_cast<size_t>(s) + 1];
     for (uint32_t i = begin; i < end; ++i) {
       const Item& a = _items[_inStrip[i]];
@@ -99,7 +68,7 @@ const std::vector<uint64_t>& SweepAndPrune::FindPairs() {
         const Item& b = _items[_inStrip[j]];
         if (!meets[static_cast<size_t>(b.kind)] || a.index == b.index || !Overlap(a, b)) continue;
         // Two boxes that share several strips are reported by the one their overlap starts in.
-        if (StripOf(std::max(a.zLo, b.zLo)) != s) continue;
+        if (_strips.Of(std::max(a.zLo, b.zLo)) != s) continue;
         Report(a, b);
       }
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/physics/Bounds.h"
+#include "engine/physics/ZStrips.h"
 
 namespace engine {
 
@@ -51,16 +52,11 @@ class SweepAndPrune {
 
   static bool Overlap(const Item& a, const Item& b);
   void Report(const Item& a, const Item& b);
-  void CutStrips();
-  int32_t StripOf(float z) const;
 
   Meets _meets;
   std::vector<Item> _items;  // sorted by lo once FindPairs runs
   std::vector<uint64_t> _pairs;
-  double _zBase = 0.0;
-  double _stripWidth = 1.0;
-  int32_t _stripCount = 1;
-  std::vector<float> _depths;
+  ZStrips _strips;
   std::vector<uint32_t> _stripStart;  // strip s holds _inStrip[_stripStart[s] .. _stripStart[s + 1])
   std::vector<uint32_t> _inStrip;     // positions in _items, in x order within a strip
   std::vector<uint32_t> _fill;
