@@ -158,28 +158,23 @@ class RecordReader {
     }
   }
 
-  // A value the game can never produce becomes the nearest one it can.
-  void Range(const char* key, int32_t& value, int32_t lowest, int32_t highest) {
+  // A value the game can never produce becomes the nearest one it can (a NaN, the highest).
+  template <class Number>
+  void Range(const std::string& key, Number& value, Number lowest, Number highest) {
     if (value >= lowest && value <= highest) return;
-    const int32_t taken = value < lowest ? lowest : highest;
-    Replaced(std::string("\"") + key + "\" was " + std::to_string(value) + ": outside " + std::to_string(lowest) +
-             " to " + std::to_string(highest) + ", took " + std::to_string(taken));
+    const Number taken = value < lowest ? lowest : highest;
+    Replaced("\"" + key + "\" was " + Text(value) + ": outside " + Text(lowest) + " to " + Text(highest) +
+             ", took " + Text(taken));
     value = taken;
   }
   template <size_t N>
   void Range(const char* key, std::array<int32_t, N>& values, int32_t lowest, int32_t highest) {
-    for (size_t i = 0; i < N; ++i) {
-      const std::string element = std::string(key) + "[" + std::to_string(i) + "]";
-      Range(element.c_str(), values[i], lowest, highest);
-    }
+    for (size_t i = 0; i < N; ++i)
+      if (values[i] < lowest || values[i] > highest)
+        Range(std::string(key) + "[" + std::to_string(i) + "]", values[i], lowest, highest);
   }
-  void Range(const char* key, float& value, float lowest, float highest) {
-    if (value >= lowest && value <= highest) return;
-    const float taken = value < lowest ? lowest : highest;
-    Replaced(std::string("\"") + key + "\" was " + engine::FloatText(value) + ": outside " + engine::FloatText(lowest) +
-             " to " + engine::FloatText(highest) + ", took " + engine::FloatText(taken));
-    value = taken;
-  }
+  static std::string Text(int32_t value) { return std::to_string(value); }
+  static std::string Text(float value) { return engine::FloatText(value); }
 
   // Closes the notes: how many were left out, if any.
   void Finish() {
