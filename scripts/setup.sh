@@ -50,10 +50,10 @@ build_project() {
   fi
   if [[ -n "${JUICESTAND_BUILD_ONLY[*]:-}" ]]; then
     echo "==> Building ${JUICESTAND_BUILD_ONLY[*]} into $BUILD_DIR"
-    cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target "${JUICESTAND_BUILD_ONLY[@]}"
+    cmake --build "$BUILD_DIR" --parallel "${JUICESTAND_JOBS:-$(nproc)}" --target "${JUICESTAND_BUILD_ONLY[@]}"
   else
     echo "==> Building into $BUILD_DIR"
-    cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+    cmake --build "$BUILD_DIR" --parallel "${JUICESTAND_JOBS:-$(nproc)}"
   fi
 }
 
