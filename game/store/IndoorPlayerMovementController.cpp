@@ -133,12 +133,20 @@ engine::Routine IndoorPlayerMovementController::TakeOrderRoutine(float takeTime)
 }
 
 engine::Routine IndoorPlayerMovementController::PrepareRoutine() {
+  TankManagement* tank = ClaimNextCup();
+  if (!tank) co_return;
+  Station* station = _targetStation;
+  co_await FillRoutine(tank, station);
+  co_await DeliverRoutine(tank, station);
+}
+
+TankManagement* IndoorPlayerMovementController::ClaimNextCup() {
   _workerState = WorkerStates::FillingOrder;
   const int32_t index = orderManager->NextOrderNumber();
   if (index == -1) {
     _workerState = WorkerStates::Idle;
     GoToRestPlace();
-    co_return;
+    return nullptr;
   }
   ComeBackFromRest();
   takenOrder = orderManager->orderList[static_cast<size_t>(index)];
@@ -152,7 +160,11 @@ engine::Routine IndoorPlayerMovementController::PrepareRoutine() {
   _targetStation = station;
   _fillStarted = false;
   station->isStationEmpty = false;
-  tank->effectiveReadyToMakeJuice -= 1;
+  tank->ReserveCup();
+  return tank;
+}
+
+engine::Routine IndoorPlayerMovementController::FillRoutine(TankManagement* tank, Station* station) {
   const Walk toStation = StartWalk(station->transform());
   co_await engine::Wait(toStation.seconds);
   FinishWalk(toStation.tween);
@@ -164,7 +176,9 @@ engine::Routine IndoorPlayerMovementController::PrepareRoutine() {
   _fillStarted = true;
   beverage = tank->TakeJuiceFromTank(time, workerCarryLocation ? *workerCarryLocation : transform(), station);
   co_await engine::Wait(time);
+}
 
+engine::Routine IndoorPlayerMovementController::DeliverRoutine(TankManagement* tank, Station* station) {
   SetAnimatorBool(isWorkingID, false);
   SetAnimatorBool(isWalkingID, true);
   world().system<EventManager>().CupTaken.Raise(static_cast<int32_t>(takenOrder->beverage));
@@ -261,7 +275,7 @@ void IndoorPlayerMovementController::OnDisable() {
           // Juice not yet drawn goes back to the tank's committed level; a cup being
           // filled goes back to the pool, its juice spent.
           if (tank && !_fillStarted)
-            tank->effectiveReadyToMakeJuice += 1;
+            tank->ReleaseCup();
           else if (tank && beverage)
             tank->ReturnToBeveragePooler(beverage);
           beverage = nullptr;

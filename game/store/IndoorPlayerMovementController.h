@@ -26,6 +26,7 @@ struct Order;
 class CustomerSlot;
 class OrderManager;
 class Station;
+class TankManagement;
 
 class IndoorPlayerMovementController : public engine::Component {
  public:
@@ -73,7 +74,13 @@ class IndoorPlayerMovementController : public engine::Component {
  private:
   void IdleCheck();
   engine::Routine TakeOrderRoutine(float orderTakeTime);
+  // The next cup that can be made: claimed, filled at its station, carried to its customer.
   engine::Routine PrepareRoutine();
+  // Takes the order's cup out of the queue and claims the station and the juice for it;
+  // null when no cup can be made now.
+  TankManagement* ClaimNextCup();
+  engine::Routine FillRoutine(TankManagement* tank, Station* station);
+  engine::Routine DeliverRoutine(TankManagement* tank, Station* station);
   engine::Routine RestRoutine();
   void StartPreparing() { StartRoutine(PrepareRoutine()); }
   void SetAnimatorBool(int32_t id, bool value);

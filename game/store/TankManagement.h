@@ -56,6 +56,10 @@ class TankManagement : public engine::Component {
   // carry point (nullptr when the pool is out of cups).
   engine::SceneObject* TakeJuiceFromTank(float prepareTime, engine::Transform& carryPoint, Station* targetStation);
   void ReturnToBeveragePooler(engine::SceneObject* cup);
+  // A worker claims one cup of the committed juice as it heads for a station, and
+  // gives the claim back when it is stopped before the juice is drawn.
+  void ReserveCup() { --effectiveReadyToMakeJuice; }
+  void ReleaseCup() { ++effectiveReadyToMakeJuice; }
   void SetTankStage(int32_t stage);
 
   void TurnToCrate();
