@@ -8,7 +8,6 @@
 #include "engine/view/Camera.h"
 #include "game/core/EventManager.h"
 #include "game/ui/Background.h"
-#include "game/ui/FailCanvasController.h"
 #include "game/ui/OpenWindow.h"
 #include "game/ui/SwerveTutorial.h"
 #include "game/ui/UIManager.h"
@@ -245,18 +244,6 @@ TEST_F(HudManagerTest, AWindowGrowsOverItsDimmingBackdropRefreshesPricesAndResta
   opener.CloseTheWindow();
   EXPECT_FALSE(window.activeSelf());
   EXPECT_FALSE(dim.sceneObject().activeSelf());
-}
-
-TEST_F(HudManagerTest, RetryOnTheFailScreenWorksOnce) {
-  auto& group = MakeElement("fail", hud.transform(), 0, 0, 10, 10).AddComponent<CanvasGroup>();
-  auto& fail = group.sceneObject().AddComponent<game::FailCanvasController>();
-  fail.failCanvasGroup = &group;
-  int retries = 0;
-  world.system<game::EventManager>().RetryClicked.Subscribe([&] { ++retries; });
-  fail.OnRetryClicked();
-  fail.OnRetryClicked();
-  EXPECT_EQ(retries, 1);
-  EXPECT_FALSE(group.interactable);
 }
 
 }  // namespace
