@@ -25,13 +25,13 @@
 #include "engine/view/Shape.h"
 #include "game/cameras/VirtualCameraHandler.h"
 #include "game/core/HighScoreManager.h"
-#include "game/session/SessionManager.h"
 #include "game/economy/AchievementManagerSingleton.h"
 #include "game/economy/FurnitureManager.h"
 #include "game/economy/UpgradeManager.h"
 #include "game/orchard/ExplorationManager.h"
 #include "game/orchard/WaterCaustic.h"
 #include "game/player/JoystickPlayerMovementController.h"
+#include "game/session/SessionManager.h"
 #include "game/ui/UIManager.h"
 
 namespace content {
@@ -84,8 +84,6 @@ void BuildLevelScene(engine::World& world, const GameContent& content, int32_t u
   const StoreTanks tanks = BuildStoreTanks(world, content.cupTemplates());
   const DropZoneArea drop = BuildDropZoneArea(world, content.assets().settings);
   BuildSellZoneArea(world);
-  outdoors.upgrades->dropZone = drop.dropZone;
-  outdoors.upgrades->tankManagements = tanks.tanks;
   const StoreCounter counter = BuildStoreCounter(world, content.storeTemplates(), tanks);
   session.customerManager = counter.customerManager;
   session.workerManager = counter.workerManager;

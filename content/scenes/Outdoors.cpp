@@ -72,8 +72,6 @@ Outdoors BuildOutdoors(engine::World& world, const GameContent& content, const I
   engine::SceneObject& upgradesObject = world.CreateObject("UpgradeManager");
   auto& upgrades = upgradesObject.AddComponent<game::UpgradeManager>();
   upgrades.gameSettings = &settings;
-  upgrades.outdoorPlayerMovementController = player.movement;
-  upgrades._fruitCollectionController = player.stack;
   return {player.movement, player.coordinator, rig.revolver, &upgrades};
 }
 

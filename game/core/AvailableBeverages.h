@@ -7,5 +7,6 @@
 namespace game {
 
 enum class AvailableBeverages : int32_t { Lemonade = 0, Strawberry = 1, OrangeJuice = 2 };
+inline constexpr int32_t kBeverageCount = 3;
 
 }  // namespace game

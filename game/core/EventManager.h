@@ -16,6 +16,7 @@
 #include "game/core/GameFact.h"
 #include "game/core/SaveData.h"
 #include "game/core/UpgradeDisplayValues.h"
+#include "game/core/UpgradeLevels.h"
 
 namespace engine {
 class SceneObject;
@@ -59,15 +60,21 @@ class EventManager : public engine::WorldSystem {
 
   // What the interface shows, told by the parts of the game that change it; the
   // interface (UIManager) follows while it lives.
-  Event StorageChanged;                      // baskets or tanks filled or emptied
-  GameEvent<float> LevelProgressChanged;     // the level's progress, 0 to 1
-  GameEvent<bool> PlayerSideChanged;         // true: the player is inside the store
-  GameEvent<bool> SwipeHintWanted;           // while a tree is shaken
+  Event StorageChanged;                   // baskets or tanks filled or emptied
+  GameEvent<float> LevelProgressChanged;  // the level's progress, 0 to 1
+  GameEvent<bool> PlayerSideChanged;      // true: the player is inside the store
+  GameEvent<bool> SwipeHintWanted;        // while a tree is shaken
   GameEvent<const UpgradeDisplayValues&> UpgradeValuesChanged;
   // A bill flies from a world point up to the coin counter, turning to a rotation.
   GameEvent<engine::SceneObject*, engine::Vector3, float, engine::Vector3> BillFlewToCounter;
   // Whether the pointer is off the interface's own elements: the interface answers.
   std::function<bool()> IsPointerOffTheInterface;
+
+  // The upgrade levels changed (or were set as a level starts): each part that an
+  // upgrade tunes (the order book and its tanks, the slots, the workers, the baskets,
+  // the stack and the outdoor speed) reads its own row. Raised before the rows above
+  // are shown, so they show what the parts now use.
+  GameEvent<const UpgradeLevels&> UpgradeLevelsChanged;
 
   void OnCoinCollected(int32_t coinAmount) { CoinCollected.Raise(coinAmount); }
   void OnUpgradePurchased(int32_t cost) { UpgradePurchased.Raise(cost); }

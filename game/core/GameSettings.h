@@ -4,11 +4,13 @@
 // Loaded once from assets/game_settings.json and handed by reference to every
 // component that reads it; nothing changes it while the game runs.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "game/core/AvailableBeverages.h"
 #include "game/core/SettingsLoadResult.h"
 
 namespace game {
@@ -68,6 +70,13 @@ struct GameSettings {
   std::string EaseToOriginal = "OutQuad";
   std::vector<CharacterSpeed> characterSpeedUpgrade;
   std::vector<StackUpgrade> stackUpgrade;
+
+  // A tank's table by its beverage.
+  const std::vector<BeverageDatas>& BeverageLevels(AvailableBeverages beverage) const {
+    static constexpr std::vector<BeverageDatas> GameSettings::*kTables[] = {
+        &GameSettings::lemonadeLevels, &GameSettings::strawberryLevelTable, &GameSettings::orangeJuiceLevels};
+    return this->*kTables[static_cast<size_t>(beverage)];
+  }
 
   // Every key must be present with a valid value and every list must hold an entry;
   // the first fault is reported with the file and the key.

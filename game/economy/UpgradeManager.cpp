@@ -12,12 +12,8 @@
 #include "game/core/RecordKeeper.h"
 #include "game/core/UpgradeDisplayValues.h"
 #include "game/core/WhileAlive.h"
-#include "game/orchard/DropZone.h"
-#include "game/orchard/FruitCollectionController.h"
-#include "game/player/JoystickPlayerMovementController.h"
 #include "game/store/CustomerManager.h"
 #include "game/store/OrderManager.h"
-#include "game/store/TankManagement.h"
 #include "game/store/WorkerManager.h"
 
 namespace game {
@@ -25,14 +21,6 @@ namespace game {
 namespace {
 
 int32_t Count(size_t n) { return static_cast<int32_t>(n); }
-
-// A level that indexes a table of n rows: 0 .. n-1.
-int32_t ClampLevel(int32_t level, size_t rows) { return std::clamp(level, 0, std::max(0, Count(rows) - 1)); }
-
-template <class Row>
-const Row* RowAt(const std::vector<Row>& table, int32_t level) {
-  return table.empty() ? nullptr : &table[static_cast<size_t>(ClampLevel(level, table.size()))];
-}
 
 int32_t Top(size_t rows) { return std::max(0, Count(rows) - 1); }
 
@@ -60,18 +48,28 @@ void UpgradeManager::SetUpgradeData(int32_t coin, int32_t strawberryLevel, int32
                                     int32_t customerSlotsCount, int32_t workers, int32_t playerLevel,
                                     int32_t stackLevel) {
   if (!gameSettings) return;
-  const GameSettings& s = *gameSettings;
-  _lemonadeLevel = ClampLevel(lemonadeLevel, s.lemonadeLevels.size());
-  _strawberryLevel = ClampLevel(strawberryLevel, s.strawberryLevelTable.size());
-  _orangeLevel = ClampLevel(orangeLevel, s.orangeJuiceLevels.size());
-  // Slots are a count: with n costs the store has at most n slots.
-  customerSlots = std::clamp(customerSlotsCount, 0, Count(s.customerSlotUpgradeCosts.size()));
-  workerCount = ClampLevel(workers, s.workerUpgradeCosts.size());
-  characterSpeedLevel = ClampLevel(playerLevel, s.characterSpeedUpgrade.size());
-  stackLimitLevel = ClampLevel(stackLevel, s.stackUpgrade.size());
+  _lemonadeLevel = lemonadeLevel;
+  _strawberryLevel = strawberryLevel;
+  _orangeLevel = orangeLevel;
+  customerSlots = customerSlotsCount;
+  workerCount = workers;
+  characterSpeedLevel = playerLevel;
+  stackLimitLevel = stackLevel;
+  ClampLevels();
   SetFlags(coin);
-  ApplyLevels();
+  TellLevels();
   RefreshUpgradeUI();
+}
+
+void UpgradeManager::ClampLevels() {
+  const GameSettings& s = *gameSettings;
+  _lemonadeLevel = ClampToTable(_lemonadeLevel, s.lemonadeLevels.size());
+  _strawberryLevel = ClampToTable(_strawberryLevel, s.strawberryLevelTable.size());
+  _orangeLevel = ClampToTable(_orangeLevel, s.orangeJuiceLevels.size());
+  customerSlots = std::clamp(customerSlots, 0, Count(s.customerSlotUpgradeCosts.size()));
+  workerCount = ClampToTable(workerCount, s.workerUpgradeCosts.size());
+  characterSpeedLevel = ClampToTable(characterSpeedLevel, s.characterSpeedUpgrade.size());
+  stackLimitLevel = ClampToTable(stackLimitLevel, s.stackUpgrade.size());
 }
 
 void UpgradeManager::SetBalance(int32_t coin) {
@@ -100,49 +98,12 @@ void UpgradeManager::SetFlags(int32_t coin) {
              stackLimitLevelEnabled);
 }
 
-void UpgradeManager::ApplyLevels() {
-  const GameSettings& s = *gameSettings;
-  if (const auto* row = RowAt(s.lemonadeLevels, _lemonadeLevel)) ApplyTankLevel(0, *row, _lemonadeLevel);
-  if (const auto* row = RowAt(s.strawberryLevelTable, _strawberryLevel)) ApplyTankLevel(1, *row, _strawberryLevel);
-  if (const auto* row = RowAt(s.orangeJuiceLevels, _orangeLevel)) ApplyTankLevel(2, *row, _orangeLevel);
-  if (outdoorPlayerMovementController) {
-    if (const auto* row = RowAt(s.characterSpeedUpgrade, characterSpeedLevel)) {
-      outdoorPlayerMovementController->SetSpeed(row->characterSpeed);
-      outdoorPlayerMovementController->SetBoostedSpeed(row->characterSpeed * s.boostedPlayerSpeedMultiplier);
-    }
-  }
-  if (_fruitCollectionController) {
-    if (const auto* row = RowAt(s.stackUpgrade, stackLimitLevel))
-      _fruitCollectionController->SetStackLimit(row->stackLimit);
-  }
-  if (customerManager) {
-    customerManager->currentSlotCount = customerSlots;
-    customerManager->RefreshSlots();
-  }
-  if (workerManager) workerManager->workerCount = workerCount;
-}
-
-// Price and preparation time for the order book, the basket's size, the tank's model.
-void UpgradeManager::ApplyTankLevel(int32_t kind, const GameSettings::BeverageDatas& row, int32_t level) {
-  const auto index = static_cast<size_t>(kind);
-  beverageBasePrices[index] = row.price;
-  beveragePrepareTimes[index] = row.prepareTime;
-  if (orderManager) {
-    orderManager->SetBeveragePrice(kind, row.price);
-    switch (static_cast<AvailableBeverages>(kind)) {
-      case AvailableBeverages::Lemonade:
-        orderManager->currentLemonadeTime = row.prepareTime;
-        break;
-      case AvailableBeverages::Strawberry:
-        orderManager->currentStrawberryTime = row.prepareTime;
-        break;
-      case AvailableBeverages::OrangeJuice:
-        orderManager->currentOrangeTime = row.prepareTime;
-        break;
-    }
-  }
-  if (dropZone) dropZone->SetBasketStorage(static_cast<AvailableBeverages>(kind), row.storageSize);
-  if (TankManagement* tank = tankManagements[index]) tank->SetTankStage(level);
+void UpgradeManager::TellLevels() {
+  UpgradeLevels levels;
+  levels.settings = gameSettings;
+  levels.levels = {_lemonadeLevel, _strawberryLevel,    _orangeLevel,   customerSlots,
+                   workerCount,    characterSpeedLevel, stackLimitLevel};
+  world().system<EventManager>().UpgradeLevelsChanged.Raise(levels);
 }
 
 bool UpgradeManager::AreAllUpgradesDone() const {
@@ -205,9 +166,11 @@ int32_t& UpgradeManager::LevelOf(Kind kind) {
 
 void UpgradeManager::Earn(Kind kind, int32_t cost) {
   ++LevelOf(kind);
+  if (gameSettings) ClampLevels();
   // A bought slot opens with its puff and calls a customer; a bought worker comes in a crate.
   if (kind == Kind::CustomerSlots && customerManager) customerManager->ActivateNewSlot(customerSlots);
   if (kind == Kind::Workers && workerManager) workerManager->SpawnNewWorker();
+  if (gameSettings) TellLevels();
   world().system<EventManager>().SpentOnUpgrade.Raise(cost);
   world().system<EventManager>().OnUpgradePurchased(cost);
 }

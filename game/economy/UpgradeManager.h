@@ -2,7 +2,8 @@
 // Owns the seven permanent upgrades of a level: the three tank levels, the
 // customer slots, the workers, the outdoor speed and the stack size. For each it
 // knows the level, whether it is the last and whether the balance pays the next
-// step, and it applies what the levels mean to the components that use them.
+// step. It tells the levels (UpgradeLevelsChanged) and the rows' values
+// (UpgradeValuesChanged); the parts that a level tunes read their own rows.
 
 #include <array>
 #include <cstdint>
@@ -12,34 +13,22 @@
 #include "engine/core/Component.h"
 #include "game/core/AvailableBeverages.h"
 #include "game/core/GameSettings.h"
+#include "game/core/UpgradeLevels.h"
 
 namespace game {
 
 class CustomerManager;
-class DropZone;
-class FruitCollectionController;
 class OrderManager;
-class TankManagement;
 class WorkerManager;
-class JoystickPlayerMovementController;
-class TankManagement;
 
 class UpgradeManager : public engine::Component {
  public:
-  // Set in the scene.
+  // Set in the scene. The order book is read for what the tank rows show; a bought
+  // slot opens and a bought worker's crate comes through the other two.
   const GameSettings* gameSettings = nullptr;
-  JoystickPlayerMovementController* outdoorPlayerMovementController = nullptr;
-  FruitCollectionController* _fruitCollectionController = nullptr;
   OrderManager* orderManager = nullptr;
-  DropZone* dropZone = nullptr;
   CustomerManager* customerManager = nullptr;
   WorkerManager* workerManager = nullptr;
-  std::array<TankManagement*, 3> tankManagements{};  // by AvailableBeverages
-
-  // What each tank level means for the order book: the base price of a cup and its
-  // preparation time, by AvailableBeverages; they are handed to the order book too.
-  std::array<int32_t, 3> beverageBasePrices{};
-  std::array<float, 3> beveragePrepareTimes{};
 
   int32_t _lemonadeLevel = 0;
   int32_t _strawberryLevel = 0;
@@ -58,7 +47,7 @@ class UpgradeManager : public engine::Component {
   bool stackLimitLevelMax = false, stackLimitLevelEnabled = false;
 
   // The balance and the seven saved values (strawberry before lemonade): clamps
-  // them into their tables, sets the flags and applies every level.
+  // them into their tables, sets the flags and tells the levels.
   // A new balance: what it covers changes, the levels and what they tune do not.
   void SetBalance(int32_t coin);
   void SetUpgradeData(int32_t coin, int32_t strawberryLevel, int32_t lemonadeLevel, int32_t orangeLevel,
@@ -77,8 +66,8 @@ class UpgradeManager : public engine::Component {
   void BuyPlayerUpgrade();
   void BuyStackUpgrade();
 
-  // Raise a level, count the spending and raise the upgrade-purchased event, which
-  // the session answers (saving and calling SetUpgradeData) before it returns.
+  // Raise a level and tell it, count the spending and raise the upgrade-purchased
+  // event, which the session answers (saving and calling SetBalance) before it returns.
   void EarnLemonadeLevelUpgrade(int32_t cost);
   void EarnStrawberryLevelUpgrade(int32_t cost);
   void EarnOrangeLevelUpgrade(int32_t cost);
@@ -98,16 +87,17 @@ class UpgradeManager : public engine::Component {
   int32_t GetPlayerSpeedLevel() const { return characterSpeedLevel; }
   int32_t GetStackLevel() const { return stackLimitLevel; }
 
-  enum class Kind { Lemonade, Strawberry, Orange, CustomerSlots, Workers, Speed, Stack };
+  using Kind = UpgradeKind;
   // The one rule of what coins buy: a step below the last level that the balance covers.
   // Anything else goes free through a rewarded ad (or not at all at the last level).
   bool CanBuyWithCoins(Kind kind) const;
 
  private:
-  void ApplyLevels();
+  // Each level into its table (the slots are a count: at most one per cost).
+  void ClampLevels();
+  void TellLevels();
   // What the balance covers, for every kind at its current level.
   void SetFlags(int32_t coin);
-  void ApplyTankLevel(int32_t kind, const GameSettings::BeverageDatas& row, int32_t level);
   int32_t NextCost(Kind kind) const;
   int32_t& LevelOf(Kind kind);
   void Earn(Kind kind, int32_t cost);

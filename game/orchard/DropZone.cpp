@@ -6,10 +6,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/routines/Waits.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/EventManager.h"
 #include "game/orchard/Fruit.h"
 #include "game/orchard/FruitCollectionController.h"
 #include "game/orchard/FruitStorage.h"
-#include "game/core/EventManager.h"
 
 namespace game {
 
@@ -20,6 +20,17 @@ constexpr int32_t kModelledCapacity = 5;  // a basket of this capacity has the m
 
 void DropZone::Awake() {
   _stack = world().FindObjectOfType<FruitCollectionController>();
+  _events.Add(world().system<EventManager>().UpgradeLevelsChanged,
+              [this](const UpgradeLevels& levels) { FollowUpgradeLevels(levels); });
+}
+
+void DropZone::OnDestroy() { _events.Clear(); }
+
+void DropZone::FollowUpgradeLevels(const UpgradeLevels& levels) {
+  for (int32_t kind = 0; kind < kBeverageCount; ++kind) {
+    const auto beverage = static_cast<AvailableBeverages>(kind);
+    if (const GameSettings::BeverageDatas* row = levels.TankRow(beverage)) SetBasketStorage(beverage, row->storageSize);
+  }
 }
 
 float DropZone::FlightTime(const GameSettings& settings, int32_t carried) {

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "game/core/AvailableBeverages.h"
+#include "game/core/GameEvent.h"
 #include "game/core/GameSettings.h"
 #include "game/orchard/Zone.h"
 
@@ -16,6 +17,7 @@ namespace game {
 class Fruit;
 class FruitCollectionController;
 class FruitStorage;
+struct UpgradeLevels;
 
 class DropZone : public Zone {
  public:
@@ -28,7 +30,9 @@ class DropZone : public Zone {
   bool routineHasCompleted = true;
   float dropTime = 0.0f;  // flight time of one fruit, fixed for a visit
 
+  // Also follows the tank levels, which size the baskets, for its whole life.
   void Awake() override;
+  void OnDestroy() override;
 
   void OnZoneTriggered(engine::Collider* player) override;
   void OnZoneExit(engine::Collider* player) override;
@@ -42,11 +46,13 @@ class DropZone : public Zone {
 
  private:
   FruitStorage* BasketOf(AvailableBeverages kind) const;
+  void FollowUpgradeLevels(const UpgradeLevels& levels);
   // The fruit to throw: from the top down, the first whose basket has room.
   Fruit* ChooseFruit(int32_t carried, FruitStorage*& basket) const;
   void Throw(Fruit& fruit, FruitStorage& basket);
 
   FruitCollectionController* _stack = nullptr;
+  EventSubscriptions _events;
 };
 
 }  // namespace game

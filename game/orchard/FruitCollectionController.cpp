@@ -4,8 +4,10 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/EventManager.h"
 #include "game/orchard/Fruit.h"
 
 namespace game {
@@ -17,6 +19,14 @@ void SetConstraints(Fruit& fruit, engine::RigidbodyConstraints constraints) {
   if (engine::Rigidbody* body = fruit.body()) body->constraints = constraints;
 }
 }  // namespace
+
+void FruitCollectionController::Awake() {
+  _events.Add(world().system<EventManager>().UpgradeLevelsChanged, [this](const UpgradeLevels& levels) {
+    if (const GameSettings::StackUpgrade* row = levels.StackRow()) SetStackLimit(row->stackLimit);
+  });
+}
+
+void FruitCollectionController::OnDestroy() { _events.Clear(); }
 
 void FruitCollectionController::OnTriggerStay(engine::Collider& other) {
   if (!other.CompareTag("Fruit")) return;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
+#include "game/core/GameEvent.h"
 
 namespace engine {
 class Collider;
@@ -33,6 +34,9 @@ class FruitCollectionController : public engine::Component {
   engine::SceneObject* maxIndicator = nullptr;
   int32_t maxCollectableFruits = 10;
 
+  // Follows the bought stack size for its whole life.
+  void Awake() override;
+  void OnDestroy() override;
   void OnTriggerStay(engine::Collider& other) override;
   void FixedUpdate() override;
 
@@ -53,6 +57,7 @@ class FruitCollectionController : public engine::Component {
  private:
   void HideMaxIndicator();
   std::vector<Fruit*> _collectedFruits;
+  EventSubscriptions _events;
 };
 
 }  // namespace game

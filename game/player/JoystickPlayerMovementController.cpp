@@ -33,7 +33,15 @@ void JoystickPlayerMovementController::Awake() {
   _joystickInputManager = world().FindObjectOfType<JoystickInputManager>();
   if (_joystickInputManager) _joystick = _joystickInputManager->joystick;
   _movementCamera = world().FindObjectOfType<MovementCamera>();
+  _events.Add(world().system<EventManager>().UpgradeLevelsChanged, [this](const UpgradeLevels& levels) {
+    if (const GameSettings::CharacterSpeed* row = levels.SpeedRow()) {
+      SetSpeed(row->characterSpeed);
+      SetBoostedSpeed(row->characterSpeed * levels.settings->boostedPlayerSpeedMultiplier);
+    }
+  });
 }
+
+void JoystickPlayerMovementController::OnDestroy() { _events.Clear(); }
 
 void JoystickPlayerMovementController::OnEnable() {
   _levelCompleted = world().system<EventManager>().LevelCompleted.Subscribe([this] { Stop(); });

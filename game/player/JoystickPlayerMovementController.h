@@ -38,7 +38,9 @@ class JoystickPlayerMovementController : public engine::Component {
   bool isPlayerAtInvestor = false;
   float speed = 0.0f;  // the speed of the current step
 
+  // Also follows the bought speed for its whole life.
   void Awake() override;
+  void OnDestroy() override;
   void OnEnable() override;
   void OnDisable() override;
   void FixedUpdate() override;
@@ -73,6 +75,7 @@ class JoystickPlayerMovementController : public engine::Component {
   engine::RoutineHandle _shakeAnim;
   bool _shakeAnimPlaying = false;
   EventSubscription _levelCompleted;
+  EventSubscriptions _events;
 };
 
 }  // namespace game

@@ -186,7 +186,8 @@ void SessionManager::HandleUpgradePurchased(int32_t cost) {
   });
   ShowCoins();
   RefreshFurnitureShop();
-  ApplyUpgradeData();
+  // A bought level was told by the upgrade manager as it rose: what changes here is the balance.
+  if (upgradeManager) upgradeManager->SetBalance(_saves->Record().coin);
   RefreshZones();
   OpenDockIfNeeded();
 }
@@ -199,7 +200,8 @@ void SessionManager::HandleFurnitureActivated() {
     if (active != _saves->Record().furniturePurchased)
       _saves->Change([&active](SaveData& r) { r.furniturePurchased = std::move(active); });
   }
-  ApplyUpgradeData();
+  // The rows show the price that the furniture now charges.
+  if (upgradeManager) upgradeManager->SetBalance(_saves->Record().coin);
 }
 
 void SessionManager::ZoneUnlocked(const std::array<bool, kSavedZoneCount>& zoneOpenData) {

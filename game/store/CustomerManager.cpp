@@ -3,11 +3,21 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "game/core/EventManager.h"
 #include "game/store/CoinCollection.h"
 #include "game/store/CustomerSlot.h"
 #include "game/store/NextCustomer.h"
 
 namespace game {
+
+void CustomerManager::Awake() {
+  _events.Add(world().system<EventManager>().UpgradeLevelsChanged, [this](const UpgradeLevels& levels) {
+    currentSlotCount = levels.of(UpgradeKind::CustomerSlots);
+    RefreshSlots();
+  });
+}
+
+void CustomerManager::OnDestroy() { _events.Clear(); }
 
 NextCustomer* CustomerManager::FindNextCustomer() {
   if (!_nextCustomer) _nextCustomer = world().FindObjectOfType<NextCustomer>();

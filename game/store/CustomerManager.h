@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/core/GameEvent.h"
 
 namespace engine {
 class SceneObject;
@@ -13,11 +14,16 @@ class SceneObject;
 namespace game {
 
 class NextCustomer;
+struct UpgradeLevels;
 
 class CustomerManager : public engine::Component {
  public:
   int32_t currentSlotCount = 1;                     // slots 1 .. count are unlocked
   std::vector<engine::SceneObject*> customerSlots;  // slot objects in scene order
+
+  // Follows the bought slot count for its whole life.
+  void Awake() override;
+  void OnDestroy() override;
 
   // Exactly the first currentSlotCount slot objects active, the rest inactive.
   void RefreshSlots();
@@ -33,6 +39,7 @@ class CustomerManager : public engine::Component {
 
  private:
   NextCustomer* FindNextCustomer();
+  EventSubscriptions _events;
 
   NextCustomer* _nextCustomer = nullptr;
   int32_t _tipValue = 0;

@@ -4,11 +4,44 @@
 #include <utility>
 
 #include "engine/core/World.h"
+#include "game/core/EventManager.h"
 #include "game/store/CustomerSlot.h"
 #include "game/store/Station.h"
 #include "game/store/TankManagement.h"
 
 namespace game {
+
+void OrderManager::Awake() {
+  _events.Add(world().system<EventManager>().UpgradeLevelsChanged,
+              [this](const UpgradeLevels& levels) { FollowUpgradeLevels(levels); });
+}
+
+void OrderManager::OnDestroy() { _events.Clear(); }
+
+void OrderManager::FollowUpgradeLevels(const UpgradeLevels& levels) {
+  for (int32_t kind = 0; kind < kBeverageCount; ++kind) {
+    const auto beverage = static_cast<AvailableBeverages>(kind);
+    const GameSettings::BeverageDatas* row = levels.TankRow(beverage);
+    if (!row) continue;
+    SetBeveragePrice(kind, row->price);
+    SetBeverageTime(beverage, row->prepareTime);
+    if (TankManagement* tank = tankManagers[static_cast<size_t>(kind)]) tank->SetTankStage(levels.ofTank(beverage));
+  }
+}
+
+void OrderManager::SetBeverageTime(AvailableBeverages beverage, float seconds) {
+  switch (beverage) {
+    case AvailableBeverages::Lemonade:
+      currentLemonadeTime = seconds;
+      break;
+    case AvailableBeverages::Strawberry:
+      currentStrawberryTime = seconds;
+      break;
+    case AvailableBeverages::OrangeJuice:
+      currentOrangeTime = seconds;
+      break;
+  }
+}
 
 CustomerSlot* OrderManager::CheckOrder() {
   customerSlots = world().FindObjectsOfType<CustomerSlot>();

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "game/core/AvailableBeverages.h"
+#include "game/core/GameEvent.h"
 #include "game/store/Order.h"
 
 namespace game {
@@ -16,6 +17,7 @@ namespace game {
 class CustomerSlot;
 class Station;
 class TankManagement;
+struct UpgradeLevels;
 
 class OrderManager : public engine::Component {
  public:
@@ -34,6 +36,10 @@ class OrderManager : public engine::Component {
   int32_t _activeBeverageCount = 1;               // orderable beverages are 0 .. count - 1
   int32_t _activeMaxBeverageAmount = 3;           // the most cups one customer orders
   std::array<TankManagement*, 3> tankManagers{};  // by AvailableBeverages
+
+  // Follows the upgrade levels for its whole life.
+  void Awake() override;
+  void OnDestroy() override;
 
   // The first active slot whose seated customer waits for its order to be taken.
   CustomerSlot* CheckOrder();
@@ -55,6 +61,14 @@ class OrderManager : public engine::Component {
   void RemoveAt(int32_t index);
   // Puts a cup that was given up at the end of the queue.
   void Requeue(std::shared_ptr<Order> order, CustomerSlot* slot);
+
+ private:
+  // Each tank's row: the base price and preparation time of a cup, and the tank's model
+  // (the tanks still hidden behind their crates are not awake, so the book hands them theirs).
+  void FollowUpgradeLevels(const UpgradeLevels& levels);
+  void SetBeverageTime(AvailableBeverages beverage, float seconds);
+
+  EventSubscriptions _events;
 };
 
 }  // namespace game

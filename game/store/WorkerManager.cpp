@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "game/core/EventManager.h"
 #include "game/store/BoxTrigger.h"
 #include "game/store/IndoorPlayerMovementController.h"
 
@@ -10,7 +11,11 @@ namespace game {
 
 void WorkerManager::Awake() {
   for (engine::Transform* point : spawnpoints) _restLocations.push_back({point, true});
+  _events.Add(world().system<EventManager>().UpgradeLevelsChanged,
+              [this](const UpgradeLevels& levels) { workerCount = levels.of(UpgradeKind::Workers); });
 }
+
+void WorkerManager::OnDestroy() { _events.Clear(); }
 
 void WorkerManager::SpawnWorkers() {
   world().log().Log("Worker count: " + std::to_string(workerCount));

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
+#include "game/core/GameEvent.h"
 
 namespace game {
 
@@ -22,7 +23,9 @@ class WorkerManager : public engine::Component {
   const engine::Template* worker = nullptr;  // carries an IndoorPlayerMovementController
   int32_t workerCount = 0;
 
+  // Also follows the hired count for its whole life.
   void Awake() override;
+  void OnDestroy() override;
 
   // One worker per hired count (at most one per spawn point), each holding its rest place.
   void SpawnWorkers();
@@ -37,6 +40,7 @@ class WorkerManager : public engine::Component {
 
  private:
   std::deque<RestLocation> _restLocations;  // stable addresses: workers hold them
+  EventSubscriptions _events;
 };
 
 }  // namespace game

@@ -34,6 +34,7 @@ class StoreUpgradesTest : public testing_support::TestWorld {
     upgrades->customerManager = customers;
     upgrades->workerManager = workers;
     upgrades->orderManager = orders;
+    Step();  // the slots, the workers and the order book follow the levels once awake
   }
 };
 

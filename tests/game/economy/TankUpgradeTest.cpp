@@ -2,6 +2,7 @@
 #include "game/economy/UpgradeManager.h"
 #include "game/orchard/DropZone.h"
 #include "game/orchard/FruitStorage.h"
+#include "game/store/OrderManager.h"
 #include "game/store/TankFixture.h"
 #include "support/GameFixture.h"
 
@@ -15,6 +16,7 @@ class TankUpgradeTest : public TankFixture {
   game::GameSettings settings;
   game::UpgradeManager* upgrades = nullptr;
   game::DropZone* dropZone = nullptr;
+  game::OrderManager* orders = nullptr;
 
   void SetUp() override {
     TankFixture::SetUp();
@@ -26,8 +28,11 @@ class TankUpgradeTest : public TankFixture {
     for (int i = 0; i < 3; ++i) dropZone->baskets.push_back(&Make("Basket").AddComponent<game::FruitStorage>());
     upgrades = &Make("Upgrades").AddComponent<game::UpgradeManager>();
     upgrades->gameSettings = &settings;
-    upgrades->dropZone = dropZone;
-    upgrades->tankManagements = {&tank, nullptr, nullptr};
+    // The order book hands the tank its level; the basket follows the level itself.
+    orders = &Make("Orders").AddComponent<game::OrderManager>();
+    orders->tankManagers = {&tank, nullptr, nullptr};
+    upgrades->orderManager = orders;
+    Step();
   }
 };
 
@@ -36,10 +41,10 @@ TEST_F(TankUpgradeTest, EachTankLevelSetsPriceTimeBasketAndModel) {
   const auto& lemon = settings.lemonadeLevels[3];
   const auto& berry = settings.strawberryLevelTable[1];
   const auto& orange = settings.orangeJuiceLevels[0];
-  EXPECT_EQ(upgrades->beverageBasePrices[0], lemon.price);
-  EXPECT_FLOAT_EQ(upgrades->beveragePrepareTimes[0], lemon.prepareTime);
-  EXPECT_EQ(upgrades->beverageBasePrices[1], berry.price);
-  EXPECT_FLOAT_EQ(upgrades->beveragePrepareTimes[2], orange.prepareTime);
+  EXPECT_EQ(orders->GetBeveragePrice(0), lemon.price);
+  EXPECT_FLOAT_EQ(orders->currentLemonadeTime, lemon.prepareTime);
+  EXPECT_EQ(orders->GetBeveragePrice(1), berry.price);
+  EXPECT_FLOAT_EQ(orders->currentOrangeTime, orange.prepareTime);
   EXPECT_EQ(dropZone->baskets[0]->maxFruit, lemon.storageSize);
   EXPECT_EQ(dropZone->baskets[1]->maxFruit, berry.storageSize);
   EXPECT_FLOAT_EQ(dropZone->baskets[0]->transform().localScale().y,

@@ -27,8 +27,7 @@ class UpgradeManagerTest : public TestWorld {
     stack = &player.AddComponent<game::FruitCollectionController>();
     upgrades = &Make("Upgrades").AddComponent<game::UpgradeManager>();
     upgrades->gameSettings = &settings;
-    upgrades->outdoorPlayerMovementController = movement;
-    upgrades->_fruitCollectionController = stack;
+    Step();  // the speed and the stack follow the levels once awake
   }
 };
 
