@@ -80,6 +80,110 @@ void AdMediationListener::Unsubscribe() {
   _unsubscribe.clear();
 }
 
+// Most callbacks are only logged: one table for each kind of line, one entry a callback.
+// The lines keep the wording of the network's own samples, mistakes included, since
+// log readers match them as they are.
+
+namespace {
+
+template <class Set, class... Args>
+using Callback = engine::ServiceCallback<Args...> Set::*;
+
+template <class Set, class... Args>
+struct Logged {
+  Callback<Set, Args...> callback;
+  const char* name;
+};
+
+// A failure of the older set, with the labels its line puts before the code and the description.
+template <class Set, class... Args>
+struct LoggedFailure {
+  Callback<Set, Args...> callback;
+  const char* name;
+  const char* codeLabel;
+  const char* descriptionLabel;
+};
+
+using Events = engine::AdCallbacks::Events;
+using Rewarded = engine::AdCallbacks::RewardedVideoEvents;
+using Interstitial = engine::AdCallbacks::InterstitialEvents;
+using Banner = engine::AdCallbacks::BannerEvents;
+
+// "I got <name>".
+constexpr Logged<Events> kPlain[] = {
+    {&Events::onRewardedVideoAdOpenedEvent, "RewardedVideoAdOpenedEvent"},
+    {&Events::onRewardedVideoAdClosedEvent, "RewardedVideoAdClosedEvent"},
+    {&Events::onRewardedVideoAdStartedEvent, "RewardedVideoAdStartedEvent"},
+    {&Events::onRewardedVideoAdEndedEvent, "RewardedVideoAdEndedEvent"},
+    {&Events::onInterstitialAdReadyEvent, "InterstitialAdReadyEvent"},
+    {&Events::onInterstitialAdShowSucceededEvent, "InterstitialAdShowSucceededEvent"},
+    {&Events::onInterstitialAdClickedEvent, "InterstitialAdClickedEvent"},
+    {&Events::onInterstitialAdOpenedEvent, "InterstitialAdOpenedEvent"},
+    {&Events::onInterstitialAdClosedEvent, "InterstitialAdClosedEvent"},
+    {&Events::onBannerAdLoadedEvent, "BannerAdLoadedEvent"},
+    {&Events::onBannerAdClickedEvent, "BannerAdClickedEvent"},
+    {&Events::onBannerAdScreenPresentedEvent, "BannerAdScreenPresentedEvent"},
+    {&Events::onBannerAdScreenDismissedEvent, "BannerAdScreenDismissedEvent"},
+    {&Events::onBannerAdLeftApplicationEvent, "BannerAdLeftApplicationEvent"},
+};
+
+// "I got <name> for instance: <id>".
+constexpr Logged<Events, std::string> kInstance[] = {
+    {&Events::onRewardedVideoAdLoadedDemandOnlyEvent, "RewardedVideoAdLoadedDemandOnlyEvent"},
+    {&Events::onRewardedVideoAdOpenedDemandOnlyEvent, "RewardedVideoAdOpenedDemandOnlyEvent"},
+    {&Events::onRewardedVideoAdRewardedDemandOnlyEvent, "RewardedVideoAdRewardedDemandOnlyEvent"},
+    {&Events::onRewardedVideoAdClosedDemandOnlyEvent, "RewardedVideoAdClosedDemandOnlyEvent"},
+    {&Events::onRewardedVideoAdClickedDemandOnlyEvent, "RewardedVideoAdClickedDemandOnlyEvent"},
+    {&Events::onInterstitialAdReadyDemandOnlyEvent, "InterstitialAdReadyDemandOnlyEvent"},
+    {&Events::onInterstitialAdClickedDemandOnlyEvent, "InterstitialAdClickedDemandOnlyEvent"},
+    {&Events::onInterstitialAdOpenedDemandOnlyEvent, "InterstitialAdOpenedDemandOnlyEvent"},
+    {&Events::onInterstitialAdClosedDemandOnlyEvent, "InterstitialAdClosedDemandOnlyEvent"},
+};
+
+// "I got <name><code label><code><description label><description>".
+constexpr LoggedFailure<Events, engine::AdError> kFailure[] = {
+    {&Events::onRewardedVideoAdShowFailedEvent, "RewardedVideoAdShowFailedEvent", ", code :  ", ", description : "},
+    {&Events::onInterstitialAdLoadFailedEvent, "InterstitialAdLoadFailedEvent", ", code: ", ", description : "},
+    {&Events::onInterstitialAdShowFailedEvent, "InterstitialAdShowFailedEvent", ", code :  ", ", description : "},
+    {&Events::onBannerAdLoadFailedEvent, "BannerAdLoadFailedEvent", ", code: ", ", description : "},
+};
+
+// The same after "for instance: <id>".
+constexpr LoggedFailure<Events, std::string, engine::AdError> kInstanceFailure[] = {
+    {&Events::onRewardedVideoAdLoadFailedDemandOnlyEvent, "RewardedVideoAdLoadFailedDemandOnlyEvent",
+     ", code :  ", ", description : "},
+    {&Events::onRewardedVideoAdShowFailedDemandOnlyEvent, "RewardedVideoAdShowFailedDemandOnlyEvent",
+     ", code :  ", ", description : "},
+    {&Events::onInterstitialAdLoadFailedDemandOnlyEvent, "InterstitialAdLoadFailedDemandOnlyEvent",
+     ", error code: ", ",error description : "},
+    {&Events::onInterstitialAdShowFailedDemandOnlyEvent, "InterstitialAdShowFailedDemandOnlyEvent",
+     ", error code :  ", ",error description : "},
+};
+
+// The newer sets: "I got <name> With AdInfo <info>".
+constexpr Logged<Rewarded, AdInfo> kRewardedInfo[] = {
+    {&Rewarded::onAdOpenedEvent, "ReardedVideoOnAdOpenedEvent"},
+    {&Rewarded::onAdClosedEvent, "ReardedVideoOnAdClosedEvent"},
+    {&Rewarded::onAdAvailableEvent, "ReardedVideoOnAdAvailable"},
+};
+constexpr Logged<Interstitial, AdInfo> kInterstitialInfo[] = {
+    {&Interstitial::onAdReadyEvent, "InterstitialOnAdReadyEvent"},
+    {&Interstitial::onAdOpenedEvent, "InterstitialOnAdOpenedEvent"},
+    {&Interstitial::onAdShowSucceededEvent, "InterstitialOnAdShowSucceededEvent"},
+    {&Interstitial::onAdClickedEvent, "InterstitialOnAdClickedEvent"},
+};
+constexpr Logged<Banner, AdInfo> kBannerInfo[] = {
+    {&Banner::onAdLoadedEvent, "BannerOnAdLoadedEvent"},
+    {&Banner::onAdClickedEvent, "BannerOnAdClickedEvent"},
+    {&Banner::onAdScreenPresentedEvent, "BannerOnAdScreenPresentedEvent"},
+    {&Banner::onAdScreenDismissedEvent, "BannerOnAdScreenDismissedEvent"},
+    {&Banner::onAdLeftApplicationEvent, "BannerOnAdLeftApplicationEvent"},
+};
+
+std::string Got(const char* name) { return std::string("I got ") + name; }
+
+}  // namespace
+
 void AdMediationListener::SubscribeEvents(engine::AdCallbacks& c) {
   auto& e = c.events;
   On(e.onSdkInitializationCompletedEvent, [this] {
@@ -87,79 +191,26 @@ void AdMediationListener::SubscribeEvents(engine::AdCallbacks& c) {
     adManager().LoadInter();
     adManager().LoadBanner();
   });
+  for (const auto& row : kPlain) On(e.*row.callback, [this, name = row.name] { Log(Got(name)); });
+  for (const auto& row : kInstance)
+    On(e.*row.callback, [this, name = row.name](const std::string& id) { Log(Got(name) + " for instance: " + id); });
+  for (const auto& row : kFailure)
+    On(e.*row.callback, [this, row](const AdError& error) {
+      Log(Got(row.name) + ErrorDetails(error, row.codeLabel, row.descriptionLabel));
+    });
+  for (const auto& row : kInstanceFailure)
+    On(e.*row.callback, [this, row](const std::string& id, const AdError& error) {
+      Log(Got(row.name) + " for instance: " + id + ErrorDetails(error, row.codeLabel, row.descriptionLabel));
+    });
 
   // Rewarded video. The reward is granted from the newer set's callback only.
-  On(e.onRewardedVideoAdOpenedEvent, [this] { Log("I got RewardedVideoAdOpenedEvent"); });
-  On(e.onRewardedVideoAdClosedEvent, [this] { Log("I got RewardedVideoAdClosedEvent"); });
   On(e.onRewardedVideoAvailabilityChangedEvent,
      [this](bool available) { Log("I got RewardedVideoAvailabilityChangedEvent, value = " + BoolText(available)); });
-  On(e.onRewardedVideoAdStartedEvent, [this] { Log("I got RewardedVideoAdStartedEvent"); });
-  On(e.onRewardedVideoAdEndedEvent, [this] { Log("I got RewardedVideoAdEndedEvent"); });
   On(e.onRewardedVideoAdRewardedEvent, [this](const AdPlacement& p) {
     Log("I got RewardedVideoAdRewardedEvent, amount = " + std::to_string(p.rewardAmount) + " name = " + p.rewardName);
   });
-  On(e.onRewardedVideoAdShowFailedEvent, [this](const AdError& error) {
-    Log("I got RewardedVideoAdShowFailedEvent" + ErrorDetails(error, ", code :  ", ", description : "));
-  });
   On(e.onRewardedVideoAdClickedEvent,
      [this](const AdPlacement& p) { Log("I got RewardedVideoAdClickedEvent, name = " + p.rewardName); });
-  On(e.onRewardedVideoAdLoadedDemandOnlyEvent,
-     [this](const std::string& id) { Log("I got RewardedVideoAdLoadedDemandOnlyEvent for instance: " + id); });
-  On(e.onRewardedVideoAdLoadFailedDemandOnlyEvent, [this](const std::string& id, const AdError& error) {
-    Log("I got RewardedVideoAdLoadFailedDemandOnlyEvent for instance: " + id +
-        ErrorDetails(error, ", code :  ", ", description : "));
-  });
-  On(e.onRewardedVideoAdOpenedDemandOnlyEvent,
-     [this](const std::string& id) { Log("I got RewardedVideoAdOpenedDemandOnlyEvent for instance: " + id); });
-  On(e.onRewardedVideoAdRewardedDemandOnlyEvent,
-     [this](const std::string& id) { Log("I got RewardedVideoAdRewardedDemandOnlyEvent for instance: " + id); });
-  On(e.onRewardedVideoAdClosedDemandOnlyEvent,
-     [this](const std::string& id) { Log("I got RewardedVideoAdClosedDemandOnlyEvent for instance: " + id); });
-  On(e.onRewardedVideoAdShowFailedDemandOnlyEvent, [this](const std::string& id, const AdError& error) {
-    Log("I got RewardedVideoAdShowFailedDemandOnlyEvent for instance: " + id +
-        ErrorDetails(error, ", code :  ", ", description : "));
-  });
-  On(e.onRewardedVideoAdClickedDemandOnlyEvent,
-     [this](const std::string& id) { Log("I got RewardedVideoAdClickedDemandOnlyEvent for instance: " + id); });
-
-  // Interstitial.
-  On(e.onInterstitialAdReadyEvent, [this] { Log("I got InterstitialAdReadyEvent"); });
-  On(e.onInterstitialAdLoadFailedEvent, [this](const AdError& error) {
-    Log("I got InterstitialAdLoadFailedEvent" + ErrorDetails(error, ", code: ", ", description : "));
-  });
-  On(e.onInterstitialAdShowSucceededEvent, [this] { Log("I got InterstitialAdShowSucceededEvent"); });
-  On(e.onInterstitialAdShowFailedEvent, [this](const AdError& error) {
-    Log("I got InterstitialAdShowFailedEvent" + ErrorDetails(error, ", code :  ", ", description : "));
-  });
-  On(e.onInterstitialAdClickedEvent, [this] { Log("I got InterstitialAdClickedEvent"); });
-  On(e.onInterstitialAdOpenedEvent, [this] { Log("I got InterstitialAdOpenedEvent"); });
-  On(e.onInterstitialAdClosedEvent, [this] { Log("I got InterstitialAdClosedEvent"); });
-  On(e.onInterstitialAdReadyDemandOnlyEvent,
-     [this](const std::string& id) { Log("I got InterstitialAdReadyDemandOnlyEvent for instance: " + id); });
-  On(e.onInterstitialAdLoadFailedDemandOnlyEvent, [this](const std::string& id, const AdError& error) {
-    Log("I got InterstitialAdLoadFailedDemandOnlyEvent for instance: " + id +
-        ErrorDetails(error, ", error code: ", ",error description : "));
-  });
-  On(e.onInterstitialAdShowFailedDemandOnlyEvent, [this](const std::string& id, const AdError& error) {
-    Log("I got InterstitialAdShowFailedDemandOnlyEvent for instance: " + id +
-        ErrorDetails(error, ", error code :  ", ",error description : "));
-  });
-  On(e.onInterstitialAdClickedDemandOnlyEvent,
-     [this](const std::string& id) { Log("I got InterstitialAdClickedDemandOnlyEvent for instance: " + id); });
-  On(e.onInterstitialAdOpenedDemandOnlyEvent,
-     [this](const std::string& id) { Log("I got InterstitialAdOpenedDemandOnlyEvent for instance: " + id); });
-  On(e.onInterstitialAdClosedDemandOnlyEvent,
-     [this](const std::string& id) { Log("I got InterstitialAdClosedDemandOnlyEvent for instance: " + id); });
-
-  // Banner.
-  On(e.onBannerAdLoadedEvent, [this] { Log("I got BannerAdLoadedEvent"); });
-  On(e.onBannerAdLoadFailedEvent, [this](const AdError& error) {
-    Log("I got BannerAdLoadFailedEvent" + ErrorDetails(error, ", code: ", ", description : "));
-  });
-  On(e.onBannerAdClickedEvent, [this] { Log("I got BannerAdClickedEvent"); });
-  On(e.onBannerAdScreenPresentedEvent, [this] { Log("I got BannerAdScreenPresentedEvent"); });
-  On(e.onBannerAdScreenDismissedEvent, [this] { Log("I got BannerAdScreenDismissedEvent"); });
-  On(e.onBannerAdLeftApplicationEvent, [this] { Log("I got BannerAdLeftApplicationEvent"); });
 
   // Impressions. Only the data-ready one is reported onwards; the success one
   // describes the same impression.
@@ -173,9 +224,9 @@ void AdMediationListener::SubscribeEvents(engine::AdCallbacks& c) {
 
 void AdMediationListener::SubscribeRewardedVideo(engine::AdCallbacks& c) {
   auto& r = c.rewardedVideo;
-  On(r.onAdOpenedEvent, [this](const AdInfo& info) { Log("I got ReardedVideoOnAdOpenedEvent With AdInfo " + info.ToString()); });
-  On(r.onAdClosedEvent, [this](const AdInfo& info) { Log("I got ReardedVideoOnAdClosedEvent With AdInfo " + info.ToString()); });
-  On(r.onAdAvailableEvent, [this](const AdInfo& info) { Log("I got ReardedVideoOnAdAvailable With AdInfo " + info.ToString()); });
+  for (const auto& row : kRewardedInfo)
+    On(r.*row.callback,
+       [this, name = row.name](const AdInfo& info) { Log(Got(name) + " With AdInfo " + info.ToString()); });
   On(r.onAdUnavailableEvent, [this] { Log("I got ReardedVideoOnAdUnavailable"); });
   On(r.onAdShowFailedEvent, [this](const AdError& error, const AdInfo& info) {
     Log("I got ReardedVideoOnAdShowFailedEvent With Error " + error.ToString() + " And AdInfo " + info.ToString());
@@ -192,35 +243,28 @@ void AdMediationListener::SubscribeRewardedVideo(engine::AdCallbacks& c) {
 
 void AdMediationListener::SubscribeInterstitial(engine::AdCallbacks& c) {
   auto& i = c.interstitial;
-  On(i.onAdReadyEvent, [this](const AdInfo& info) { Log("I got InterstitialOnAdReadyEvent With AdInfo " + info.ToString()); });
+  for (const auto& row : kInterstitialInfo)
+    On(i.*row.callback,
+       [this, name = row.name](const AdInfo& info) { Log(Got(name) + " With AdInfo " + info.ToString()); });
   On(i.onAdLoadFailedEvent,
      [this](const AdError& error) { Log("I got InterstitialOnAdLoadFailed With Error " + error.ToString()); });
-  On(i.onAdOpenedEvent, [this](const AdInfo& info) { Log("I got InterstitialOnAdOpenedEvent With AdInfo " + info.ToString()); });
   On(i.onAdClosedEvent, [this](const AdInfo& info) {
     Log("I got InterstitialOnAdClosedEvent With AdInfo " + info.ToString());
     // Keeps one interstitial loading or ready at all times.
     world().system<engine::Services>().ads().LoadInterstitial();
   });
-  On(i.onAdShowSucceededEvent,
-     [this](const AdInfo& info) { Log("I got InterstitialOnAdShowSucceededEvent With AdInfo " + info.ToString()); });
   On(i.onAdShowFailedEvent, [this](const AdError& error, const AdInfo& info) {
     Log("I got InterstitialOnAdShowFailedEvent With Error " + error.ToString() + " And AdInfo " + info.ToString());
   });
-  On(i.onAdClickedEvent, [this](const AdInfo& info) { Log("I got InterstitialOnAdClickedEvent With AdInfo " + info.ToString()); });
 }
 
 void AdMediationListener::SubscribeBanner(engine::AdCallbacks& c) {
   auto& b = c.banner;
-  On(b.onAdLoadedEvent, [this](const AdInfo& info) { Log("I got BannerOnAdLoadedEvent With AdInfo " + info.ToString()); });
+  for (const auto& row : kBannerInfo)
+    On(b.*row.callback,
+       [this, name = row.name](const AdInfo& info) { Log(Got(name) + " With AdInfo " + info.ToString()); });
   On(b.onAdLoadFailedEvent,
      [this](const AdError& error) { Log("I got BannerOnAdLoadFailedEvent With Error " + error.ToString()); });
-  On(b.onAdClickedEvent, [this](const AdInfo& info) { Log("I got BannerOnAdClickedEvent With AdInfo " + info.ToString()); });
-  On(b.onAdScreenPresentedEvent,
-     [this](const AdInfo& info) { Log("I got BannerOnAdScreenPresentedEvent With AdInfo " + info.ToString()); });
-  On(b.onAdScreenDismissedEvent,
-     [this](const AdInfo& info) { Log("I got BannerOnAdScreenDismissedEvent With AdInfo " + info.ToString()); });
-  On(b.onAdLeftApplicationEvent,
-     [this](const AdInfo& info) { Log("I got BannerOnAdLeftApplicationEvent With AdInfo " + info.ToString()); });
 }
 
 // --- Helpers ------------------------------------------------------------------------
