@@ -1,5 +1,8 @@
 #include "game/core/AchievementSettings.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/FileSystem.h"
 #include "game/core/SettingsReader.h"
 
@@ -13,6 +16,19 @@ void ReadAchievement(SettingsReader& r, const nlohmann::json& o, const std::stri
   r.Read(o, path, "prize", row.prize);
 }
 
+// Each key and the table it fills, in the order they are read.
+constexpr std::pair<const char*, std::vector<AchievementSettings::Achievements> AchievementSettings::*> kTables[] = {
+    {"totalLemonCollectedTable", &AchievementSettings::totalLemonCollectedTable},
+    {"totalLemonJuiceSoldTable", &AchievementSettings::totalLemonJuiceSoldTable},
+    {"totalAppleCollectedTable", &AchievementSettings::totalAppleCollectedTable},
+    {"totalAppleJuiceSoldTable", &AchievementSettings::totalAppleJuiceSoldTable},
+    {"totalStrawberryCollectedTable", &AchievementSettings::totalStrawberryCollectedTable},
+    {"totalStrawberryJuiceSoldTable", &AchievementSettings::totalStrawberryJuiceSoldTable},
+    {"totalCustomerCameTable", &AchievementSettings::totalCustomerCameTable},
+    {"totalMoneyMadeTable", &AchievementSettings::totalMoneyMadeTable},
+    {"totalMoneySpendTable", &AchievementSettings::totalMoneySpendTable},
+};
+
 }  // namespace
 
 SettingsLoadResult<AchievementSettings> AchievementSettings::Parse(std::string_view text, const std::string& fileName) {
@@ -21,15 +37,7 @@ SettingsLoadResult<AchievementSettings> AchievementSettings::Parse(std::string_v
   if (const nlohmann::json* root = r.Open(text)) {
     const nlohmann::json& o = *root;
     const std::string top;
-    r.ReadRecordList(o, top, "totalLemonCollectedTable", s.totalLemonCollectedTable, 0, ReadAchievement);
-    r.ReadRecordList(o, top, "totalLemonJuiceSoldTable", s.totalLemonJuiceSoldTable, 0, ReadAchievement);
-    r.ReadRecordList(o, top, "totalAppleCollectedTable", s.totalAppleCollectedTable, 0, ReadAchievement);
-    r.ReadRecordList(o, top, "totalAppleJuiceSoldTable", s.totalAppleJuiceSoldTable, 0, ReadAchievement);
-    r.ReadRecordList(o, top, "totalStrawberryCollectedTable", s.totalStrawberryCollectedTable, 0, ReadAchievement);
-    r.ReadRecordList(o, top, "totalStrawberryJuiceSoldTable", s.totalStrawberryJuiceSoldTable, 0, ReadAchievement);
-    r.ReadRecordList(o, top, "totalCustomerCameTable", s.totalCustomerCameTable, 0, ReadAchievement);
-    r.ReadRecordList(o, top, "totalMoneyMadeTable", s.totalMoneyMadeTable, 0, ReadAchievement);
-    r.ReadRecordList(o, top, "totalMoneySpendTable", s.totalMoneySpendTable, 0, ReadAchievement);
+    for (const auto& [key, table] : kTables) r.ReadRecordList(o, top, key, s.*table, 0, ReadAchievement);
     r.RejectUnknownKeys(o, top);
   }
   SettingsLoadResult<AchievementSettings> result;

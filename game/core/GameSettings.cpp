@@ -1,5 +1,9 @@
 #include "game/core/GameSettings.h"
 
+#include <string>
+#include <variant>
+#include <vector>
+
 #include "engine/core/FileSystem.h"
 #include "game/core/SettingsReader.h"
 
@@ -26,6 +30,76 @@ void ReadStackRow(SettingsReader& r, const json& o, const std::string& path, Gam
   r.Read(o, path, "stackUpgradeCosts", row.stackUpgradeCosts);
 }
 
+// One top-level key and the field it fills. The keys are read in this order, and the
+// first fault found is the one reported.
+using Field = std::variant<float GameSettings::*, int32_t GameSettings::*, std::vector<int32_t> GameSettings::*,
+                           std::string GameSettings::*, std::vector<GameSettings::BeverageDatas> GameSettings::*,
+                           std::vector<GameSettings::CharacterSpeed> GameSettings::*,
+                           std::vector<GameSettings::StackUpgrade> GameSettings::*>;
+
+struct Key {
+  const char* name;
+  Field field;
+  ValueRange range = ValueRange::NotNegative;
+};
+
+const Key kKeys[] = {
+    {"levelEndingWaitDuration", &GameSettings::levelEndingWaitDuration},
+    {"clickDragThresholdDistance", &GameSettings::clickDragThresholdDistance},
+    {"minPlayerX", &GameSettings::minPlayerX, ValueRange::Any},
+    {"maxPlayerX", &GameSettings::maxPlayerX, ValueRange::Any},
+    {"minPlayerZ", &GameSettings::minPlayerZ, ValueRange::Any},
+    {"maxPlayerZ", &GameSettings::maxPlayerZ, ValueRange::Any},
+    {"initialPlayerSpeed", &GameSettings::initialPlayerSpeed},
+    {"boostedPlayerSpeedMultiplier", &GameSettings::boostedPlayerSpeedMultiplier},
+    {"maxSpeedOutside", &GameSettings::maxSpeedOutside},
+    {"minSpeedOutside", &GameSettings::minSpeedOutside},
+    {"cameraDistanceChangeSpeed", &GameSettings::cameraDistanceChangeSpeed},
+    {"neededSwerveDistance", &GameSettings::neededSwerveDistance},
+    {"neededSwerveCount", &GameSettings::neededSwerveCount},
+    {"zoneCosts", &GameSettings::zoneCosts},
+    {"multiplierForFlowers", &GameSettings::multiplierForFlowers},
+    {"zoneCostGrowthPerLevel", &GameSettings::zoneCostGrowthPerLevel},
+    {"orderTakeTime", &GameSettings::orderTakeTime},
+    {"lemonadeLevels", &GameSettings::lemonadeLevels},
+    {"strawberryLevelTable", &GameSettings::strawberryLevelTable},
+    {"orangeJuiceLevels", &GameSettings::orangeJuiceLevels},
+    {"yScalePerAddedStorage", &GameSettings::yScalePerAddedStorage},
+    {"customerSlotUpgradeCosts", &GameSettings::customerSlotUpgradeCosts},
+    {"workerUpgradeCosts", &GameSettings::workerUpgradeCosts},
+    {"minimumDropTimePerFruit", &GameSettings::minimumDropTimePerFruit},
+    {"constantOverFruitAmount", &GameSettings::constantOverFruitAmount},
+    {"maximumDropTimePerFruit", &GameSettings::maximumDropTimePerFruit},
+    {"fruitToFruitJuiceTime", &GameSettings::fruitToFruitJuiceTime},
+    {"timeBetweenMoneyTween", &GameSettings::timeBetweenMoneyTween},
+    {"zoneDisappearingDuration", &GameSettings::zoneDisappearingDuration},
+    {"treeGrowToPointTwoDuration", &GameSettings::treeGrowToPointTwoDuration},
+    {"treeGrowOriginalDuration", &GameSettings::treeGrowOriginalDuration},
+    {"easeToPointTwo", &GameSettings::easeToPointTwo},
+    {"EaseToOriginal", &GameSettings::EaseToOriginal},
+    {"characterSpeedUpgrade", &GameSettings::characterSpeedUpgrade},
+    {"stackUpgrade", &GameSettings::stackUpgrade},
+};
+
+// Every list needs an entry; a text field names an easing.
+void ReadInto(SettingsReader& r, const json& o, const Key& key, float& out) { r.Read(o, {}, key.name, out, key.range); }
+void ReadInto(SettingsReader& r, const json& o, const Key& key, int32_t& out) {
+  r.Read(o, {}, key.name, out, key.range);
+}
+void ReadInto(SettingsReader& r, const json& o, const Key& key, std::vector<int32_t>& out) {
+  r.ReadIntList(o, {}, key.name, out, 1);
+}
+void ReadInto(SettingsReader& r, const json& o, const Key& key, std::string& out) { r.ReadEase(o, {}, key.name, out); }
+void ReadInto(SettingsReader& r, const json& o, const Key& key, std::vector<GameSettings::BeverageDatas>& out) {
+  r.ReadRecordList(o, {}, key.name, out, 1, ReadBeverageRow);
+}
+void ReadInto(SettingsReader& r, const json& o, const Key& key, std::vector<GameSettings::CharacterSpeed>& out) {
+  r.ReadRecordList(o, {}, key.name, out, 1, ReadSpeedRow);
+}
+void ReadInto(SettingsReader& r, const json& o, const Key& key, std::vector<GameSettings::StackUpgrade>& out) {
+  r.ReadRecordList(o, {}, key.name, out, 1, ReadStackRow);
+}
+
 // A lower bound above its upper bound would make every clamp between them meaningless.
 void CheckBounds(SettingsReader& r, const char* minKey, float minValue, const char* maxKey, float maxValue) {
   if (r.ok() && minValue > maxValue) r.Fail(minKey, std::string("must not be greater than \"") + maxKey + "\"");
@@ -39,41 +113,7 @@ SettingsLoadResult<GameSettings> GameSettings::Parse(std::string_view text, cons
   if (const json* root = r.Open(text)) {
     const json& o = *root;
     const std::string top;
-    r.Read(o, top, "levelEndingWaitDuration", s.levelEndingWaitDuration);
-    r.Read(o, top, "clickDragThresholdDistance", s.clickDragThresholdDistance);
-    r.Read(o, top, "minPlayerX", s.minPlayerX, ValueRange::Any);
-    r.Read(o, top, "maxPlayerX", s.maxPlayerX, ValueRange::Any);
-    r.Read(o, top, "minPlayerZ", s.minPlayerZ, ValueRange::Any);
-    r.Read(o, top, "maxPlayerZ", s.maxPlayerZ, ValueRange::Any);
-    r.Read(o, top, "initialPlayerSpeed", s.initialPlayerSpeed);
-    r.Read(o, top, "boostedPlayerSpeedMultiplier", s.boostedPlayerSpeedMultiplier);
-    r.Read(o, top, "maxSpeedOutside", s.maxSpeedOutside);
-    r.Read(o, top, "minSpeedOutside", s.minSpeedOutside);
-    r.Read(o, top, "cameraDistanceChangeSpeed", s.cameraDistanceChangeSpeed);
-    r.Read(o, top, "neededSwerveDistance", s.neededSwerveDistance);
-    r.Read(o, top, "neededSwerveCount", s.neededSwerveCount);
-    r.ReadIntList(o, top, "zoneCosts", s.zoneCosts, 1);
-    r.Read(o, top, "multiplierForFlowers", s.multiplierForFlowers);
-    r.Read(o, top, "zoneCostGrowthPerLevel", s.zoneCostGrowthPerLevel);
-    r.Read(o, top, "orderTakeTime", s.orderTakeTime);
-    r.ReadRecordList(o, top, "lemonadeLevels", s.lemonadeLevels, 1, ReadBeverageRow);
-    r.ReadRecordList(o, top, "strawberryLevelTable", s.strawberryLevelTable, 1, ReadBeverageRow);
-    r.ReadRecordList(o, top, "orangeJuiceLevels", s.orangeJuiceLevels, 1, ReadBeverageRow);
-    r.Read(o, top, "yScalePerAddedStorage", s.yScalePerAddedStorage);
-    r.ReadIntList(o, top, "customerSlotUpgradeCosts", s.customerSlotUpgradeCosts, 1);
-    r.ReadIntList(o, top, "workerUpgradeCosts", s.workerUpgradeCosts, 1);
-    r.Read(o, top, "minimumDropTimePerFruit", s.minimumDropTimePerFruit);
-    r.Read(o, top, "constantOverFruitAmount", s.constantOverFruitAmount);
-    r.Read(o, top, "maximumDropTimePerFruit", s.maximumDropTimePerFruit);
-    r.Read(o, top, "fruitToFruitJuiceTime", s.fruitToFruitJuiceTime);
-    r.Read(o, top, "timeBetweenMoneyTween", s.timeBetweenMoneyTween);
-    r.Read(o, top, "zoneDisappearingDuration", s.zoneDisappearingDuration);
-    r.Read(o, top, "treeGrowToPointTwoDuration", s.treeGrowToPointTwoDuration);
-    r.Read(o, top, "treeGrowOriginalDuration", s.treeGrowOriginalDuration);
-    r.ReadEase(o, top, "easeToPointTwo", s.easeToPointTwo);
-    r.ReadEase(o, top, "EaseToOriginal", s.EaseToOriginal);
-    r.ReadRecordList(o, top, "characterSpeedUpgrade", s.characterSpeedUpgrade, 1, ReadSpeedRow);
-    r.ReadRecordList(o, top, "stackUpgrade", s.stackUpgrade, 1, ReadStackRow);
+    for (const Key& key : kKeys) std::visit([&](auto field) { ReadInto(r, o, key, s.*field); }, key.field);
     r.RejectUnknownKeys(o, top);
     CheckBounds(r, "minPlayerX", s.minPlayerX, "maxPlayerX", s.maxPlayerX);
     CheckBounds(r, "minPlayerZ", s.minPlayerZ, "maxPlayerZ", s.maxPlayerZ);
