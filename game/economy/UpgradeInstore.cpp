@@ -62,15 +62,8 @@ UpgradeManager::Kind UpgradeInstore::KindOf() const {
     case UpgradeTypes::Tank:
       break;
   }
-  switch (_tankType) {
-    case AvailableBeverages::Strawberry:
-      return Kind::Strawberry;
-    case AvailableBeverages::OrangeJuice:
-      return Kind::Orange;
-    case AvailableBeverages::Lemonade:
-      break;
-  }
-  return Kind::Lemonade;
+  // The three tank kinds stand in beverage order.
+  return static_cast<Kind>(_tankType);
 }
 
 bool UpgradeInstore::CanBuyWithCoins() const {
@@ -80,28 +73,7 @@ bool UpgradeInstore::CanBuyWithCoins() const {
 void UpgradeInstore::Buy(bool free) {
   if (upgradeParticleSystem) upgradeParticleSystem->Play();
   Flash();
-  if (!_upgradeManager) return;
-  switch (upgradeType) {
-    case UpgradeTypes::CustomerSlotPurchase:
-      _upgradeManager->BuyCustomerUpgrade(free);
-      break;
-    case UpgradeTypes::WorkerPurchase:
-      _upgradeManager->BuyWorker(free);
-      break;
-    case UpgradeTypes::Tank:
-      switch (_tankType) {
-        case AvailableBeverages::Lemonade:
-          _upgradeManager->BuyLemonadeLevelUpgrade(free);
-          break;
-        case AvailableBeverages::Strawberry:
-          _upgradeManager->BuyStrawberryLevelUpgrade(free);
-          break;
-        case AvailableBeverages::OrangeJuice:
-          _upgradeManager->BuyOrangeLevelUpgrade(free);
-          break;
-      }
-      break;
-  }
+  if (_upgradeManager) _upgradeManager->BuyInStore(KindOf(), free);
 }
 
 void UpgradeInstore::Flash() {

@@ -22,25 +22,19 @@ namespace {
 
 int32_t Count(size_t n) { return static_cast<int32_t>(n); }
 
-int32_t Top(size_t rows) { return std::max(0, Count(rows) - 1); }
-
 int32_t CostAt(const std::vector<int32_t>& costs, int32_t index) {
   return costs.empty() ? 0 : costs[static_cast<size_t>(std::clamp(index, 0, Count(costs.size()) - 1))];
 }
 
-// Sets the last-level flag, and the affordable flag while not at the last level
-// (at the last level the display shows "MAX" and never reads it).
-void Flags(int32_t level, int32_t top, int32_t coin, int32_t nextCost, bool& max, bool& enabled) {
-  max = level >= top;
-  if (!max) enabled = coin >= nextCost;
+template <class Row>
+int32_t CostAt(const std::vector<Row>& table, int32_t level, int32_t Row::*cost) {
+  const Row* row = RowAt(table, level);
+  return row ? row->*cost : 0;
 }
 
-template <class Row>
-void TableFlags(const std::vector<Row>& table, int32_t level, int32_t coin, int32_t Row::*cost, bool& max,
-                bool& enabled) {
-  const Row* row = RowAt(table, level);
-  Flags(level, Top(table.size()), coin, row ? row->*cost : 0, max, enabled);
-}
+constexpr UpgradeKind kKinds[] = {UpgradeKind::Lemonade,      UpgradeKind::Strawberry, UpgradeKind::Orange,
+                                  UpgradeKind::CustomerSlots, UpgradeKind::Workers,    UpgradeKind::Speed,
+                                  UpgradeKind::Stack};
 
 }  // namespace
 
@@ -48,28 +42,41 @@ void UpgradeManager::SetUpgradeData(int32_t coin, int32_t strawberryLevel, int32
                                     int32_t customerSlotsCount, int32_t workers, int32_t playerLevel,
                                     int32_t stackLevel) {
   if (!gameSettings) return;
-  _lemonadeLevel = lemonadeLevel;
-  _strawberryLevel = strawberryLevel;
-  _orangeLevel = orangeLevel;
-  customerSlots = customerSlotsCount;
-  workerCount = workers;
-  characterSpeedLevel = playerLevel;
-  stackLimitLevel = stackLevel;
+  _levels = {lemonadeLevel, strawberryLevel, orangeLevel, customerSlotsCount, workers, playerLevel, stackLevel};
   ClampLevels();
   SetFlags(coin);
   TellLevels();
   RefreshUpgradeUI();
 }
 
-void UpgradeManager::ClampLevels() {
+size_t UpgradeManager::RowsOf(Kind kind) const {
   const GameSettings& s = *gameSettings;
-  _lemonadeLevel = ClampToTable(_lemonadeLevel, s.lemonadeLevels.size());
-  _strawberryLevel = ClampToTable(_strawberryLevel, s.strawberryLevelTable.size());
-  _orangeLevel = ClampToTable(_orangeLevel, s.orangeJuiceLevels.size());
-  customerSlots = std::clamp(customerSlots, 0, Count(s.customerSlotUpgradeCosts.size()));
-  workerCount = ClampToTable(workerCount, s.workerUpgradeCosts.size());
-  characterSpeedLevel = ClampToTable(characterSpeedLevel, s.characterSpeedUpgrade.size());
-  stackLimitLevel = ClampToTable(stackLimitLevel, s.stackUpgrade.size());
+  switch (kind) {
+    case Kind::CustomerSlots:
+      return s.customerSlotUpgradeCosts.size();
+    case Kind::Workers:
+      return s.workerUpgradeCosts.size();
+    case Kind::Speed:
+      return s.characterSpeedUpgrade.size();
+    case Kind::Stack:
+      return s.stackUpgrade.size();
+    case Kind::Lemonade:
+    case Kind::Strawberry:
+    case Kind::Orange:
+      break;
+  }
+  return s.BeverageLevels(static_cast<AvailableBeverages>(kind)).size();
+}
+
+// Slots are a count: with n costs the store has at most n slots. Every other kind is
+// a level that indexes its table.
+int32_t UpgradeManager::TopOf(Kind kind) const {
+  const int32_t rows = Count(RowsOf(kind));
+  return kind == Kind::CustomerSlots ? rows : std::max(0, rows - 1);
+}
+
+void UpgradeManager::ClampLevels() {
+  for (Kind kind : kKinds) _levels[Index(kind)] = std::clamp(_levels[Index(kind)], 0, TopOf(kind));
 }
 
 void UpgradeManager::SetBalance(int32_t coin) {
@@ -78,97 +85,52 @@ void UpgradeManager::SetBalance(int32_t coin) {
   RefreshUpgradeUI();
 }
 
+// At the last level the display shows "MAX" and never reads whether the balance covers a step.
 void UpgradeManager::SetFlags(int32_t coin) {
-  const GameSettings& s = *gameSettings;
-  TableFlags(s.lemonadeLevels, _lemonadeLevel, coin, &GameSettings::BeverageDatas::cost, _lemonadeLevelMax,
-             _lemonadeLevelEnabled);
-  TableFlags(s.strawberryLevelTable, _strawberryLevel, coin, &GameSettings::BeverageDatas::cost, _strawberryLevelMax,
-             _strawberryLevelEnabled);
-  TableFlags(s.orangeJuiceLevels, _orangeLevel, coin, &GameSettings::BeverageDatas::cost, _orangeLevelMax,
-             _orangeLevelEnabled);
-  // Element [slots - 1] is the price of the next slot, element [workers] that of the next worker.
-  Flags(customerSlots, Count(s.customerSlotUpgradeCosts.size()), coin,
-        CostAt(s.customerSlotUpgradeCosts, customerSlots - 1), customerSlotsMax, customerSlotsEnabled);
-  Flags(workerCount, Top(s.workerUpgradeCosts.size()), coin, CostAt(s.workerUpgradeCosts, workerCount), workerCountMax,
-        workerCountEnabled);
-  TableFlags(s.characterSpeedUpgrade, characterSpeedLevel, coin,
-             &GameSettings::CharacterSpeed::characterSpeedUpgradeCosts, characterSpeedLevelMax,
-             characterSpeedLevelEnabled);
-  TableFlags(s.stackUpgrade, stackLimitLevel, coin, &GameSettings::StackUpgrade::stackUpgradeCosts, stackLimitLevelMax,
-             stackLimitLevelEnabled);
+  for (Kind kind : kKinds) {
+    const size_t k = Index(kind);
+    _last[k] = _levels[k] >= TopOf(kind);
+    if (!_last[k]) _affordable[k] = coin >= NextCost(kind);
+  }
 }
 
 void UpgradeManager::TellLevels() {
   UpgradeLevels levels;
   levels.settings = gameSettings;
-  levels.levels = {_lemonadeLevel, _strawberryLevel,    _orangeLevel,   customerSlots,
-                   workerCount,    characterSpeedLevel, stackLimitLevel};
+  levels.levels = _levels;
   world().system<EventManager>().UpgradeLevelsChanged.Raise(levels);
 }
 
 bool UpgradeManager::AreAllUpgradesDone() const {
-  return _lemonadeLevelMax && _strawberryLevelMax && _orangeLevelMax && customerSlotsMax && workerCountMax &&
-         characterSpeedLevelMax && stackLimitLevelMax;
+  return std::all_of(_last.begin(), _last.end(), [](bool last) { return last; });
 }
 
-}  // namespace game
-
-namespace game {
-
+// Element [slots - 1] is the price of the next slot, element [workers] that of the next worker.
 int32_t UpgradeManager::NextCost(Kind kind) const {
   const GameSettings& s = *gameSettings;
-  const auto beverageCost = [](const std::vector<GameSettings::BeverageDatas>& table, int32_t level) {
-    const auto* row = RowAt(table, level);
-    return row ? row->cost : 0;
-  };
+  const int32_t at = level(kind);
   switch (kind) {
-    case Kind::Lemonade:
-      return beverageCost(s.lemonadeLevels, _lemonadeLevel);
-    case Kind::Strawberry:
-      return beverageCost(s.strawberryLevelTable, _strawberryLevel);
-    case Kind::Orange:
-      return beverageCost(s.orangeJuiceLevels, _orangeLevel);
     case Kind::CustomerSlots:
-      return CostAt(s.customerSlotUpgradeCosts, customerSlots - 1);
+      return CostAt(s.customerSlotUpgradeCosts, at - 1);
     case Kind::Workers:
-      return CostAt(s.workerUpgradeCosts, workerCount);
-    case Kind::Speed: {
-      const auto* row = RowAt(s.characterSpeedUpgrade, characterSpeedLevel);
-      return row ? row->characterSpeedUpgradeCosts : 0;
-    }
-    case Kind::Stack: {
-      const auto* row = RowAt(s.stackUpgrade, stackLimitLevel);
-      return row ? row->stackUpgradeCosts : 0;
-    }
-  }
-  return 0;
-}
-
-int32_t& UpgradeManager::LevelOf(Kind kind) {
-  switch (kind) {
-    case Kind::Lemonade:
-      return _lemonadeLevel;
-    case Kind::Strawberry:
-      return _strawberryLevel;
-    case Kind::Orange:
-      return _orangeLevel;
-    case Kind::CustomerSlots:
-      return customerSlots;
-    case Kind::Workers:
-      return workerCount;
+      return CostAt(s.workerUpgradeCosts, at);
     case Kind::Speed:
-      return characterSpeedLevel;
+      return CostAt(s.characterSpeedUpgrade, at, &GameSettings::CharacterSpeed::characterSpeedUpgradeCosts);
     case Kind::Stack:
+      return CostAt(s.stackUpgrade, at, &GameSettings::StackUpgrade::stackUpgradeCosts);
+    case Kind::Lemonade:
+    case Kind::Strawberry:
+    case Kind::Orange:
       break;
   }
-  return stackLimitLevel;
+  return CostAt(s.BeverageLevels(static_cast<AvailableBeverages>(kind)), at, &GameSettings::BeverageDatas::cost);
 }
 
 void UpgradeManager::Earn(Kind kind, int32_t cost) {
-  ++LevelOf(kind);
+  ++_levels[Index(kind)];
   if (gameSettings) ClampLevels();
   // A bought slot opens with its puff and calls a customer; a bought worker comes in a crate.
-  if (kind == Kind::CustomerSlots && customerManager) customerManager->ActivateNewSlot(customerSlots);
+  if (kind == Kind::CustomerSlots && customerManager) customerManager->ActivateNewSlot(level(kind));
   if (kind == Kind::Workers && workerManager) workerManager->SpawnNewWorker();
   if (gameSettings) TellLevels();
   world().system<EventManager>().SpentOnUpgrade.Raise(cost);
@@ -197,7 +159,7 @@ void UpgradeManager::ReportPurchase(Kind kind, int32_t level) {
 void UpgradeManager::BuyInStore(Kind kind, bool free) {
   if (!gameSettings) return;
   Earn(kind, free ? 0 : NextCost(kind));
-  ReportPurchase(kind, LevelOf(kind));
+  ReportPurchase(kind, level(kind));
 }
 
 void UpgradeManager::BuyLemonadeLevelUpgrade(bool free) { BuyInStore(Kind::Lemonade, free); }
@@ -215,7 +177,7 @@ void UpgradeManager::BuyPlayerKind(Kind kind, bool affordable, std::string_view 
         placement, WhileAlive(*this, [kind](UpgradeManager& manager) { manager.Earn(kind, 0); }));
   }
   // On the ad path this goes out before the reward, with the level not yet raised.
-  ReportPurchase(kind, LevelOf(kind));
+  ReportPurchase(kind, level(kind));
 }
 
 void UpgradeManager::BuyPlayerUpgrade() {
@@ -225,70 +187,43 @@ void UpgradeManager::BuyStackUpgrade() {
   BuyPlayerKind(Kind::Stack, CanBuyWithCoins(Kind::Stack), AdPlacements::StackRewarded);
 }
 
-bool UpgradeManager::CanBuyWithCoins(Kind kind) const {
-  switch (kind) {
-    case Kind::Lemonade:
-      return !_lemonadeLevelMax && _lemonadeLevelEnabled;
-    case Kind::Strawberry:
-      return !_strawberryLevelMax && _strawberryLevelEnabled;
-    case Kind::Orange:
-      return !_orangeLevelMax && _orangeLevelEnabled;
-    case Kind::CustomerSlots:
-      return !customerSlotsMax && customerSlotsEnabled;
-    case Kind::Workers:
-      return !workerCountMax && workerCountEnabled;
-    case Kind::Speed:
-      return !characterSpeedLevelMax && characterSpeedLevelEnabled;
-    case Kind::Stack:
-      return !stackLimitLevelMax && stackLimitLevelEnabled;
-  }
-  return false;
-}
+bool UpgradeManager::CanBuyWithCoins(Kind kind) const { return !isLast(kind) && isAffordable(kind); }
 
 void UpgradeManager::RefreshUpgradeUI() {
   if (!gameSettings) return;
   const GameSettings& s = *gameSettings;
-  // The order book's preparation time and the price it charges (furniture included);
-  // without one, the table's own values.
-  const OrderManager* orders = orderManager;
-  const auto tank = [orders](AvailableBeverages beverage, const std::vector<GameSettings::BeverageDatas>& table,
-                             int32_t level, int32_t cost, bool enabled, bool max) {
-    const auto* row = RowAt(table, level);
-    float prepTime = row ? row->prepareTime : 0.0f;
-    float charged = row ? static_cast<float>(row->price) : 0.0f;
-    if (orders) {
-      const auto kind = static_cast<int32_t>(beverage);
-      prepTime = beverage == AvailableBeverages::Lemonade     ? orders->currentLemonadeTime
-                 : beverage == AvailableBeverages::Strawberry ? orders->currentStrawberryTime
-                                                              : orders->currentOrangeTime;
-      charged = static_cast<float>(orders->GetBeveragePrice(kind));
-    }
-    return UpgradeRowValues{level, cost, enabled, max, prepTime, charged};
-  };
+  static constexpr UpgradeRowValues UpgradeDisplayValues::*kRows[] = {
+      &UpgradeDisplayValues::lemonade,      &UpgradeDisplayValues::strawberry, &UpgradeDisplayValues::orange,
+      &UpgradeDisplayValues::customerSlots, &UpgradeDisplayValues::workers,    &UpgradeDisplayValues::speed,
+      &UpgradeDisplayValues::stack};
   UpgradeDisplayValues v;
-  v.strawberry = tank(AvailableBeverages::Strawberry, s.strawberryLevelTable, _strawberryLevel,
-                      NextCost(Kind::Strawberry), _strawberryLevelEnabled, _strawberryLevelMax);
-  v.lemonade = tank(AvailableBeverages::Lemonade, s.lemonadeLevels, _lemonadeLevel, NextCost(Kind::Lemonade),
-                    _lemonadeLevelEnabled, _lemonadeLevelMax);
-  v.orange = tank(AvailableBeverages::OrangeJuice, s.orangeJuiceLevels, _orangeLevel, NextCost(Kind::Orange),
-                  _orangeLevelEnabled, _orangeLevelMax);
-  v.customerSlots = {customerSlots, NextCost(Kind::CustomerSlots), customerSlotsEnabled, customerSlotsMax};
-  v.workers = {workerCount, NextCost(Kind::Workers), workerCountEnabled, workerCountMax};
-  v.speed = {characterSpeedLevel, NextCost(Kind::Speed), characterSpeedLevelEnabled, characterSpeedLevelMax};
-  v.stack = {stackLimitLevel, NextCost(Kind::Stack), stackLimitLevelEnabled, stackLimitLevelMax};
+  for (Kind kind : kKinds) v.*kRows[Index(kind)] = {level(kind), NextCost(kind), isAffordable(kind), isLast(kind)};
+  // A tank's row: the order book's preparation time and the price it charges
+  // (furniture included); without one, the table's own values.
+  for (int32_t kind = 0; kind < kBeverageCount; ++kind) {
+    const auto beverage = static_cast<AvailableBeverages>(kind);
+    UpgradeRowValues& row = v.*kRows[static_cast<size_t>(kind)];
+    if (orderManager) {
+      row.prepTime = orderManager->GetBeverageTime(beverage);
+      row.chargedPrice = static_cast<float>(orderManager->GetBeveragePrice(kind));
+    } else if (const auto* data = RowAt(s.BeverageLevels(beverage), row.level)) {
+      row.prepTime = data->prepareTime;
+      row.chargedPrice = static_cast<float>(data->price);
+    }
+  }
   // What the player has now and what the next step brings (the last level brings nothing more).
-  const auto speedAt = [&s](int32_t level) {
-    const auto* row = RowAt(s.characterSpeedUpgrade, level);
+  const auto speedAt = [&s](int32_t at) {
+    const auto* row = RowAt(s.characterSpeedUpgrade, at);
     return row ? row->characterSpeed : 0.0f;
   };
-  const auto stackAt = [&s](int32_t level) {
-    const auto* row = RowAt(s.stackUpgrade, level);
+  const auto stackAt = [&s](int32_t at) {
+    const auto* row = RowAt(s.stackUpgrade, at);
     return row ? static_cast<float>(row->stackLimit) : 0.0f;
   };
-  v.speed.effect = speedAt(characterSpeedLevel);
-  v.speed.nextEffect = characterSpeedLevelMax ? v.speed.effect : speedAt(characterSpeedLevel + 1);
-  v.stack.effect = stackAt(stackLimitLevel);
-  v.stack.nextEffect = stackLimitLevelMax ? v.stack.effect : stackAt(stackLimitLevel + 1);
+  v.speed.effect = speedAt(v.speed.level);
+  v.speed.nextEffect = v.speed.last ? v.speed.effect : speedAt(v.speed.level + 1);
+  v.stack.effect = stackAt(v.stack.level);
+  v.stack.nextEffect = v.stack.last ? v.stack.effect : stackAt(v.stack.level + 1);
   world().system<EventManager>().UpgradeValuesChanged.Raise(v);
 }
 

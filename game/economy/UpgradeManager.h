@@ -30,21 +30,27 @@ class UpgradeManager : public engine::Component {
   CustomerManager* customerManager = nullptr;
   WorkerManager* workerManager = nullptr;
 
-  int32_t _lemonadeLevel = 0;
-  int32_t _strawberryLevel = 0;
-  int32_t _orangeLevel = 0;
-  int32_t customerSlots = 1;
-  int32_t workerCount = 0;
-  int32_t characterSpeedLevel = 0;
-  int32_t stackLimitLevel = 0;
+  using Kind = UpgradeKind;
 
-  bool _lemonadeLevelMax = false, _lemonadeLevelEnabled = false;
-  bool _strawberryLevelMax = false, _strawberryLevelEnabled = false;
-  bool _orangeLevelMax = false, _orangeLevelEnabled = false;
-  bool customerSlotsMax = false, customerSlotsEnabled = false;
-  bool workerCountMax = false, workerCountEnabled = false;
-  bool characterSpeedLevelMax = false, characterSpeedLevelEnabled = false;
-  bool stackLimitLevelMax = false, stackLimitLevelEnabled = false;
+  // The level of a kind (for the slots, the count), whether it is the last, and
+  // whether the balance covers the next step (not kept at the last level).
+  int32_t level(Kind kind) const { return _levels[Index(kind)]; }
+  bool isLast(Kind kind) const { return _last[Index(kind)]; }
+  bool isAffordable(Kind kind) const { return _affordable[Index(kind)]; }
+  bool _lemonadeLevelMax() const { return isLast(Kind::Lemonade); }
+  bool _lemonadeLevelEnabled() const { return isAffordable(Kind::Lemonade); }
+  bool _strawberryLevelMax() const { return isLast(Kind::Strawberry); }
+  bool _strawberryLevelEnabled() const { return isAffordable(Kind::Strawberry); }
+  bool _orangeLevelMax() const { return isLast(Kind::Orange); }
+  bool _orangeLevelEnabled() const { return isAffordable(Kind::Orange); }
+  bool customerSlotsMax() const { return isLast(Kind::CustomerSlots); }
+  bool customerSlotsEnabled() const { return isAffordable(Kind::CustomerSlots); }
+  bool workerCountMax() const { return isLast(Kind::Workers); }
+  bool workerCountEnabled() const { return isAffordable(Kind::Workers); }
+  bool characterSpeedLevelMax() const { return isLast(Kind::Speed); }
+  bool characterSpeedLevelEnabled() const { return isAffordable(Kind::Speed); }
+  bool stackLimitLevelMax() const { return isLast(Kind::Stack); }
+  bool stackLimitLevelEnabled() const { return isAffordable(Kind::Stack); }
 
   // The balance and the seven saved values (strawberry before lemonade): clamps
   // them into their tables, sets the flags and tells the levels.
@@ -56,6 +62,7 @@ class UpgradeManager : public engine::Component {
 
   // Bought at the in-store points: free when paid for by watching a rewarded ad.
   // The caller has tested the balance and the last level.
+  void BuyInStore(Kind kind, bool free);
   void BuyLemonadeLevelUpgrade(bool free);
   void BuyStrawberryLevelUpgrade(bool free);
   void BuyOrangeLevelUpgrade(bool free);
@@ -79,31 +86,37 @@ class UpgradeManager : public engine::Component {
   // Hands every kind's level, next cost and flags to the upgrade rows.
   void RefreshUpgradeUI();
 
-  int32_t GetLemonadeLevel() const { return _lemonadeLevel; }
-  int32_t GetStrawberryLevel() const { return _strawberryLevel; }
-  int32_t GetOrangeLevel() const { return _orangeLevel; }
-  int32_t GetCustomerCount() const { return customerSlots; }
-  int32_t GetWorkerCount() const { return workerCount; }
-  int32_t GetPlayerSpeedLevel() const { return characterSpeedLevel; }
-  int32_t GetStackLevel() const { return stackLimitLevel; }
+  int32_t GetLemonadeLevel() const { return level(Kind::Lemonade); }
+  int32_t GetStrawberryLevel() const { return level(Kind::Strawberry); }
+  int32_t GetOrangeLevel() const { return level(Kind::Orange); }
+  int32_t GetCustomerCount() const { return level(Kind::CustomerSlots); }
+  int32_t GetWorkerCount() const { return level(Kind::Workers); }
+  int32_t GetPlayerSpeedLevel() const { return level(Kind::Speed); }
+  int32_t GetStackLevel() const { return level(Kind::Stack); }
 
-  using Kind = UpgradeKind;
   // The one rule of what coins buy: a step below the last level that the balance covers.
   // Anything else goes free through a rewarded ad (or not at all at the last level).
   bool CanBuyWithCoins(Kind kind) const;
 
  private:
+  static size_t Index(Kind kind) { return static_cast<size_t>(kind); }
   // Each level into its table (the slots are a count: at most one per cost).
   void ClampLevels();
   void TellLevels();
   // What the balance covers, for every kind at its current level.
   void SetFlags(int32_t coin);
+  // The rows of the kind's table (for the slots, its costs), the last level, and the next step's cost.
+  size_t RowsOf(Kind kind) const;
+  int32_t TopOf(Kind kind) const;
   int32_t NextCost(Kind kind) const;
-  int32_t& LevelOf(Kind kind);
   void Earn(Kind kind, int32_t cost);
-  void BuyInStore(Kind kind, bool free);
   void BuyPlayerKind(Kind kind, bool affordable, std::string_view placement);
   void ReportPurchase(Kind kind, int32_t level);
+
+  // By kind; one customer slot is open from the start.
+  std::array<int32_t, kUpgradeKindCount> _levels{0, 0, 0, 1, 0, 0, 0};
+  std::array<bool, kUpgradeKindCount> _last{};
+  std::array<bool, kUpgradeKindCount> _affordable{};
 };
 
 }  // namespace game

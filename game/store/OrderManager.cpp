@@ -11,6 +11,10 @@
 
 namespace game {
 
+namespace {
+bool IsBeverage(int32_t beverage) { return beverage >= 0 && beverage < kBeverageCount; }
+}  // namespace
+
 void OrderManager::Awake() {
   _events.Add(world().system<EventManager>().UpgradeLevelsChanged,
               [this](const UpgradeLevels& levels) { FollowUpgradeLevels(levels); });
@@ -26,20 +30,6 @@ void OrderManager::FollowUpgradeLevels(const UpgradeLevels& levels) {
     SetBeveragePrice(kind, row->price);
     SetBeverageTime(beverage, row->prepareTime);
     if (TankManagement* tank = tankManagers[static_cast<size_t>(kind)]) tank->SetTankStage(levels.ofTank(beverage));
-  }
-}
-
-void OrderManager::SetBeverageTime(AvailableBeverages beverage, float seconds) {
-  switch (beverage) {
-    case AvailableBeverages::Lemonade:
-      currentLemonadeTime = seconds;
-      break;
-    case AvailableBeverages::Strawberry:
-      currentStrawberryTime = seconds;
-      break;
-    case AvailableBeverages::OrangeJuice:
-      currentOrangeTime = seconds;
-      break;
   }
 }
 
@@ -87,50 +77,26 @@ void OrderManager::MakeStationAvailableAgain(Station* station) {
   station->HideTimer();
 }
 
-float OrderManager::GetBeverageTime(const Order& order) const {
-  switch (order.beverage) {
-    case AvailableBeverages::Lemonade:
-      return currentLemonadeTime;
-    case AvailableBeverages::Strawberry:
-      return currentStrawberryTime;
-    case AvailableBeverages::OrangeJuice:
-      return currentOrangeTime;
-  }
-  return -1.0f;
+float OrderManager::GetBeverageTime(const Order& order) const { return GetBeverageTime(order.beverage); }
+
+float OrderManager::GetBeverageTime(AvailableBeverages beverage) const {
+  const auto index = static_cast<int32_t>(beverage);
+  return IsBeverage(index) ? beverageTimes[static_cast<size_t>(index)] : -1.0f;
+}
+
+void OrderManager::SetBeverageTime(AvailableBeverages beverage, float seconds) {
+  const auto index = static_cast<int32_t>(beverage);
+  if (IsBeverage(index)) beverageTimes[static_cast<size_t>(index)] = seconds;
 }
 
 int32_t OrderManager::GetBeveragePrice(int32_t beverage) const {
-  int32_t base = 0;
-  switch (static_cast<AvailableBeverages>(beverage)) {
-    case AvailableBeverages::Lemonade:
-      base = currentLemonadePrice;
-      break;
-    case AvailableBeverages::Strawberry:
-      base = currentStrawberryPrice;
-      break;
-    case AvailableBeverages::OrangeJuice:
-      base = currentOrangePrice;
-      break;
-    default:
-      return -1;
-  }
-  return static_cast<int32_t>(beveragePriceMultiplier * static_cast<float>(base));
+  if (!IsBeverage(beverage)) return -1;
+  return static_cast<int32_t>(beveragePriceMultiplier *
+                              static_cast<float>(beveragePrices[static_cast<size_t>(beverage)]));
 }
 
 void OrderManager::SetBeveragePrice(int32_t availableBeverages, int32_t newPrice) {
-  switch (static_cast<AvailableBeverages>(availableBeverages)) {
-    case AvailableBeverages::Lemonade:
-      currentLemonadePrice = newPrice;
-      break;
-    case AvailableBeverages::Strawberry:
-      currentStrawberryPrice = newPrice;
-      break;
-    case AvailableBeverages::OrangeJuice:
-      currentOrangePrice = newPrice;
-      break;
-    default:
-      break;
-  }
+  if (IsBeverage(availableBeverages)) beveragePrices[static_cast<size_t>(availableBeverages)] = newPrice;
 }
 
 void OrderManager::MultiplyBeveragePriceMultiplier(float multiplier) {

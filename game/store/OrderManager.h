@@ -23,13 +23,17 @@ class OrderManager : public engine::Component {
  public:
   std::vector<CustomerSlot*> customerSlots;  // the active slots of the last CheckOrder
   std::vector<OrderSprite> _sprites;         // order icon per beverage
-  float currentStrawberryTime = 3.0f;
-  float currentLemonadeTime = 3.0f;
-  float currentOrangeTime = 3.0f;
-  int32_t currentOrangePrice = 0;
-  int32_t currentLemonadePrice = 0;
-  int32_t currentStrawberryPrice = 0;
+  // By AvailableBeverages: the seconds one cup takes, and the base price of a cup.
+  std::array<float, kBeverageCount> beverageTimes{3.0f, 3.0f, 3.0f};
+  std::array<int32_t, kBeverageCount> beveragePrices{};
   float beveragePriceMultiplier = 1.0f;
+
+  float currentLemonadeTime() const { return beverageTimes[0]; }
+  float currentStrawberryTime() const { return beverageTimes[1]; }
+  float currentOrangeTime() const { return beverageTimes[2]; }
+  int32_t currentLemonadePrice() const { return beveragePrices[0]; }
+  int32_t currentStrawberryPrice() const { return beveragePrices[1]; }
+  int32_t currentOrangePrice() const { return beveragePrices[2]; }
   // The queue of cups and, entry for entry, the slot each cup goes to.
   std::vector<std::shared_ptr<Order>> orderList;
   std::vector<CustomerSlot*> orderDestinationList;
@@ -51,7 +55,10 @@ class OrderManager : public engine::Component {
   void MakeStationAvailableAgain(Station* station);
   // -1 for a value outside the three beverages.
   float GetBeverageTime(const Order& order) const;
-  // The price charged for one cup: the base price times the furniture multiplier, truncated.
+  float GetBeverageTime(AvailableBeverages beverage) const;
+  void SetBeverageTime(AvailableBeverages beverage, float seconds);
+  // The price charged for one cup: the base price times the furniture multiplier, truncated;
+  // -1 for a value outside the three beverages.
   int32_t GetBeveragePrice(int32_t beverage) const;
   void SetBeveragePrice(int32_t availableBeverages, int32_t newPrice);
   void MultiplyBeveragePriceMultiplier(float multiplier);
@@ -66,7 +73,6 @@ class OrderManager : public engine::Component {
   // Each tank's row: the base price and preparation time of a cup, and the tank's model
   // (the tanks still hidden behind their crates are not awake, so the book hands them theirs).
   void FollowUpgradeLevels(const UpgradeLevels& levels);
-  void SetBeverageTime(AvailableBeverages beverage, float seconds);
 
   EventSubscriptions _events;
 };

@@ -152,25 +152,20 @@ class SpendingKill : public testing_support::AdjustedLevel {
     if (frame % 7 == 0) {
       game::UpgradeManager& store = *world->FindObjectOfType<game::UpgradeManager>();
       using Buy = void (*)(game::UpgradeManager&);
+      using Kind = game::UpgradeManager::Kind;
       struct Offer {
-        bool game::UpgradeManager::*max;
-        bool game::UpgradeManager::*enabled;
+        Kind kind;
         Buy buy;
       };
       static const Offer offers[] = {
-          {&game::UpgradeManager::_lemonadeLevelMax, &game::UpgradeManager::_lemonadeLevelEnabled,
-           [](game::UpgradeManager& m) { m.BuyLemonadeLevelUpgrade(false); }},
-          {&game::UpgradeManager::customerSlotsMax, &game::UpgradeManager::customerSlotsEnabled,
-           [](game::UpgradeManager& m) { m.BuyCustomerUpgrade(false); }},
-          {&game::UpgradeManager::workerCountMax, &game::UpgradeManager::workerCountEnabled,
-           [](game::UpgradeManager& m) { m.BuyWorker(false); }},
-          {&game::UpgradeManager::characterSpeedLevelMax, &game::UpgradeManager::characterSpeedLevelEnabled,
-           [](game::UpgradeManager& m) { m.BuyPlayerUpgrade(); }},
-          {&game::UpgradeManager::stackLimitLevelMax, &game::UpgradeManager::stackLimitLevelEnabled,
-           [](game::UpgradeManager& m) { m.BuyStackUpgrade(); }},
+          {Kind::Lemonade, [](game::UpgradeManager& m) { m.BuyLemonadeLevelUpgrade(false); }},
+          {Kind::CustomerSlots, [](game::UpgradeManager& m) { m.BuyCustomerUpgrade(false); }},
+          {Kind::Workers, [](game::UpgradeManager& m) { m.BuyWorker(false); }},
+          {Kind::Speed, [](game::UpgradeManager& m) { m.BuyPlayerUpgrade(); }},
+          {Kind::Stack, [](game::UpgradeManager& m) { m.BuyStackUpgrade(); }},
       };
       const Offer& offer = offers[static_cast<size_t>(frame / 7) % std::size(offers)];
-      if (!(store.*offer.max) && store.*offer.enabled) offer.buy(store);
+      if (store.CanBuyWithCoins(offer.kind)) offer.buy(store);
       for (game::BuyingFurniture* row : world->FindObjectsOfType<game::BuyingFurniture>(true))
         if (!row->_free && row->_button && row->_button->sceneObject().activeSelf()) {
           row->Buy();
@@ -216,8 +211,9 @@ TEST_F(SpendingKill, ALevelKilledWhilePayingIntoZonesAndBuyingNeverLosesACoin) {
     ASSERT_GE(Worth(reading.data), lastFinished)
         << "kill " << kill << " after " << finished << " frames: coins were lost from what the last frame left";
     ASSERT_GE(Worth(reading.data), start) << "kill " << kill;
-    whileSpending += reading.data.coin != 60000 && !std::all_of(reading.data.zonesOpened.begin(),
-                                                                   reading.data.zonesOpened.end(), [](bool o) { return o; });
+    whileSpending +=
+        reading.data.coin != 60000 &&
+        !std::all_of(reading.data.zonesOpened.begin(), reading.data.zonesOpened.end(), [](bool o) { return o; });
     engine::FileSystem::WriteAllText(savePath(), booted);
   }
   RecordProperty("longestChildFrames", frames);

@@ -52,11 +52,11 @@ TEST_F(StoreUpgradesTest, TheSavedSlotCountOpensThatManySlotsAndTheWorkerCountIs
 TEST_F(StoreUpgradesTest, EachTanksRowSetsItsCupsPriceAndPreparationTime) {
   upgrades->SetUpgradeData(0, 1, 2, 0, 1, 0, 0, 0);  // strawberry 1, lemonade 2, orange 0
   EXPECT_EQ(orders->GetBeveragePrice(0), settings.lemonadeLevels[2].price);
-  EXPECT_EQ(orders->currentLemonadeTime, settings.lemonadeLevels[2].prepareTime);
+  EXPECT_EQ(orders->currentLemonadeTime(), settings.lemonadeLevels[2].prepareTime);
   EXPECT_EQ(orders->GetBeveragePrice(1), settings.strawberryLevelTable[1].price);
-  EXPECT_EQ(orders->currentStrawberryTime, settings.strawberryLevelTable[1].prepareTime);
+  EXPECT_EQ(orders->currentStrawberryTime(), settings.strawberryLevelTable[1].prepareTime);
   EXPECT_EQ(orders->GetBeveragePrice(2), settings.orangeJuiceLevels[0].price);
-  EXPECT_EQ(orders->currentOrangeTime, settings.orangeJuiceLevels[0].prepareTime);
+  EXPECT_EQ(orders->currentOrangeTime(), settings.orangeJuiceLevels[0].prepareTime);
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ TEST_F(TankUpgradeTest, EachTankLevelSetsPriceTimeBasketAndModel) {
   const auto& berry = settings.strawberryLevelTable[1];
   const auto& orange = settings.orangeJuiceLevels[0];
   EXPECT_EQ(orders->GetBeveragePrice(0), lemon.price);
-  EXPECT_FLOAT_EQ(orders->currentLemonadeTime, lemon.prepareTime);
+  EXPECT_FLOAT_EQ(orders->currentLemonadeTime(), lemon.prepareTime);
   EXPECT_EQ(orders->GetBeveragePrice(1), berry.price);
-  EXPECT_FLOAT_EQ(orders->currentOrangeTime, orange.prepareTime);
+  EXPECT_FLOAT_EQ(orders->currentOrangeTime(), orange.prepareTime);
   EXPECT_EQ(dropZone->baskets[0]->maxFruit, lemon.storageSize);
   EXPECT_EQ(dropZone->baskets[1]->maxFruit, berry.storageSize);
   EXPECT_FLOAT_EQ(dropZone->baskets[0]->transform().localScale().y,

@@ -34,11 +34,11 @@ class UpgradeManagerTest : public TestWorld {
 TEST_F(UpgradeManagerTest, SavedLevelsAreClampedIntoTheirTables) {
   upgrades->SetUpgradeData(0, 99, -3, 2, 99, 99, 99, -1);
   EXPECT_EQ(upgrades->GetStrawberryLevel(), 4);
-  EXPECT_TRUE(upgrades->_strawberryLevelMax);
+  EXPECT_TRUE(upgrades->_strawberryLevelMax());
   EXPECT_EQ(upgrades->GetLemonadeLevel(), 0);
-  EXPECT_FALSE(upgrades->_lemonadeLevelMax);
+  EXPECT_FALSE(upgrades->_lemonadeLevelMax());
   EXPECT_EQ(upgrades->GetCustomerCount(), 5) << "slots are a count up to the number of costs";
-  EXPECT_TRUE(upgrades->customerSlotsMax);
+  EXPECT_TRUE(upgrades->customerSlotsMax());
   EXPECT_EQ(upgrades->GetWorkerCount(), 3);
   EXPECT_EQ(upgrades->GetPlayerSpeedLevel(), 5);
   EXPECT_EQ(upgrades->GetStackLevel(), 0);
@@ -49,14 +49,14 @@ TEST_F(UpgradeManagerTest, SavedLevelsAreClampedIntoTheirTables) {
 
 TEST_F(UpgradeManagerTest, ABalanceEqualToACostAffordsItAndAFreshSaveAffordsNothing) {
   upgrades->SetUpgradeData(0, 0, 0, 0, 1, 0, 0, 0);
-  EXPECT_FALSE(upgrades->_lemonadeLevelEnabled);
-  EXPECT_FALSE(upgrades->characterSpeedLevelEnabled);
-  EXPECT_FALSE(upgrades->stackLimitLevelEnabled);
-  EXPECT_FALSE(upgrades->customerSlotsEnabled);
+  EXPECT_FALSE(upgrades->_lemonadeLevelEnabled());
+  EXPECT_FALSE(upgrades->characterSpeedLevelEnabled());
+  EXPECT_FALSE(upgrades->stackLimitLevelEnabled());
+  EXPECT_FALSE(upgrades->customerSlotsEnabled());
   upgrades->SetUpgradeData(40, 0, 0, 0, 1, 0, 0, 0);
-  EXPECT_TRUE(upgrades->stackLimitLevelEnabled) << "the stack's next step costs 40";
-  EXPECT_TRUE(upgrades->customerSlotsEnabled) << "the second slot costs 40";
-  EXPECT_FALSE(upgrades->characterSpeedLevelEnabled) << "speed costs 50";
+  EXPECT_TRUE(upgrades->stackLimitLevelEnabled()) << "the stack's next step costs 40";
+  EXPECT_TRUE(upgrades->customerSlotsEnabled()) << "the second slot costs 40";
+  EXPECT_FALSE(upgrades->characterSpeedLevelEnabled()) << "speed costs 50";
 }
 
 TEST_F(UpgradeManagerTest, AppliesTheSpeedTheBoostAndTheStackLimitOfTheLevels) {

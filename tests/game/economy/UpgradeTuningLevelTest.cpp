@@ -36,13 +36,12 @@ class UpgradeTuningLevelTest : public testing_support::GameFixture {
     const auto* orders = world->FindObjectOfType<game::OrderManager>();
     const auto* drop = world->FindObjectOfType<game::DropZone>();
     ASSERT_TRUE(orders && drop);
-    const float times[] = {orders->currentLemonadeTime, orders->currentStrawberryTime, orders->currentOrangeTime};
     for (int32_t kind = 0; kind < game::kBeverageCount; ++kind) {
       const auto beverage = static_cast<AvailableBeverages>(kind);
       const auto& row = settings().BeverageLevels(beverage).at(static_cast<size_t>(levels.ofTank(beverage)));
       EXPECT_EQ(orders->GetBeveragePrice(kind), static_cast<int32_t>(orders->beveragePriceMultiplier * row.price))
           << kind;
-      EXPECT_FLOAT_EQ(times[kind], row.prepareTime) << kind;
+      EXPECT_FLOAT_EQ(orders->GetBeverageTime(beverage), row.prepareTime) << kind;
       EXPECT_EQ(drop->baskets.at(static_cast<size_t>(kind))->maxFruit, row.storageSize) << kind;
       const game::TankManagement* tank = Tank(beverage);
       ASSERT_NE(tank, nullptr);

@@ -132,7 +132,7 @@ TEST_F(OrderBookTest, UnknownBeveragesHaveNoPriceAndNoTime) {
   game::Order odd;
   odd.beverage = static_cast<AvailableBeverages>(5);
   EXPECT_EQ(orders.GetBeverageTime(odd), -1.0f);
-  orders.currentOrangeTime = 2.5f;
+  orders.SetBeverageTime(game::AvailableBeverages::OrangeJuice, 2.5f);
   odd.beverage = AvailableBeverages::OrangeJuice;
   EXPECT_EQ(orders.GetBeverageTime(odd), 2.5f);
 }

@@ -38,8 +38,8 @@ class WorkerStore : public TankFixture {
     orders->tankManagers = {&tank, nullptr, nullptr};
     orders->_activeBeverageCount = 1;
     orders->_activeMaxBeverageAmount = 1;
-    orders->currentLemonadeTime = 1.0f;
-    orders->currentLemonadePrice = 5;
+    orders->SetBeverageTime(game::AvailableBeverages::Lemonade, 1.0f);
+    orders->SetBeveragePrice(0, 5);
 
     worker = engine::Template::Make<game::IndoorPlayerMovementController, engine::Animator>(
         "Worker", [this](engine::SceneObject& root, game::IndoorPlayerMovementController& c, engine::Animator& a) {
