@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/island/IslandLayout.h"
-#include "content/scenes/ShapeParts.h"
+#include "content/parts/ShapeParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 

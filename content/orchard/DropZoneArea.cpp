@@ -1,6 +1,6 @@
 #include "content/orchard/DropZoneArea.h"
 
-#include "content/scenes/ShapeParts.h"
+#include "content/parts/ShapeParts.h"
 #include "content/store/BeverageLook.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "content/GameContent.h"
-#include "content/scenes/ShapeParts.h"
-#include "content/scenes/WorldTimerBar.h"
+#include "content/parts/ShapeParts.h"
+#include "content/parts/WorldTimerBar.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"

@@ -1,6 +1,6 @@
 #include "content/scenes/OutdoorPlayer.h"
 
-#include "content/scenes/ShapeParts.h"
+#include "content/parts/ShapeParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/scenes/ShapeParts.h"
-#include "content/scenes/WorldTimerBar.h"
+#include "content/parts/ShapeParts.h"
+#include "content/parts/WorldTimerBar.h"
 #include "content/store/BeverageLook.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"

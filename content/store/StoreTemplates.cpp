@@ -1,7 +1,7 @@
 #include "content/store/StoreTemplates.h"
 
-#include "content/scenes/ShapeParts.h"
-#include "content/store/StoreEffects.h"
+#include "content/parts/ParticleBursts.h"
+#include "content/parts/ShapeParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/view/Animator.h"

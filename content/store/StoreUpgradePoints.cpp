@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/ShapeParts.h"
-#include "content/scenes/UiParts.h"
-#include "content/store/StoreEffects.h"
+#include "content/parts/ParticleBursts.h"
+#include "content/parts/ShapeParts.h"
+#include "content/parts/UiParts.h"
 #include "content/store/StoreTanks.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"

@@ -1,4 +1,4 @@
-#include "content/store/StoreEffects.h"
+#include "content/parts/ParticleBursts.h"
 
 #include "engine/core/World.h"
 #include "engine/view/ParticleEffect.h"

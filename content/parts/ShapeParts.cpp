@@ -1,4 +1,4 @@
-#include "content/scenes/ShapeParts.h"
+#include "content/parts/ShapeParts.h"
 
 #include "engine/core/World.h"
 
