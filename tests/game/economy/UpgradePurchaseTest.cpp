@@ -34,7 +34,8 @@ class UpgradePurchaseTest : public GameFixture {
   // The buy button and price of a row of the panel ("SpeedRow", "StackRow").
   Button* BuyButton(const char* row) {
     for (Button* b : world->FindObjectsOfType<Button>(true))
-      if (b->sceneObject().name == "Buy" && b->transform().parent()->sceneObject().name == row) return b;
+      if (b->sceneObject().name == content::names::kBuyButton && b->transform().parent()->sceneObject().name == row)
+        return b;
     ADD_FAILURE() << "no row " << row;
     return nullptr;
   }
