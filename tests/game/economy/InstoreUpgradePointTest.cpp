@@ -11,15 +11,16 @@
 #include "game/store/OrderManager.h"
 #include "support/GameFixture.h"
 #include "support/PointerDriver.h"
+#include "support/PriceTexts.h"
+#include "support/ShopButtons.h"
 
 using namespace engine;
 using testing_support::GameFixture;
+using testing_support::kFree;
+using testing_support::kMoney;
 using testing_support::PointerDriver;
 
 namespace {
-
-const std::string kFree = "<sprite=\"Rewarded\" name=\"Rewarded\">FREE";
-const std::string kMoney = "<sprite=\"MonnehBlack\" name=\"MonnehBlack\">";
 
 // The lemonade tank's upgrade point in the real level, which starts in the store.
 class InstoreUpgradePointTest : public GameFixture {
@@ -27,9 +28,7 @@ class InstoreUpgradePointTest : public GameFixture {
   game::UpgradeInstore* point = nullptr;
 
   void BootWith(const game::SaveData& start) {
-    WriteSave(start);
-    Launch();
-    StepSeconds(6.0);  // the welcome board and the blend into the store are over
+    LaunchIntoTheStore(start);
     for (auto* p : world->FindObjectsOfType<game::UpgradeInstore>())
       if (p->upgradeType == game::UpgradeInstore::UpgradeTypes::Tank &&
           p->tankType() == game::AvailableBeverages::Lemonade)
@@ -38,13 +37,10 @@ class InstoreUpgradePointTest : public GameFixture {
   }
   SceneObject& panel() { return *point->GetUI(); }
   Button& PanelButton(const char* name) {
-    for (Button* b : panel().GetComponentsInChildren<Button>(true))
-      if (b->sceneObject().name == name) return *b;
+    if (Button* b = testing_support::ButtonUnder(panel(), name)) return *b;
     throw std::runtime_error(std::string("no button ") + name);
   }
-  std::string Price() {
-    return PanelButton(content::names::kBuyButton).sceneObject().GetComponentInChildren<Label>(true)->text;
-  }
+  std::string Price() { return testing_support::CaptionText(PanelButton(content::names::kBuyButton)); }
   // Press on the point, move by `pixels` sideways, release.
   void PressAndMove(float pixels) {
     PointerDriver finger(*world, dt);
