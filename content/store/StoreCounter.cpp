@@ -3,10 +3,10 @@
 #include <iterator>
 #include <string>
 
+#include "content/parts/BeverageLook.h"
 #include "content/parts/ParticleBursts.h"
 #include "content/parts/ShapeParts.h"
 #include "content/parts/WorldTimerBar.h"
-#include "content/store/BeverageLook.h"
 #include "engine/core/World.h"
 #include "engine/view/ParticleEffect.h"
 #include "engine/view/Shape.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "content/parts/BeverageLook.h"
 #include "content/parts/ParticleBursts.h"
 #include "content/parts/ShapeParts.h"
 #include "content/parts/WorldTimerBar.h"
-#include "content/store/BeverageLook.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/view/ParticleEffect.h"
