@@ -8,13 +8,18 @@ inline constexpr const char* kExitStoreButton = "ExitStoreButton";  // "Go outsi
 inline constexpr const char* kNextButton = "NextButton";            // the level-complete screen's way on
 inline constexpr const char* kPlayerUpgradeButton = "PlayerUpgradeButton";
 inline constexpr const char* kPlayerUpgradePanel = "PlayerUpgradePanel";
+inline constexpr const char* kPlayerUpgradeWindow = "Window";            // inside the panel, shown while it is open
 inline constexpr const char* kPlayerUpgradeCloseButton = "CloseButton";  // inside the player upgrade panel
 inline constexpr const char* kSpeedRow = "SpeedRow";
 inline constexpr const char* kStackRow = "StackRow";
+// The buy button of each row (player upgrades, furniture) and of an in-store point's panel.
+inline constexpr const char* kBuyButton = "Buy";
+inline constexpr const char* kPointPanelCloseButton = "Close";  // an in-store point's panel
 inline constexpr const char* kFurnitureShopButton = "FurnitureShopButton";
 inline constexpr const char* kFurnitureShop = "FurnitureShop";
 inline constexpr const char* kFurnitureCloseButton = "FurnitureCloseButton";
 inline constexpr const char* kInvestorTakeButton = "SureButton";
 inline constexpr const char* kInvestorDeclineButton = "CancelButton";
+inline constexpr const char* kIsland = "Island";  // the ground of each landmass
 
 }  // namespace content::names

@@ -5,6 +5,7 @@
 #include <deque>
 #include <limits>
 
+#include "content/ObjectNames.h"
 #include "engine/core/World.h"
 #include "engine/view/Shape.h"
 #include "game/orchard/ExplorationManager.h"
@@ -54,7 +55,7 @@ void IslandRoute::Refresh() {
     }
   }
   for (const engine::Shape* shape : _world.FindObjectsOfType<engine::Shape>())
-    if (shape->sceneObject().name == "Island") _areas.push_back(areaOf(*shape));
+    if (shape->sceneObject().name == content::names::kIsland) _areas.push_back(areaOf(*shape));
 }
 
 std::optional<size_t> IslandRoute::AreaOf(engine::Vector3 p) const {

@@ -88,14 +88,14 @@ void ShopSight::Look(std::vector<ShopOffer>& offers) const {
   // The points of open tanks and the two spots: active objects only.
   for (game::UpgradeInstore* point : _world.FindObjectsOfType<game::UpgradeInstore>()) {
     engine::SceneObject* panel = point->GetUI();
-    engine::Button* buy = ChildButton(panel, "Buy");
+    engine::Button* buy = ChildButton(panel, content::names::kBuyButton);
     add({PointKind(*point),
          {},
          0,
          ShopOffer::Opener::WorldPoint,
          &point->sceneObject(),
          buy,
-         ChildButton(panel, "Close")},
+         ChildButton(panel, content::names::kPointPanelCloseButton)},
         Caption(buy));
   }
   engine::Button* closeShop =

@@ -14,7 +14,7 @@ namespace app {
 
 namespace {
 constexpr const char* kUpgradesButton = content::names::kPlayerUpgradeButton;
-constexpr const char* kUpgradesWindow = "Window";
+constexpr const char* kUpgradesWindow = content::names::kPlayerUpgradeWindow;
 constexpr const char* kCloseButton = content::names::kPlayerUpgradeCloseButton;
 // A window that has not shown by then is not coming.
 constexpr double kWindowWaitSeconds = 2.0;

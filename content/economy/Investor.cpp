@@ -1,7 +1,7 @@
 #include "content/economy/Investor.h"
 
 #include "content/ObjectNames.h"
-#include "content/scenes/ShapeParts.h"
+#include "content/parts/ShapeParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"

@@ -4,8 +4,8 @@
 
 #include "content/GameContent.h"
 #include "content/island/IslandLayout.h"
-#include "content/scenes/Orchard.h"
-#include "content/scenes/ShapeParts.h"
+#include "content/parts/FruitTree.h"
+#include "content/parts/ShapeParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/services/cameras/VirtualCamera.h"

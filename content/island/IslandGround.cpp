@@ -4,8 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "content/ObjectNames.h"
 #include "content/island/IslandLayout.h"
-#include "content/scenes/ShapeParts.h"
+#include "content/parts/ShapeParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 
@@ -79,7 +80,7 @@ void WallCrossing(engine::World& world, const GroundRect& c) {
 void BuildIslandGround(engine::World& world, const IslandLayout& layout) {
   const std::vector<GroundRect> crossings = {layout.bridges[0].deck, layout.bridges[1].deck, layout.dock.deck};
   for (const GroundRect& land : layout.land) {
-    AddPart(world, "Island", engine::ShapeKind::Box, {land.centre().x, -0.5f, land.centre().z},
+    AddPart(world, content::names::kIsland, engine::ShapeKind::Box, {land.centre().x, -0.5f, land.centre().z},
             {land.width(), 1.0f, land.depth()}, layout.sand);
     WallLand(world, land, crossings);
   }

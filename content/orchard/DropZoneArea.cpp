@@ -1,7 +1,7 @@
 #include "content/orchard/DropZoneArea.h"
 
-#include "content/scenes/ShapeParts.h"
-#include "content/store/BeverageLook.h"
+#include "content/parts/BeverageLook.h"
+#include "content/parts/ShapeParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/orchard/DropZone.h"

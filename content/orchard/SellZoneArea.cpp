@@ -1,6 +1,6 @@
 #include "content/orchard/SellZoneArea.h"
 
-#include "content/scenes/ShapeParts.h"
+#include "content/parts/ShapeParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/view/SimpleAnimation.h"

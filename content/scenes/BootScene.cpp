@@ -1,7 +1,7 @@
 #include "content/scenes/BootScene.h"
 
 #include "content/GameContent.h"
-#include "content/scenes/SceneBasics.h"
+#include "content/parts/SceneBasics.h"
 #include "engine/core/World.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/AdMediationListener.h"

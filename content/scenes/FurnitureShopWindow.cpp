@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/ObjectNames.h"
-#include "content/scenes/HudWindow.h"
-#include "content/scenes/UiParts.h"
+#include "content/parts/HudWindow.h"
+#include "content/parts/UiParts.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -50,8 +50,8 @@ game::BuyingFurniture& AddRow(engine::World& world, engine::Transform& window, g
            engine::TextAlignment::Left, 50.0f, Caption(piece.GetFurnitureType()), kInk);
   AddLabel(AddRect(world, "Bonus", row.transform(), {0.0f, 0.5f}, {30.0f, -45.0f}, {380.0f, 50.0f}),
            engine::TextAlignment::Left, 34.0f, "+20% PRICES", kOwned);
-  engine::Button& buy =
-      AddTextButton(world, "Buy", row.transform(), {1.0f, 0.5f}, {-25.0f, 0.0f}, {360.0f, 120.0f}, kBuy, "");
+  engine::Button& buy = AddTextButton(world, content::names::kBuyButton, row.transform(), {1.0f, 0.5f}, {-25.0f, 0.0f},
+                                      {360.0f, 120.0f}, kBuy, "");
   engine::Label& price = CaptionOf(buy);
   price.fontSize = 56.0f;
   // On the bonus line, just left of the button: the price beside a free offer.

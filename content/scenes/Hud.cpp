@@ -1,7 +1,7 @@
 #include "content/scenes/Hud.h"
 
+#include "content/parts/UiParts.h"
 #include "content/scenes/PlayerUpgradePanel.h"
-#include "content/scenes/UiParts.h"
 #include "content/scenes/WinScreen.h"
 #include "engine/core/World.h"
 #include "engine/physics/LayerMask.h"

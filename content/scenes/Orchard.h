@@ -1,15 +1,12 @@
 #pragma once
-// The orchard of a level: fruit trees as trigger zones around tree models, each
-// with its first crop hanging and a timer bar for the regrow, and the fruit pool.
+// The orchard of a level: the fruit pool and the fruit trees that stand from the start.
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/Vector3.h"
-#include "game/core/AvailableBeverages.h"
 
 namespace engine {
-class SceneObject;
 class World;
 }
 
@@ -25,9 +22,5 @@ int32_t FruitPoolSize(const GameContent& content, int32_t fruitOnTreesOfOneKind)
 // trees that stand from the start.
 void BuildOrchard(engine::World& world, const GameContent& content, const std::vector<engine::Vector3>& startTrees,
                   int32_t mostTreesOfOneKind);
-
-// One fruit tree with its first crop hanging; the returned object carries the TreeZone.
-engine::SceneObject& AddTree(engine::World& world, const GameContent& content, engine::Vector3 at,
-                             game::AvailableBeverages kind);
 
 }  // namespace content

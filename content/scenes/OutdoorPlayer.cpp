@@ -1,6 +1,7 @@
 #include "content/scenes/OutdoorPlayer.h"
 
-#include "content/scenes/ShapeParts.h"
+#include "content/parts/CharacterBody.h"
+#include "content/parts/ShapeParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -25,6 +26,18 @@ const Color kSkin = Color::FromBytes(240, 196, 160);
 const Color kShirt = Color::FromBytes(46, 134, 222);
 const Color kTrousers = Color::FromBytes(52, 62, 96);
 const Color kCap = Color::FromBytes(236, 72, 60);
+const CharacterBodyShape kBody{.hip = {-0.2f, 0.85f, 0.0f},
+                               .legSize = {0.26f, 0.85f, 0.3f},
+                               .legColor = kTrousers,
+                               .torsoCentre = {0.0f, 1.3f, 0.0f},
+                               .torsoSize = {0.78f, 0.9f, 0.46f},
+                               .torsoColor = kShirt,
+                               .shoulder = {-0.5f, 1.68f, 0.0f},
+                               .armSize = {0.2f, 0.72f, 0.22f},
+                               .armColor = kSkin,
+                               .headCentre = {0.0f, 2.1f, 0.0f},
+                               .headSize = 0.62f,
+                               .skin = kSkin};
 
 }  // namespace
 
@@ -48,12 +61,7 @@ OutdoorPlayer BuildOutdoorPlayer(engine::World& world, const game::GameSettings&
   auto& animator = player.AddComponent<engine::Animator>();
 
   // The character: legs, body, arms, head with a cap, and a basket on the back.
-  engine::Transform& leftLeg = AddLimb(world, "LeftLeg", {-0.2f, 0.85f, 0.0f}, {0.26f, 0.85f, 0.3f}, kTrousers, root);
-  engine::Transform& rightLeg = AddLimb(world, "RightLeg", {0.2f, 0.85f, 0.0f}, {0.26f, 0.85f, 0.3f}, kTrousers, root);
-  AddPart(world, "Torso", ShapeKind::Box, {0.0f, 1.3f, 0.0f}, {0.78f, 0.9f, 0.46f}, kShirt, &root);
-  engine::Transform& leftArm = AddLimb(world, "LeftArm", {-0.5f, 1.68f, 0.0f}, {0.2f, 0.72f, 0.22f}, kSkin, root);
-  engine::Transform& rightArm = AddLimb(world, "RightArm", {0.5f, 1.68f, 0.0f}, {0.2f, 0.72f, 0.22f}, kSkin, root);
-  AddPart(world, "Head", ShapeKind::Sphere, {0.0f, 2.1f, 0.0f}, {0.62f, 0.62f, 0.62f}, kSkin, &root);
+  const CharacterLimbs limbs = AddCharacterBody(world, root, kBody);
   AddPart(world, "Cap", ShapeKind::Cylinder, {0.0f, 2.38f, 0.0f}, {0.64f, 0.16f, 0.64f}, kCap, &root);
   AddPart(world, "Peak", ShapeKind::Box, {0.0f, 2.33f, 0.36f}, {0.5f, 0.06f, 0.3f}, kCap, &root);
   AddPart(world, "Basket", ShapeKind::Box, {0.0f, 1.35f, -0.42f}, {0.62f, 0.7f, 0.32f}, Color::FromBytes(176, 122, 64),
@@ -79,12 +87,12 @@ OutdoorPlayer BuildOutdoorPlayer(engine::World& world, const game::GameSettings&
   dust.startColor = Color(0.93f, 0.86f, 0.7f, 0.8f);
   dust.gravity = {0.0f, 0.6f, 0.0f};
 
-  auto& limbs = player.AddComponent<game::LimbAnimator>();
-  limbs.animator = &animator;
-  limbs.leftLeg = &leftLeg;
-  limbs.rightLeg = &rightLeg;
-  limbs.leftArm = &leftArm;
-  limbs.rightArm = &rightArm;
+  auto& swing = player.AddComponent<game::LimbAnimator>();
+  swing.animator = &animator;
+  swing.leftLeg = limbs.leftLeg;
+  swing.rightLeg = limbs.rightLeg;
+  swing.leftArm = limbs.leftArm;
+  swing.rightArm = limbs.rightArm;
 
   auto& movement = player.AddComponent<game::JoystickPlayerMovementController>();
   movement.body = &body;

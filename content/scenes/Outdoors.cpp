@@ -2,10 +2,10 @@
 
 #include "content/GameContent.h"
 #include "content/island/IslandLayout.h"
+#include "content/parts/ShapeParts.h"
 #include "content/scenes/CameraRig.h"
 #include "content/scenes/Orchard.h"
 #include "content/scenes/OutdoorPlayer.h"
-#include "content/scenes/ShapeParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/services/joystick/FloatingJoystick.h"

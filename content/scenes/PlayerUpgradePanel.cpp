@@ -1,8 +1,8 @@
 #include "content/scenes/PlayerUpgradePanel.h"
 
 #include "content/ObjectNames.h"
-#include "content/scenes/HudWindow.h"
-#include "content/scenes/UiParts.h"
+#include "content/parts/HudWindow.h"
+#include "content/parts/UiParts.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -40,7 +40,8 @@ Row AddRow(engine::World& world, engine::Transform& window, const char* name, co
                                   engine::TextAlignment::Left, 40.0f, "", kInk);
   engine::Label& effect = AddLabel(AddRect(world, "Effect", r, {0.0f, 0.5f}, {40.0f, -60.0f}, {360.0f, 50.0f}),
                                    engine::TextAlignment::Left, 40.0f, "", kEffect);
-  engine::Button& buy = AddTextButton(world, "Buy", r, {1.0f, 0.5f}, {-25.0f, 22.0f}, {360.0f, 130.0f}, kBuy, "");
+  engine::Button& buy =
+      AddTextButton(world, content::names::kBuyButton, r, {1.0f, 0.5f}, {-25.0f, 22.0f}, {360.0f, 130.0f}, kBuy, "");
   engine::Label& price = CaptionOf(buy);
   price.fontSize = 60.0f;
   engine::Label& listPrice = AddLabel(AddRect(world, "ListPrice", r, {1.0f, 0.5f}, {-25.0f, -78.0f}, {360.0f, 50.0f}),
@@ -60,8 +61,8 @@ game::UpgradeUIController& BuildPlayerUpgradePanel(engine::World& world, engine:
   engine::SceneObject& mark = AddBuyableMark(world, "UpgradableMark", open, {1.0f, 1.0f}, {20.0f, 20.0f});
 
   // The window and its backdrop, hidden until opened.
-  const HudWindow panel =
-      AddHudWindow(world, content::names::kPlayerUpgradePanel, "Window", parent, {900.0f, 920.0f}, kPanel);
+  const HudWindow panel = AddHudWindow(world, content::names::kPlayerUpgradePanel, content::names::kPlayerUpgradeWindow,
+                                       parent, {900.0f, 920.0f}, kPanel);
   engine::RectTransform& holder = *panel.holder;
   engine::Transform& w = panel.window->transform();
   AddLabel(AddRect(world, "Title", w, {0.5f, 1.0f}, {0.0f, -40.0f}, {820.0f, 110.0f}), engine::TextAlignment::Center,

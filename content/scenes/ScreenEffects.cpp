@@ -1,6 +1,6 @@
 #include "content/scenes/ScreenEffects.h"
 
-#include "content/scenes/UiParts.h"
+#include "content/parts/UiParts.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "content/ObjectNames.h"
+#include "content/parts/ShapeParts.h"
+#include "content/parts/UiParts.h"
 #include "content/scenes/Hud.h"
-#include "content/scenes/ShapeParts.h"
-#include "content/scenes/UiParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/services/joystick/FloatingJoystick.h"

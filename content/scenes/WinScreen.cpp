@@ -1,7 +1,7 @@
 #include "content/scenes/WinScreen.h"
 
 #include "content/ObjectNames.h"
-#include "content/scenes/UiParts.h"
+#include "content/parts/UiParts.h"
 #include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"

@@ -3,10 +3,10 @@
 #include <iterator>
 #include <string>
 
-#include "content/scenes/ShapeParts.h"
-#include "content/scenes/WorldTimerBar.h"
-#include "content/store/BeverageLook.h"
-#include "content/store/StoreEffects.h"
+#include "content/parts/BeverageLook.h"
+#include "content/parts/ParticleBursts.h"
+#include "content/parts/ShapeParts.h"
+#include "content/parts/WorldTimerBar.h"
 #include "engine/core/World.h"
 #include "engine/view/ParticleEffect.h"
 #include "engine/view/Shape.h"

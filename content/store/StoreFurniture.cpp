@@ -1,6 +1,6 @@
 #include "content/store/StoreFurniture.h"
 
-#include "content/scenes/ShapeParts.h"
+#include "content/parts/ShapeParts.h"
 #include "engine/core/World.h"
 #include "game/economy/Furniture.h"
 #include "game/economy/FurnitureManager.h"

@@ -1,8 +1,8 @@
 #include "content/store/StoreInside.h"
 
-#include "content/scenes/ShapeParts.h"
+#include "content/parts/ParticleBursts.h"
+#include "content/parts/ShapeParts.h"
 #include "content/store/StoreDoor.h"
-#include "content/store/StoreEffects.h"
 #include "engine/core/World.h"
 #include "engine/input/TapDispatcher.h"
 #include "engine/physics/LayerMask.h"

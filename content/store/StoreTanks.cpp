@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "content/scenes/ShapeParts.h"
-#include "content/scenes/WorldTimerBar.h"
-#include "content/store/BeverageLook.h"
+#include "content/parts/BeverageLook.h"
+#include "content/parts/ParticleBursts.h"
+#include "content/parts/ShapeParts.h"
+#include "content/parts/WorldTimerBar.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/view/ParticleEffect.h"
@@ -37,20 +38,6 @@ constexpr int32_t kCupsPerTank = 6;
 const Color kGlass(0.8f, 0.92f, 1.0f, 0.16f);
 const Color kIce(0.9f, 0.97f, 1.0f, 0.9f);
 const Color kWood = Color::FromBytes(176, 122, 70);
-
-engine::ParticleEffect& AddPoof(engine::World& world, engine::Transform& parent, Vector3 at, float size) {
-  engine::SceneObject& o = world.CreateObject("Poof", &parent);
-  o.transform().SetLocalPosition(at);
-  auto& poof = o.AddComponent<engine::ParticleEffect>();
-  poof.duration = 0.3f;
-  poof.emissionRate = 0.0f;
-  poof.burstCount = 24;
-  poof.startLifetime = 0.7f;
-  poof.startSpeed = 2.5f * size;
-  poof.startSize = 0.6f * size;
-  poof.gravity = {0.0f, 0.5f, 0.0f};
-  return poof;
-}
 
 // One model: juice column, ice on its carrier, and stations in front.
 game::Tank& BuildModel(engine::World& world, engine::Transform& parent, game::TankManagement& tank, const char* name,

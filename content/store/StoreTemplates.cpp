@@ -1,7 +1,8 @@
 #include "content/store/StoreTemplates.h"
 
-#include "content/scenes/ShapeParts.h"
-#include "content/store/StoreEffects.h"
+#include "content/parts/CharacterBody.h"
+#include "content/parts/ParticleBursts.h"
+#include "content/parts/ShapeParts.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/view/Animator.h"
@@ -28,18 +29,33 @@ const Color kWood = Color::FromBytes(176, 122, 70);
 // Leans an order bubble back to face the store view, which looks down at 45 degrees.
 constexpr float kBubbleTilt = 45.0f;
 
-// A person: legs, a body of the given colour, arms and a head; the limbs swing with
-// the animator on the root.
-engine::Animator& AddPerson(engine::SceneObject& root, Color body, Color legs) {
+CharacterBodyShape PersonBody(Color shirt, Color legs) {
+  return {.torsoName = "Body",
+          .hip = {-0.18f, 0.8f, 0.0f},
+          .legSize = {0.24f, 0.8f, 0.28f},
+          .legColor = legs,
+          .torsoCentre = {0.0f, 1.2f, 0.0f},
+          .torsoSize = {0.7f, 0.8f, 0.4f},
+          .torsoColor = shirt,
+          .shoulder = {-0.46f, 1.55f, 0.0f},
+          .armSize = {0.2f, 0.7f, 0.22f},
+          .armColor = shirt,
+          .headCentre = {0.0f, 1.9f, 0.0f},
+          .headSize = 0.55f,
+          .skin = kSkin};
+}
+
+// A person: legs, a body and arms of the shirt's colour, a head and a nose; the limbs
+// swing with the animator on the root.
+engine::Animator& AddPerson(engine::SceneObject& root, Color shirt, Color legs) {
   engine::World& world = root.world();
   engine::Transform& r = world.CreateObject("Model", &root.transform()).transform();
   auto& limbs = root.AddComponent<game::LimbAnimator>();
-  limbs.leftLeg = &AddLimb(world, "LeftLeg", {-0.18f, 0.8f, 0.0f}, {0.24f, 0.8f, 0.28f}, legs, r);
-  limbs.rightLeg = &AddLimb(world, "RightLeg", {0.18f, 0.8f, 0.0f}, {0.24f, 0.8f, 0.28f}, legs, r);
-  AddPart(world, "Body", ShapeKind::Box, {0.0f, 1.2f, 0.0f}, {0.7f, 0.8f, 0.4f}, body, &r);
-  limbs.leftArm = &AddLimb(world, "LeftArm", {-0.46f, 1.55f, 0.0f}, {0.2f, 0.7f, 0.22f}, body, r);
-  limbs.rightArm = &AddLimb(world, "RightArm", {0.46f, 1.55f, 0.0f}, {0.2f, 0.7f, 0.22f}, body, r);
-  AddPart(world, "Head", ShapeKind::Sphere, {0.0f, 1.9f, 0.0f}, Vector3::one() * 0.55f, kSkin, &r);
+  const CharacterLimbs body = AddCharacterBody(world, r, PersonBody(shirt, legs));
+  limbs.leftLeg = body.leftLeg;
+  limbs.rightLeg = body.rightLeg;
+  limbs.leftArm = body.leftArm;
+  limbs.rightArm = body.rightArm;
   AddPart(world, "Nose", ShapeKind::Box, {0.0f, 1.9f, 0.28f}, Vector3::one() * 0.12f, kSkin, &r);
   auto& animator = *root.GetComponent<engine::Animator>();
   limbs.animator = &animator;

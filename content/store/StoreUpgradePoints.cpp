@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "content/scenes/ShapeParts.h"
-#include "content/scenes/UiParts.h"
-#include "content/store/StoreEffects.h"
+#include "content/ObjectNames.h"
+#include "content/parts/ParticleBursts.h"
+#include "content/parts/ShapeParts.h"
+#include "content/parts/UiParts.h"
 #include "content/store/StoreTanks.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -83,12 +84,12 @@ Panel BuildPanel(engine::World& world, engine::Transform& parent, Vector3 at, co
   AddImage(AddStretchedRect(world, "Back", root.transform()), kPanel, true);
   AddLabel(AddRect(world, "Title", root.transform(), {0.0f, 1.0f}, {18.0f, -14.0f}, {310.0f, 56.0f}),
            engine::TextAlignment::Left, 42.0f, title, kInk);
-  engine::Button& close = AddTextButton(world, "Close", root.transform(), {1.0f, 1.0f}, {-8.0f, -8.0f}, {76.0f, 76.0f},
-                                        Color::FromBytes(150, 120, 96), "X");
+  engine::Button& close = AddTextButton(world, content::names::kPointPanelCloseButton, root.transform(), {1.0f, 1.0f},
+                                        {-8.0f, -8.0f}, {76.0f, 76.0f}, Color::FromBytes(150, 120, 96), "X");
   CaptionOf(close).fontSize = 44.0f;
   // The buy button on the right of the bottom row; on its left the price of a free offer.
-  engine::Button& buy =
-      AddTextButton(world, "Buy", root.transform(), {1.0f, 0.0f}, {-14.0f, 14.0f}, {250.0f, 80.0f}, kBuy, "");
+  engine::Button& buy = AddTextButton(world, content::names::kBuyButton, root.transform(), {1.0f, 0.0f},
+                                      {-14.0f, 14.0f}, {250.0f, 80.0f}, kBuy, "");
   engine::Label& price = CaptionOf(buy);
   price.fontSize = 40.0f;
   engine::Label& listPrice =

@@ -13,7 +13,6 @@
 #include "ShippedGameOptions.h"
 #include "OffscreenGame.h"
 #include "app/GameRuntime.h"
-#include "app/window/Screenshot.h"
 #include "app/window/SdlSession.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/World.h"
@@ -55,16 +54,7 @@ class StoreDrawingTest : public testing_support::OffscreenGame {
     EXPECT_LT(px[2], 100) << "at " << x << ", " << y << ": " << int(px[0]) << " " << int(px[1]) << " " << int(px[2]);
   }
 
-  Picture Take(int64_t frames) {
-    app::Screenshot::Settings s;
-    s.frames = frames;
-    s.width = 540;
-    s.height = 960;
-    s.file = folder.path + "/store.png";
-    std::string error;
-    EXPECT_TRUE(app::Screenshot::Take(*runtime, s, nullptr, error)) << error;
-    return Picture::Load(s.file);
-  }
+  Picture Take(int64_t frames) { return OffscreenGame::Take(frames, 540, 960); }
 };
 
 TEST_F(StoreDrawingTest, AFullTankShowsItsJuiceOverTheFloor) {

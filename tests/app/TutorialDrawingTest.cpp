@@ -5,7 +5,6 @@
 
 #include "OffscreenGame.h"
 #include "Picture.h"
-#include "app/window/Screenshot.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -19,15 +18,6 @@ using testing_support::Picture;
 // control it means, and the instruction reads in light letters on its dark panel.
 class TutorialDrawingTest : public testing_support::OffscreenGame {
  protected:
-  Picture Take(int64_t frames) {
-    app::Screenshot::Settings s;
-    s.frames = frames;
-    s.file = folder.path + "/tutorial.png";
-    std::string error;
-    EXPECT_TRUE(app::Screenshot::Take(*runtime, s, nullptr, error)) << error;
-    return Picture::Load(s.file);
-  }
-
   static bool Near(const std::array<uint8_t, 4>& px, engine::Color c, int tolerance) {
     const int want[] = {int(c.r * 255.0f), int(c.g * 255.0f), int(c.b * 255.0f)};
     for (size_t k = 0; k < 3; ++k)

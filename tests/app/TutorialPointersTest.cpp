@@ -142,24 +142,13 @@ class TutorialPicture : public testing_support::OffscreenGame {
       world.Frame(kFrame);
       if (tutorial() && tutorial()->tutorialStage() == stage && settling-- <= 0) {
         // One frame more for the picture, the same player at the wheel.
-        picture = Take();
+        picture = Take(1, kWidth, kHeight);
         runtime->SetFrameHook(nullptr);
         return true;
       }
     }
     runtime->SetFrameHook(nullptr);
     return false;
-  }
-
-  Picture Take() {
-    app::Screenshot::Settings s;
-    s.frames = 1;
-    s.width = kWidth;
-    s.height = kHeight;
-    s.file = folder.path + "/stage.png";
-    std::string error;
-    EXPECT_TRUE(app::Screenshot::Take(*runtime, s, nullptr, error)) << error;
-    return Picture::Load(s.file);
   }
 
   // Pixel of the picture at a game point (y up).

@@ -8,9 +8,12 @@
 #include <string>
 
 #include "content/GameContent.h"
+#include "content/ObjectNames.h"
 #include "engine/core/FileSystem.h"
+#include "engine/core/Vector2.h"
 #include "engine/services/Services.h"
 #include "engine/services/analytics/LocalAnalytics.h"
+#include "engine/ui/Button.h"
 #include "game/core/RecordKeeper.h"
 #include "game/core/SaveSystem.h"
 #include "game/entrance/PlayerMovementCoordinator.h"
@@ -67,6 +70,25 @@ class GameFixture : public ::testing::Test {
     WriteSave(save);
     Launch();
     Step(frames);
+  }
+  // The game started on a save, stepped until the welcome board and the blend into the
+  // store are over, so the store takes taps. With a screen size given, the level is
+  // seen at that size from its first frame.
+  void LaunchIntoTheStore(const game::SaveData& save, engine::Vector2 screen = {}) {
+    WriteSave(save);
+    Launch();
+    if (screen.x > 0.0f) {
+      world->screen().width = static_cast<int32_t>(screen.x);
+      world->screen().height = static_cast<int32_t>(screen.y);
+    }
+    StepSeconds(6.0);
+  }
+  // Opens the player upgrade panel through its button, as the player does, and lets it grow into place.
+  void OpenPlayerUpgrades() {
+    engine::SceneObject* open = world->Find(content::names::kPlayerUpgradeButton);
+    ASSERT_NE(open, nullptr);
+    ASSERT_EQ(open->GetComponent<engine::Button>()->Click(), engine::ClickOutcome::Clicked);
+    Step(20);
   }
   void Restart() {
     world.reset();

@@ -1,6 +1,6 @@
 #include "engine/ui/UiSystem.h"
 
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "UiFixture.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiEvent.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "UiFixture.h"
 #include "engine/view/Camera.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "UiFixture.h"
 #include "engine/tween/Ease.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 

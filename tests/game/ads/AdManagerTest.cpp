@@ -3,7 +3,7 @@
 
 #include "game/ads/AdManager.h"
 #include "game/ads/AdPlacements.h"
-#include "game/ads/RecordingServices.h"
+#include "support/RecordingServices.h"
 #include "support/TestWorld.h"
 
 using ads_test::CallList;

@@ -8,7 +8,7 @@
 #include "game/ads/AdManager.h"
 #include "game/ads/AdMediationListener.h"
 #include "game/ads/AdPlacements.h"
-#include "game/ads/RecordingServices.h"
+#include "support/RecordingServices.h"
 #include "support/TestWorld.h"
 
 using ads_test::CallList;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/ads/RecordingServices.h"
 #include "game/analytics/AnalyticsManager.h"
+#include "support/RecordingServices.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "engine/ui/UiFixture.h"
 #include "game/cameras/StoreCamera.h"
 #include "game/widgets/WelcomeCanvas.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 

@@ -13,15 +13,15 @@
 #include "game/store/CustomerManager.h"
 #include "game/store/OrderManager.h"
 #include "support/GameFixture.h"
+#include "support/PriceTexts.h"
 
 using namespace engine;
 using game::FurnitureType;
 using testing_support::GameFixture;
+using testing_support::kFree;
+using testing_support::kMoney;
 
 namespace {
-
-const std::string kFree = "<sprite=\"Rewarded\" name=\"Rewarded\">FREE";
-const std::string kMoney = "<sprite=\"MonnehBlack\" name=\"MonnehBlack\">";
 
 // The six pieces and the shop of the real level scene.
 class FurnitureTest : public GameFixture {

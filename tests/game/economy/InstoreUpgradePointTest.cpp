@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/ObjectNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/ads/AdManager.h"
@@ -10,15 +11,16 @@
 #include "game/store/OrderManager.h"
 #include "support/GameFixture.h"
 #include "support/PointerDriver.h"
+#include "support/PriceTexts.h"
+#include "support/ShopButtons.h"
 
 using namespace engine;
 using testing_support::GameFixture;
+using testing_support::kFree;
+using testing_support::kMoney;
 using testing_support::PointerDriver;
 
 namespace {
-
-const std::string kFree = "<sprite=\"Rewarded\" name=\"Rewarded\">FREE";
-const std::string kMoney = "<sprite=\"MonnehBlack\" name=\"MonnehBlack\">";
 
 // The lemonade tank's upgrade point in the real level, which starts in the store.
 class InstoreUpgradePointTest : public GameFixture {
@@ -26,9 +28,7 @@ class InstoreUpgradePointTest : public GameFixture {
   game::UpgradeInstore* point = nullptr;
 
   void BootWith(const game::SaveData& start) {
-    WriteSave(start);
-    Launch();
-    StepSeconds(6.0);  // the welcome board and the blend into the store are over
+    LaunchIntoTheStore(start);
     for (auto* p : world->FindObjectsOfType<game::UpgradeInstore>())
       if (p->upgradeType == game::UpgradeInstore::UpgradeTypes::Tank &&
           p->tankType() == game::AvailableBeverages::Lemonade)
@@ -37,11 +37,10 @@ class InstoreUpgradePointTest : public GameFixture {
   }
   SceneObject& panel() { return *point->GetUI(); }
   Button& PanelButton(const char* name) {
-    for (Button* b : panel().GetComponentsInChildren<Button>(true))
-      if (b->sceneObject().name == name) return *b;
+    if (Button* b = testing_support::ButtonUnder(panel(), name)) return *b;
     throw std::runtime_error(std::string("no button ") + name);
   }
-  std::string Price() { return PanelButton("Buy").sceneObject().GetComponentInChildren<Label>(true)->text; }
+  std::string Price() { return testing_support::CaptionText(PanelButton(content::names::kBuyButton)); }
   // Press on the point, move by `pixels` sideways, release.
   void PressAndMove(float pixels) {
     PointerDriver finger(*world, dt);
@@ -88,7 +87,7 @@ TEST_F(InstoreUpgradePointTest, AnAffordableStepIsBoughtAtOnceAndInForceBeforeTh
   const auto* orders = world->FindObjectOfType<game::OrderManager>();
   auto& ads = game::AdManager::Instance(*world);
   ads.time_passed_after_inter = ads.interCooldown + 1.0f;  // an interstitial is due with this press
-  ASSERT_EQ(PanelButton("Buy").Click(), ClickOutcome::Clicked);
+  ASSERT_EQ(PanelButton(content::names::kBuyButton).Click(), ClickOutcome::Clicked);
   EXPECT_FLOAT_EQ(ads.time_passed_after_inter, 0.0f) << "the interstitial was asked for; the purchase did not wait";
   EXPECT_EQ(orders->GetBeveragePrice(0), 7) << "the second row's price";
   const game::SaveData saved = ReadSave();
@@ -98,7 +97,7 @@ TEST_F(InstoreUpgradePointTest, AnAffordableStepIsBoughtAtOnceAndInForceBeforeTh
   EXPECT_EQ(Price(), kFree);
   EXPECT_FALSE(point->upgradable());
 
-  ASSERT_EQ(PanelButton("Close").Click(), ClickOutcome::Clicked);
+  ASSERT_EQ(PanelButton(content::names::kPointPanelCloseButton).Click(), ClickOutcome::Clicked);
   EXPECT_FALSE(panel().activeSelf());
   EXPECT_FALSE(point->upgradeIndicator->activeSelf()) << "nothing affordable: the icon stays away";
 }
@@ -109,7 +108,7 @@ TEST_F(InstoreUpgradePointTest, AStepTheBalanceDoesNotCoverNeverChargesAndComesF
   BootWith(start);
   PressAndMove(0.0f);
   ASSERT_EQ(Price(), kFree);
-  PanelButton("Buy").Click();
+  PanelButton(content::names::kBuyButton).Click();
   EXPECT_EQ(ReadSave().lemonadeLevel, 0) << "nothing before the reward";
   auto& ads = game::AdManager::Instance(*world);
   ASSERT_TRUE(ads.storedOnWatched());
@@ -144,7 +143,7 @@ TEST_F(InstoreUpgradePointTest, ASlotCountAtTheLastLevelShowsMaxAndKeepsTheIconA
   ASSERT_NE(seats, nullptr);
   point = seats;
   EXPECT_EQ(Price(), "MAX");
-  EXPECT_FALSE(PanelButton("Buy").interactable);
+  EXPECT_FALSE(PanelButton(content::names::kBuyButton).interactable);
   EXPECT_FALSE(seats->upgradable());
   EXPECT_FALSE(seats->upgradeIndicator->activeSelf()) << "however large the balance";
 }

@@ -3,8 +3,8 @@
 #include "game/orchard/DropZone.h"
 #include "game/orchard/FruitStorage.h"
 #include "game/store/OrderManager.h"
-#include "game/store/TankFixture.h"
 #include "support/GameFixture.h"
+#include "support/TankFixture.h"
 
 using namespace engine;
 using testing_support::TankFixture;

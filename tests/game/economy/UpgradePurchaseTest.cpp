@@ -7,14 +7,15 @@
 #include "game/core/EventManager.h"
 #include "game/economy/UpgradeManager.h"
 #include "support/GameFixture.h"
+#include "support/PriceTexts.h"
+#include "support/ShopButtons.h"
 
 using namespace engine;
 using testing_support::GameFixture;
+using testing_support::kFree;
+using testing_support::kMoney;
 
 namespace {
-
-const std::string kFree = "<sprite=\"Rewarded\" name=\"Rewarded\">FREE";
-const std::string kMoney = "<sprite=\"MonnehBlack\" name=\"MonnehBlack\">";
 
 // Purchases through the player upgrade panel of the real level scene.
 class UpgradePurchaseTest : public GameFixture {
@@ -25,18 +26,13 @@ class UpgradePurchaseTest : public GameFixture {
     LaunchWith(start);
     upgrades = world->FindObjectOfType<game::UpgradeManager>();
     ASSERT_NE(upgrades, nullptr);
-    // Open the panel as the player does.
-    SceneObject* open = world->Find(content::names::kPlayerUpgradeButton);
-    ASSERT_NE(open, nullptr);
-    ASSERT_EQ(open->GetComponent<Button>()->Click(), ClickOutcome::Clicked);
-    Step(20);
+    OpenPlayerUpgrades();
   }
   // The buy button and price of a row of the panel ("SpeedRow", "StackRow").
   Button* BuyButton(const char* row) {
-    for (Button* b : world->FindObjectsOfType<Button>(true))
-      if (b->sceneObject().name == "Buy" && b->transform().parent()->sceneObject().name == row) return b;
-    ADD_FAILURE() << "no row " << row;
-    return nullptr;
+    Button* b = testing_support::RowBuyButton(*world, row);
+    if (!b) ADD_FAILURE() << "no row " << row;
+    return b;
   }
   ClickOutcome Buy(const char* row) {
     Button* b = BuyButton(row);
@@ -44,7 +40,7 @@ class UpgradePurchaseTest : public GameFixture {
   }
   std::string Price(const char* row) {
     Button* b = BuyButton(row);
-    return b ? b->sceneObject().GetComponentInChildren<Label>(true)->text : "<none>";
+    return b ? testing_support::CaptionText(*b) : "<none>";
   }
   size_t Count(const std::string& text) const {
     const std::string lines = AnalyticsLines();

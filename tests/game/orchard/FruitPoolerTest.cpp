@@ -1,6 +1,6 @@
 #include "engine/core/World.h"
 #include "game/orchard/FruitPooler.h"
-#include "game/orchard/OrchardScene.h"
+#include "support/OrchardScene.h"
 
 using namespace engine;
 using testing_support::OrchardScene;

@@ -1,5 +1,5 @@
 #include "engine/core/World.h"
-#include "game/orchard/OrchardScene.h"
+#include "support/OrchardScene.h"
 
 using namespace engine;
 using testing_support::OrchardScene;

@@ -4,10 +4,10 @@
 #include "engine/ui/Image.h"
 #include "game/core/GameSettings.h"
 #include "game/orchard/FruitPooler.h"
-#include "game/orchard/OrchardScene.h"
 #include "game/orchard/TreeZone.h"
 #include "game/player/SwerveInputManager.h"
 #include "game/widgets/TimerBar.h"
+#include "support/OrchardScene.h"
 #include "support/PointerDriver.h"
 
 using namespace engine;

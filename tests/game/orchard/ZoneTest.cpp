@@ -1,7 +1,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/orchard/OrchardScene.h"
 #include "game/orchard/Zone.h"
+#include "support/OrchardScene.h"
 #include "support/PointerDriver.h"
 
 using namespace engine;

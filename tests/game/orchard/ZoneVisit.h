@@ -6,7 +6,7 @@
 
 #include "content/templates/FruitTemplates.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/orchard/OrchardScene.h"
+#include "support/OrchardScene.h"
 #include "support/PointerDriver.h"
 
 namespace testing_support {

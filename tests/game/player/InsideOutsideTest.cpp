@@ -5,7 +5,6 @@
 #include "game/cameras/StoreCamera.h"
 #include "game/cameras/VirtualCameraHandler.h"
 #include "game/core/GameSettings.h"
-#include "game/orchard/OrchardScene.h"
 #include "game/entrance/EntryZone.h"
 #include "game/player/JoystickInputManager.h"
 #include "game/player/JoystickPlayerMovementController.h"
@@ -14,6 +13,7 @@
 #include "game/store/IndoorPlayerMovementController.h"
 #include "game/store/OrderManager.h"
 #include "game/store/WorkerManager.h"
+#include "support/OrchardScene.h"
 
 using namespace engine;
 using States = game::IndoorPlayerMovementController::WorkerStates;

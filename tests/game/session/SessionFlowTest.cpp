@@ -145,7 +145,7 @@ TEST_F(SessionFlowTest, ATapOnTheInterfaceDoesNotTakeTheJoystick) {
   EXPECT_FALSE(joystick.isPressed());
   pointer.TouchUp(0, onButton);
   Step(2);
-  EXPECT_NE(world->Find("Window"), nullptr) << "the tap opened the upgrade panel";
+  EXPECT_NE(world->Find(content::names::kPlayerUpgradeWindow), nullptr) << "the tap opened the upgrade panel";
   pointer.TouchDown(1, {540.0f, 700.0f});
   Step();
   EXPECT_FALSE(joystick.isPressed()) << "the open panel takes the press";

@@ -1,6 +1,6 @@
 #include "engine/view/SkinnedMesh.h"
 #include "game/store/JuiceColumn.h"
-#include "game/store/TankFixture.h"
+#include "support/TankFixture.h"
 
 using namespace engine;
 using testing_support::TankFixture;

@@ -4,7 +4,7 @@
 
 #include "game/store/CustomerSlot.h"
 #include "game/store/OrderManager.h"
-#include "game/store/TankFixture.h"
+#include "support/TankFixture.h"
 
 using namespace engine;
 using game::AvailableBeverages;

@@ -1,8 +1,8 @@
 #include "engine/tween/Tweens.h"
-#include "engine/ui/UiFixture.h"
 #include "engine/view/Shape.h"
 #include "game/economy/CloseTab.h"
 #include "game/store/MoneyPooler.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 

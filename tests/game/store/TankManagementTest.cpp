@@ -1,8 +1,8 @@
 #include <cmath>
 #include <ostream>
 
-#include "game/store/TankFixture.h"
 #include "game/store/TankManagement.h"
+#include "support/TankFixture.h"
 
 using namespace engine;
 using testing_support::TankFixture;

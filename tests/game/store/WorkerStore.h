@@ -10,9 +10,9 @@
 #include "game/store/BoxTrigger.h"
 #include "game/store/IndoorPlayerMovementController.h"
 #include "game/store/OrderManager.h"
-#include "game/store/TankFixture.h"
 #include "game/store/WorkerManager.h"
 #include "support/CustomerStore.h"
+#include "support/TankFixture.h"
 
 namespace testing_support {
 

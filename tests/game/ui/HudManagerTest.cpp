@@ -4,7 +4,6 @@
 #include "engine/core/Template.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/UiFixture.h"
 #include "engine/view/Camera.h"
 #include "game/core/EventManager.h"
 #include "game/ui/Background.h"
@@ -12,6 +11,7 @@
 #include "game/ui/SwerveTutorial.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/WinCanvasController.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 using testing_support::UiWorld;

@@ -21,14 +21,14 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UpgradeUIController.h"
 #include "support/GameFixture.h"
+#include "support/PriceTexts.h"
 
 using namespace engine;
 using testing_support::GameFixture;
+using testing_support::kFree;
+using testing_support::kMoney;
 
 namespace {
-
-const std::string kFree = "<sprite=\"Rewarded\" name=\"Rewarded\">FREE";
-const std::string kMoney = "<sprite=\"MonnehBlack\" name=\"MonnehBlack\">";
 
 // The texts shown on a part of a panel: the labels of objects that are themselves
 // shown, whether or not the panel around them is open.
@@ -58,16 +58,9 @@ class PanelTextsLevelTest : public GameFixture {
  protected:
   game::UpgradeUIController* rows = nullptr;
 
-  // With a screen size given, the level is seen at that size from its first frame.
   void BootWith(game::SaveData save, Vector2 screen = {}) {
     if (save.tutorialStage < 0) save.tutorialStage = game::kTutorialStageOfANewLevel;
-    WriteSave(save);
-    Launch();
-    if (screen.x > 0.0f) {
-      world->screen().width = static_cast<int32_t>(screen.x);
-      world->screen().height = static_cast<int32_t>(screen.y);
-    }
-    StepSeconds(6.0);  // the welcome board and the blend into the store are over
+    LaunchIntoTheStore(save, screen);
     rows = world->FindObjectOfType<game::UIManager>()->upgradeButtonsUIController;
     ASSERT_NE(rows, nullptr);
   }

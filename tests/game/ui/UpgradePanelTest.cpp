@@ -5,15 +5,15 @@
 #include "game/ui/UIManager.h"
 #include "game/core/UpgradeDisplayValues.h"
 #include "game/ui/UpgradeUIController.h"
+#include "support/PriceTexts.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
+using testing_support::kFree;
+using testing_support::kMoney;
 using testing_support::TestWorld;
 
 namespace {
-
-const std::string kFree = "<sprite=\"Rewarded\" name=\"Rewarded\">FREE";
-const std::string kMoney = "<sprite=\"MonnehBlack\" name=\"MonnehBlack\">";
 
 class UpgradePanelTest : public TestWorld {
  protected:

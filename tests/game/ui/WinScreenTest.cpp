@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/core/Template.h"
-#include "engine/ui/UiFixture.h"
 #include "game/core/EventManager.h"
 #include "game/ui/WinCanvasController.h"
+#include "support/UiFixture.h"
 
 using namespace engine;
 using testing_support::UiWorld;

@@ -1,4 +1,4 @@
-#include "content/scenes/SceneBasics.h"
+#include "content/parts/SceneBasics.h"
 
 #include "engine/core/World.h"
 #include "engine/view/Camera.h"

@@ -1,4 +1,4 @@
-#include "content/scenes/UiParts.h"
+#include "content/parts/UiParts.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

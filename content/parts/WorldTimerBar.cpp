@@ -1,4 +1,4 @@
-#include "content/scenes/WorldTimerBar.h"
+#include "content/parts/WorldTimerBar.h"
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"

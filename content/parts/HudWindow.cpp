@@ -1,6 +1,6 @@
-#include "content/scenes/HudWindow.h"
+#include "content/parts/HudWindow.h"
 
-#include "content/scenes/UiParts.h"
+#include "content/parts/UiParts.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "content/store/StoreEffects.h"
+#include "content/parts/ParticleBursts.h"
 
 #include "engine/core/World.h"
 #include "engine/view/ParticleEffect.h"
@@ -19,6 +19,20 @@ engine::ParticleEffect& AddBurst(engine::World& world, engine::Transform& parent
   burst.startColor = color;
   burst.gravity = {0.0f, -3.0f, 0.0f};
   return burst;
+}
+
+engine::ParticleEffect& AddPoof(engine::World& world, engine::Transform& parent, engine::Vector3 at, float size) {
+  engine::SceneObject& o = world.CreateObject("Poof", &parent);
+  o.transform().SetLocalPosition(at);
+  auto& poof = o.AddComponent<engine::ParticleEffect>();
+  poof.duration = 0.3f;
+  poof.emissionRate = 0.0f;
+  poof.burstCount = 24;
+  poof.startLifetime = 0.7f;
+  poof.startSpeed = 2.5f * size;
+  poof.startSize = 0.6f * size;
+  poof.gravity = {0.0f, 0.5f, 0.0f};
+  return poof;
 }
 
 engine::ParticleEffect& AddIdleSparkle(engine::World& world, engine::Transform& character, float height) {

@@ -17,9 +17,4 @@ namespace content {
 engine::SceneObject& AddPart(engine::World& world, const char* name, engine::ShapeKind kind, engine::Vector3 position,
                              engine::Vector3 size, engine::Color color, engine::Transform* parent = nullptr);
 
-// A limb of a character: a box hanging from a pivot at its joint, so turning the
-// returned pivot swings it.
-engine::Transform& AddLimb(engine::World& world, const char* name, engine::Vector3 joint, engine::Vector3 size,
-                           engine::Color color, engine::Transform& parent);
-
 }  // namespace content

@@ -1,4 +1,4 @@
-#include "content/scenes/ShapeParts.h"
+#include "content/parts/ShapeParts.h"
 
 #include "engine/core/World.h"
 
@@ -13,14 +13,6 @@ engine::SceneObject& AddPart(engine::World& world, const char* name, engine::Sha
     o.transform().SetPosition(position);
   o.AddComponent<engine::Shape>(kind, size, color);
   return o;
-}
-
-engine::Transform& AddLimb(engine::World& world, const char* name, engine::Vector3 joint, engine::Vector3 size,
-                           engine::Color color, engine::Transform& parent) {
-  engine::SceneObject& pivot = world.CreateObject(name, &parent);
-  pivot.transform().SetLocalPosition(joint);
-  AddPart(world, "Limb", engine::ShapeKind::Box, {0.0f, -size.y * 0.5f, 0.0f}, size, color, &pivot.transform());
-  return pivot.transform();
 }
 
 }  // namespace content
