@@ -11,6 +11,7 @@
 
 #include "app/CommandLineOptions.h"
 #include "app/Version.h"
+#include "app/replay/ReplayCommandLine.h"
 
 namespace app {
 
@@ -69,6 +70,7 @@ CLI::App* AddPlayCommand(CLI::App& cli, Options& o, bool withOptions) {
   play->add_option("--seed", o.seed, "Seed of the random source")->check(Seed())->type_name("N");
   play->add_flag("--quiet", o.quiet, "Print nothing but errors");
   play->add_flag("--autopilot", o.autopilot, "Let the autopilot play");
+  AddRecordingOptions(*play, o);
   AddCommonOptions(*play, o);
   return play;
 }
@@ -88,6 +90,7 @@ CLI::App* AddAutoplayCommand(CLI::App& cli, Options& o, bool withOptions) {
       ->check(NotEmpty())
       ->type_name("FILE.json");
   autoplay->add_flag("--quiet", o.quiet, "Print nothing but errors");
+  AddRecordOption(*autoplay, o);
   AddCommonOptions(*autoplay, o);
   return autoplay;
 }
@@ -112,9 +115,10 @@ CLI::App* AddGenerateLevelSequenceCommand(CLI::App& cli, Options& o, bool withOp
 // (its add and check functions may live beside the command's own code).
 const Subcommand kSubcommands[] = {
     {"run", Command::Run, AddRunCommand, CheckRunCommand},
-    {"play", Command::Play, AddPlayCommand, nullptr},
+    {"play", Command::Play, AddPlayCommand, CheckPlayRecording},
     {"autoplay", Command::Autoplay, AddAutoplayCommand, nullptr},
     {"generate-level-sequence", Command::GenerateLevelSequence, AddGenerateLevelSequenceCommand, nullptr},
+    {"replay", Command::Replay, AddReplayCommand, nullptr},
 };
 
 ParseResult UsageError(ParseResult result, const std::string& reason) {
