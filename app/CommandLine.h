@@ -49,7 +49,7 @@ struct Options {
   bool verbose = false;  // the debug log's plain lines on standard error too
   std::string remoteConfigFile;
   std::optional<std::string> remoteConfigText;  // the configuration itself, in place of the file (a replay)
-  bool adsAvailable = true;  // --ads available|none: whether the simulated ad network has fill
+  bool adsAvailable = true;                     // --ads available|none: whether the simulated ad network has fill
 };
 
 enum class ParseOutcome { Proceed, Exit };

@@ -24,7 +24,8 @@ std::unique_ptr<InputRecorder> InputRecorder::Start(GameRuntime& runtime, const 
   header.seed = options.seed;
   header.frameTime = options.dt;
   header.adsAvailable = options.adsAvailable;
-  if (!options.remoteConfigFile.empty()) header.remoteConfig = engine::FileSystem::ReadAllText(options.remoteConfigFile);
+  if (!options.remoteConfigFile.empty())
+    header.remoteConfig = engine::FileSystem::ReadAllText(options.remoteConfigFile);
   // The game holds the data folder and has not read its save yet: this is the save it starts from.
   const auto save = engine::FileSystem::ReadFile(game::SaveSystem::SaveFilePath(runtime.dataDir()));
   if (save.status == engine::FileSystem::ReadStatus::Read) header.startingSave = save.text;

@@ -187,10 +187,18 @@ std::string InputLine(const RecordedInput& in) {
     case RecordedInput::Kind::Keys:
       j["keys"] = {static_cast<double>(in.axes.x), static_cast<double>(in.axes.y)};
       break;
-    case RecordedInput::Kind::Focus: j["focus"] = in.on; break;
-    case RecordedInput::Kind::Pause: j["pause"] = in.on; break;
-    case RecordedInput::Kind::Screen: j["screen"] = {in.width, in.height}; break;
-    case RecordedInput::Kind::AdClick: j["adClick"] = true; break;
+    case RecordedInput::Kind::Focus:
+      j["focus"] = in.on;
+      break;
+    case RecordedInput::Kind::Pause:
+      j["pause"] = in.on;
+      break;
+    case RecordedInput::Kind::Screen:
+      j["screen"] = {in.width, in.height};
+      break;
+    case RecordedInput::Kind::AdClick:
+      j["adClick"] = true;
+      break;
   }
   return Line(j);
 }

@@ -45,9 +45,9 @@ CLI::App* AddReplayCommand(CLI::App& cli, Options& o, bool withOptions) {
       ->check(CLI::Validator(
           [](std::string& value) {
             std::pair<int64_t, std::string> picture;
-            return ParsePicture(value, picture) ? std::string()
-                                                : std::string("must be FRAME:FILE.png with FRAME from 1 to ") +
-                                                      std::to_string(kMaxFrames);
+            return ParsePicture(value, picture)
+                       ? std::string()
+                       : std::string("must be FRAME:FILE.png with FRAME from 1 to ") + std::to_string(kMaxFrames);
           },
           ""))
       ->type_name("FRAME:PNG");
@@ -56,6 +56,8 @@ CLI::App* AddReplayCommand(CLI::App& cli, Options& o, bool withOptions) {
       ->type_name("FRAME");
   replay->add_flag("--quiet", o.quiet, "Print nothing but errors");
   AddCommonOptions(*replay, o);
+  // The recording says what decides play: these would only seem to change it.
+  for (const char* taken : {"--ads", "--remote-config"}) replay->remove_option(replay->get_option(taken));
   return replay;
 }
 
@@ -76,7 +78,8 @@ std::string CheckPlayRecording(const Options& o) {
   if (o.replayFile.empty()) return {};
   if (!o.recordFile.empty()) return "--replay and --record cannot be used together";
   if (o.autopilot) return "--replay plays the recorded input; it takes no --autopilot";
-  if (!o.screenshotFile.empty()) return "--replay shows the replay in the window; for pictures use 'replay --screenshot-at'";
+  if (!o.screenshotFile.empty())
+    return "--replay shows the replay in the window; for pictures use 'replay --screenshot-at'";
   return {};
 }
 

@@ -80,7 +80,7 @@ class GameWindow {
   Letterbox _area;
   int _outputWidth = 0;
   int _outputHeight = 0;
-  float _pointScale = 1.0f;  // output pixels per window point (high-DPI screens)
+  float _pointScale = 1.0f;            // output pixels per window point (high-DPI screens)
   InputRecorder* _recorder = nullptr;  // the session's, while Run plays a recorded one
   bool _quit = false;
   bool _escPaused = false;

@@ -117,8 +117,13 @@ int PlayInWindow(GameWindow& window, const Options& options) {
     window.ShowNotice(AsSentence(error), options.frames);
     return 1;
   }
-  // A display gone for good leaves no next frame: the play time is written on the way out.
-  const DisplayLoss::LastWords lastWords([&runtime] { runtime->Quit(); }, 0);
+  // A display gone for good leaves no next frame: the play time (and a recording) is written on the way out.
+  const DisplayLoss::LastWords lastWords(
+      [&runtime] {
+        runtime->Quit();
+        FinishRecording(*runtime);
+      },
+      0);
   if (!StartRecording(*runtime, options, "play")) return 1;
   const std::unique_ptr<Autopilot> pilot = AttachAutopilot(options, *runtime);
   window.Run(*runtime, options.frames);

@@ -75,9 +75,10 @@ int PlayDrawn(ReplaySession& session, const Options& options, GameWindow* window
     if ((wanted || window) && !canvas.Draw(world, error)) failed = true;
     world.FrameEnd();
     for (; !failed && nextPicture < pictures.size() && pictures[nextPicture].first == frame; ++nextPicture) {
-      if (!canvas.target()->SavePng(pictures[nextPicture].second, error)) failed = true;
-      else if (!options.quiet) std::printf("wrote %s at frame %lld\n", pictures[nextPicture].second.c_str(),
-                                           static_cast<long long>(frame));
+      if (!canvas.target()->SavePng(pictures[nextPicture].second, error))
+        failed = true;
+      else if (!options.quiet)
+        std::printf("wrote %s at frame %lld\n", pictures[nextPicture].second.c_str(), static_cast<long long>(frame));
     }
     if (window && !failed) {
       if (!window->ShowPicture(canvas.target()->surface())) break;

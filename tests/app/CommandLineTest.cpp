@@ -102,6 +102,8 @@ TEST(CommandLine, BadUsageExitsWithTwo) {
       {"replay", "a.jsonl", "--screenshot-at", "12"},
       {"replay", "a.jsonl", "--screenshot-at", "12:"},
       {"replay", "a.jsonl", "--until", "-3"},
+      {"replay", "a.jsonl", "--ads", "none"},
+      {"replay", "a.jsonl", "--seed", "3"},
       {"play", "--replay", "a.jsonl", "--record", "b.jsonl"},
       {"play", "--replay", "a.jsonl", "--autopilot"},
       {"autoplay", "--record", ""},

@@ -104,10 +104,8 @@ TEST(Replay, APersonsTapsAndDragsLeadThroughTheTutorialsFirstStages) {
     const char* after;
   };
   const std::vector<Stop> stops = {
-      {30, 2, "the crate is tapped open"},
-      {2110, 4, "Go outside is tapped"},
-      {2300, 5, "the walk out to the path"},
-      {2420, 6, "the walk under the tree"},
+      {30, 2, "the crate is tapped open"},           {2110, 4, "Go outside is tapped"},
+      {2300, 5, "the walk out to the path"},         {2420, 6, "the walk under the tree"},
       {2700, 7, "the swipes shake the lemons down"},
   };
   for (const Stop& stop : stops) {
@@ -161,7 +159,8 @@ TEST(Replay, BadRecordingsAreRefusedWithTheirReason) {
        std::string("the recording was made by juicestand 0.0.9 and this is juicestand ") + app::kVersion +
            ", which replays only its own recordings"},
       {"another format", otherFormat, "the recording has format 2; this game reads format 1"},
-      {"frames out of order", join(swapped), "line 5 is for frame 26, after an input for frame 2100: frames out of order"},
+      {"frames out of order", join(swapped),
+       "line 5 is for frame 26, after an input for frame 2100: frames out of order"},
       {"bad JSON", join(badJson), "line 4 is not JSON"},
       {"no input", join(unknown), "line 4 is no input that a recording holds"},
       {"input after the end", good + lines[3], "line 140 comes after the end line"},
