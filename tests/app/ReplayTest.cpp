@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,28 @@ int Replay(const std::string& file, const std::string& dataDir, std::optional<in
   return app::RunReplay(o);
 }
 
+// No display named while it lives, so the window program's pictures open no preview window.
+class NoDisplay {
+ public:
+  NoDisplay() {
+    for (Kept& k : _kept) {
+      if (const char* v = std::getenv(k.name)) k.value = v;
+      ::unsetenv(k.name);
+    }
+  }
+  ~NoDisplay() {
+    for (const Kept& k : _kept)
+      if (k.value) ::setenv(k.name, k.value->c_str(), 1);
+  }
+
+ private:
+  struct Kept {
+    const char* name;
+    std::optional<std::string> value;
+  };
+  Kept _kept[2] = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
+};
+
 void ExpectSameEnd(const std::string& played, const std::string& replayed) {
   const std::string save = Text(played + "/Saves/app_data.dat");
   EXPECT_NE(save, "<missing>");
@@ -70,8 +93,7 @@ TEST(Replay, TwoLevelsOfTheAutopilotEndWithItsSaveAndAnalyticsLog) {
 TEST(Replay, AWindowSessionEndsWithItsSaveAndAnalyticsLog) {
   // The window program's picture mode, which steps the game as the window does, played by the autopilot
   // on a phone-sized screen through the tutorial, from a save that had started it.
-  ASSERT_EQ(unsetenv("DISPLAY"), 0);
-  ASSERT_EQ(unsetenv("WAYLAND_DISPLAY"), 0);
+  const NoDisplay noDisplay;  // no preview window
   TempFolder folder;
   const std::string played = folder.path + "/played";
   ASSERT_EQ(engine::FileSystem::WriteAllText(played + "/Saves/app_data.dat",
