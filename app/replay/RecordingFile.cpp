@@ -210,10 +210,12 @@ std::optional<Recording> Parse(const std::string& text, std::string& error) {
   std::istringstream lines(text);
   std::string line;
   size_t number = 0;
+  bool headed = false;
   bool ended = false;
   try {
     while (std::getline(lines, line)) {
       ++number;
+      if (line.find_first_not_of(" \t\r") == std::string::npos) continue;  // a blank line says nothing
       if (ended) throw BadLine("comes after the end line");
       Json j;
       try {
@@ -222,8 +224,9 @@ std::optional<Recording> Parse(const std::string& text, std::string& error) {
         throw BadLine(lines.eof() && !text.empty() && text.back() != '\n' ? "is cut short (the file is truncated)"
                                                                           : "is not JSON");
       }
-      if (number == 1) {
+      if (!headed) {
         recording.header = ParseHeader(j);
+        headed = true;
         continue;
       }
       if (!j.is_object()) throw BadLine("is not a JSON object");
@@ -244,10 +247,10 @@ std::optional<Recording> Parse(const std::string& text, std::string& error) {
     }
   } catch (const BadLine& bad) {
     error = "line " + std::to_string(number) + " " + bad.what();
-    if (number == 1 && std::string(bad.what()).rfind("the recording", 0) == 0) error = bad.what();
+    if (!headed && std::string(bad.what()).rfind("the recording", 0) == 0) error = bad.what();
     return std::nullopt;
   }
-  if (number == 0) {
+  if (!headed) {
     error = "the recording is empty";
     return std::nullopt;
   }

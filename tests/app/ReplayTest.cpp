@@ -187,7 +187,7 @@ TEST(Replay, BadRecordingsAreRefusedWithTheirReason) {
       {"no input", join(unknown), "line 4 is no input that a recording holds"},
       {"input after the end", good + lines[3], "line 140 comes after the end line"},
       {"not a recording", "{\"coin\":3}\n", "line 1 is not the header of a juicestand recording"},
-      {"empty", "", "the recording is empty"},
+      {"empty", "\n \n", "the recording is empty"},
   };
   for (const Case& c : cases) {
     std::string error;
