@@ -113,6 +113,17 @@ void InputRecorder::AdClick() {
   Add(input);
 }
 
+float InputRecorder::FrameTime(int32_t targetFrameRate) {
+  const float dt = 1.0f / static_cast<float>(targetFrameRate > 0 ? targetFrameRate : 60);
+  if (dt == _frameTime) return dt;
+  _frameTime = dt;
+  RecordedInput input;
+  input.kind = RecordedInput::Kind::FrameTime;
+  input.frameTime = static_cast<double>(dt);
+  Add(input);
+  return dt;
+}
+
 bool InputRecorder::Finish(std::string& error) {
   if (!_finished) {
     _finished = true;

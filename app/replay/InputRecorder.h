@@ -39,10 +39,11 @@ class InputRecorder {
   void Focus(bool hasFocus);
   void Pause(bool paused);
   void AdClick();
+  // The frame time of a window frame at the game's frame rate (60 when it sets none); only a change is kept.
+  float FrameTime(int32_t targetFrameRate);
   // Ends the recording at the current frame and writes it; false and why otherwise.
   bool Finish(std::string& error);
 
-  float frameTime() const { return _frameTime; }
   const std::string& file() const { return _file; }
 
  private:

@@ -33,6 +33,9 @@ void InputReplayer::Feed(const RecordedInput& input) {
     case RecordedInput::Kind::AdClick:
       if (auto* services = _world.findSystem<engine::Services>()) services->ads().ClickAd();
       break;
+    case RecordedInput::Kind::FrameTime:
+      _frameTime = static_cast<float>(input.frameTime);
+      break;
   }
 }
 

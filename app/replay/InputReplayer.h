@@ -14,12 +14,15 @@ namespace app {
 
 class InputReplayer {
  public:
-  InputReplayer(engine::World& world, const Recording& recording) : _world(world), _recording(recording) {}
+  InputReplayer(engine::World& world, const Recording& recording)
+      : _world(world), _recording(recording), _frameTime(static_cast<float>(recording.header.frameTime)) {}
 
   // Feeds the inputs recorded before the world's current frame.
   void BeforeFrame();
   // The inputs fed so far.
   size_t fed() const { return _next; }
+  // What the next frame steps the world by.
+  float frameTime() const { return _frameTime; }
 
  private:
   void Feed(const RecordedInput& input);
@@ -27,6 +30,7 @@ class InputReplayer {
   engine::World& _world;
   const Recording& _recording;
   size_t _next = 0;
+  float _frameTime;
 };
 
 }  // namespace app

@@ -21,7 +21,7 @@ struct RecordingHeader {
   std::string gameVersion;  // of the game that made it: a replay needs the same
   std::string command;      // what was recorded: "play" or "autoplay"
   uint64_t seed = 1;
-  double frameTime = 1.0 / 60.0;  // every frame stepped the world by this much
+  double frameTime = 1.0 / 60.0;  // each frame stepped the world by this much, unless an input says otherwise
   bool adsAvailable = true;
   std::optional<std::string> remoteConfig;  // the text of --remote-config, when one was given
   std::optional<std::string> startingSave;  // the save file as the session found it; none: a fresh game
@@ -29,7 +29,7 @@ struct RecordingHeader {
 
 // One input, fed before the world's frame `frame` (its frame count at the time).
 struct RecordedInput {
-  enum class Kind { Pointer, Keys, Focus, Pause, Screen, AdClick };
+  enum class Kind { Pointer, Keys, Focus, Pause, Screen, AdClick, FrameTime };
   uint64_t frame = 0;
   Kind kind = Kind::Pointer;
   engine::PointerInput::Event pointer{};  // Pointer
@@ -37,6 +37,7 @@ struct RecordedInput {
   bool on = false;                        // Focus: has focus; Pause: paused
   int32_t width = 0;                      // Screen: the game's screen in pixels
   int32_t height = 0;
+  double frameTime = 0.0;  // FrameTime: the frames from here on step the world by this much
 };
 
 struct Recording {

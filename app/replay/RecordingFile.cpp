@@ -145,6 +145,11 @@ RecordedInput ParseInput(const Json& line) {
     in.kind = RecordedInput::Kind::Screen;
     in.width = static_cast<int32_t>(w);
     in.height = static_cast<int32_t>(h);
+  } else if (line.contains("frameTime")) {
+    in.kind = RecordedInput::Kind::FrameTime;
+    in.frameTime = Number<double>(line, "frameTime");
+    if (!(in.frameTime > 0.0 && in.frameTime <= 1.0))
+      throw BadLine("\"frameTime\" is not above 0 and at most 1 second");
   } else if (line.contains("adClick")) {
     in.kind = RecordedInput::Kind::AdClick;
   } else {
@@ -198,6 +203,9 @@ std::string InputLine(const RecordedInput& in) {
       break;
     case RecordedInput::Kind::AdClick:
       j["adClick"] = true;
+      break;
+    case RecordedInput::Kind::FrameTime:
+      j["frameTime"] = in.frameTime;
       break;
   }
   return Line(j);

@@ -17,12 +17,11 @@ int RunReplay(const Options& options) {
     return 1;
   }
   engine::World& world = session->world();
-  const float dt = session->frameTime();
   int stoppedBy = 0;
   while (!session->done()) {
     if ((stoppedBy = QuitSignals::Received()) != 0) break;
     session->BeforeFrame();
-    world.Frame(dt);
+    world.Frame(session->frameTime());
   }
   const int status = session->Finish(options.quiet);
   if (stoppedBy) {

@@ -31,7 +31,8 @@ class ReplaySession {
 
   GameRuntime& runtime() { return *_runtime; }
   engine::World& world();
-  float frameTime() const { return static_cast<float>(_recording.header.frameTime); }
+  // What the next frame steps the world by (after BeforeFrame).
+  float frameTime() const { return _replayer->frameTime(); }
   const Recording& recording() const { return _recording; }
   // The frames played so far, and the number it plays to (the recording's end, or --until).
   uint64_t played() const;

@@ -67,7 +67,8 @@ void GameWindow::Layout(engine::World& world) {
 
 void GameWindow::Run(GameRuntime& runtime, std::optional<int64_t> frames) {
   engine::World& world = runtime.world();
-  // A recorded session steps a fixed frame time on the game's own clocks, so that its replay plays the same.
+  // A recorded session steps whole frames of the game's frame rate on the game's own clocks, so that its
+  // replay plays the same.
   _recorder = runtime.recorder();
   if (!_recorder) {
     // The ad countdown follows the wall clock, so a slow frame does not stretch an ad.
@@ -93,7 +94,7 @@ void GameWindow::Run(GameRuntime& runtime, std::optional<int64_t> frames) {
     if (!paused()) {
       FeedKeyboard(world);
       runtime.RunFrameHook();
-      world.FrameUpdate(_recorder ? _recorder->frameTime()
+      world.FrameUpdate(_recorder ? _recorder->FrameTime(world.time().targetFrameRate())
                                   : static_cast<float>(std::clamp(elapsed, 1e-4, kMaxFrameSeconds)));
       _drawer->Draw(world, _renderer.get(), _area, _outputWidth, _outputHeight, PauseOverlay::Hidden);
       world.FrameEnd();

@@ -167,6 +167,8 @@ TEST(Replay, BadRecordingsAreRefusedWithTheirReason) {
   badJson[3] = "{\"f\":30,\"touch\":\"down\",\"finger\":0,\"x\":1 2}\n";
   std::vector<std::string> unknown = lines;
   unknown[3] = "{\"f\":30,\"joystick\":[1,0]}\n";
+  std::vector<std::string> noTime = lines;
+  noTime[3] = "{\"f\":30,\"frameTime\":0}\n";
 
   struct Case {
     const char* name;
@@ -185,6 +187,7 @@ TEST(Replay, BadRecordingsAreRefusedWithTheirReason) {
        "line 5 is for frame 26, after an input for frame 2100: frames out of order"},
       {"bad JSON", join(badJson), "line 4 is not JSON"},
       {"no input", join(unknown), "line 4 is no input that a recording holds"},
+      {"no frame time", join(noTime), "line 4 \"frameTime\" is not above 0 and at most 1 second"},
       {"input after the end", good + lines[3], "line 140 comes after the end line"},
       {"not a recording", "{\"coin\":3}\n", "line 1 is not the header of a juicestand recording"},
       {"empty", "\n \n", "the recording is empty"},
