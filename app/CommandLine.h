@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
 
-enum class Command { None, Run, Play, GenerateLevelSequence, Autoplay };
+enum class Command { None, Run, Play, GenerateLevelSequence, Autoplay, Replay };
 
 // The most frames a run or a play session may be asked for.
 inline constexpr int64_t kMaxFrames = int64_t{1} << 40;
@@ -31,6 +32,13 @@ struct Options {
   std::optional<double> minutes;
   std::optional<int32_t> levels;
   std::string reportFile;
+  // play and autoplay: record the session's input to this file (docs/replays.md)
+  std::string recordFile;
+  // replay (and play --replay): the recording to play back, pictures to write on the
+  // way (frame, PNG file; a frame counts the frames played), and the frame to stop at
+  std::string replayFile;
+  std::vector<std::pair<int64_t, std::string>> screenshotsAt;
+  std::optional<int64_t> untilFrame;
   // generate-level-sequence
   int32_t uniqueLevels = 0;
   std::string outFile;
@@ -40,7 +48,8 @@ struct Options {
   std::string logFile;
   bool verbose = false;  // the debug log's plain lines on standard error too
   std::string remoteConfigFile;
-  bool adsAvailable = true;  // --ads available|none: whether the simulated ad network has fill
+  std::optional<std::string> remoteConfigText;  // the configuration itself, in place of the file (a replay)
+  bool adsAvailable = true;                     // --ads available|none: whether the simulated ad network has fill
 };
 
 enum class ParseOutcome { Proceed, Exit };

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/DataPaths.h"
+#include "app/replay/InputRecorder.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/FolderLock.h"
 #include "engine/services/Services.h"
@@ -58,8 +59,10 @@ std::unique_ptr<GameRuntime> GameRuntime::Boot(const Options& options, std::stri
     error = achievements.error;
     return nullptr;
   }
-  std::string remoteConfigText;
-  if (!options.remoteConfigFile.empty()) {
+  std::string remoteConfigText = options.remoteConfigText.value_or("");
+  const std::string remoteConfigName =
+      options.remoteConfigText ? "the recorded remote configuration" : options.remoteConfigFile;
+  if (!options.remoteConfigText && !options.remoteConfigFile.empty()) {
     auto file = engine::FileSystem::ReadFile(options.remoteConfigFile);
     if (file.status != engine::FileSystem::ReadStatus::Read) {
       error = "cannot read the remote configuration file " + options.remoteConfigFile + ": " + file.error;
@@ -106,7 +109,7 @@ std::unique_ptr<GameRuntime> GameRuntime::Boot(const Options& options, std::stri
   services.InstallInstallAttribution(std::make_unique<engine::LocalInstallAttribution>(world, dataDir));
   services.InstallRevenueAttribution(std::make_unique<engine::LocalRevenueAttribution>(world, dataDir));
   // A file that is not a configuration gives a warning and the defaults.
-  if (!options.remoteConfigFile.empty()) services.remoteConfig().LoadText(remoteConfigText, options.remoteConfigFile);
+  if (!remoteConfigName.empty()) services.remoteConfig().LoadText(remoteConfigText, remoteConfigName);
 
   world.scenes().SetBuildList(runtime->_content->BuildList());
   world.scenes().LoadSceneAsync(0);
@@ -140,8 +143,17 @@ void GameRuntime::Quit() {
   _world->SendApplicationQuit();
 }
 
+void GameRuntime::Record(std::unique_ptr<InputRecorder> recorder) { _recorder = std::move(recorder); }
+
+std::optional<std::string> GameRuntime::FinishRecording() {
+  std::string error;
+  if (!_recorder || _recorder->Finish(error)) return std::nullopt;
+  return error;
+}
+
 GameRuntime::~GameRuntime() {
   Quit();
+  _recorder.reset();
   _world.reset();
 }
 

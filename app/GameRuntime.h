@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/replay/InputRecorder.h"
 #include "content/GameContent.h"
 #include "engine/core/FolderLock.h"
 #include "engine/core/World.h"
@@ -31,7 +32,13 @@ class GameRuntime {
   void SetFrameHook(std::function<void()> hook) { _frameHook = std::move(hook); }
   void RunFrameHook() {
     if (_frameHook) _frameHook();
+    if (_recorder) _recorder->BeforeFrame();
   }
+  // Records this session's input from now on; the window reports what it feeds besides the pointer.
+  void Record(std::unique_ptr<InputRecorder> recorder);
+  InputRecorder* recorder() { return _recorder.get(); }
+  // Ends the recording, when one is made, and writes it; the reason when it cannot be written.
+  std::optional<std::string> FinishRecording();
   // Boot for a headless command: on failure the reason goes to standard error.
   static std::unique_ptr<GameRuntime> BootOrReport(const Options& options);
   // Tells the components the application is quitting.
@@ -48,6 +55,7 @@ class GameRuntime {
   std::unique_ptr<engine::World> _world;
   std::string _dataDir;
   std::function<void()> _frameHook;
+  std::unique_ptr<InputRecorder> _recorder;  // goes before the world it watches
   bool _quitSent = false;
 };
 

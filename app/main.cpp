@@ -8,6 +8,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/LevelSequenceWriter.h"
 #include "app/WindowLauncher.h"
+#include "app/replay/ReplayCommand.h"
 
 int main(int argc, char** argv) {
   const app::ParseResult parsed = app::ParseCommandLine(argc, argv);
@@ -22,6 +23,14 @@ int main(int argc, char** argv) {
     }
     case app::Command::Autoplay:
       return app::RunAutoplay(parsed.options);
+    case app::Command::Replay:
+      // Pictures are drawn by the window program; the rest plays here.
+      if (!parsed.options.screenshotsAt.empty()) {
+        const std::string error = app::StartWindowProgram(argc, argv);
+        std::fprintf(stderr, "juicestand: %s\n", error.c_str());
+        return 1;
+      }
+      return app::RunReplay(parsed.options);
     case app::Command::GenerateLevelSequence:
       return app::WriteLevelSequence(parsed.options);
     case app::Command::None:

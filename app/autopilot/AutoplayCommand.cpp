@@ -10,6 +10,7 @@
 #include "app/QuitSignals.h"
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/AutoplayReport.h"
+#include "app/replay/InputRecorder.h"
 #include "engine/core/FileSystem.h"
 
 namespace app {
@@ -40,6 +41,7 @@ int RunAutoplay(const Options& options) {
   std::unique_ptr<GameRuntime> runtime = GameRuntime::BootOrReport(options);
   if (!runtime) return 1;
   engine::World& world = runtime->world();
+  if (!StartRecording(*runtime, options, "autoplay")) return 1;
   Autopilot pilot(world);
   const float dt = static_cast<float>(options.dt);
   const double minutes = options.minutes.value_or(
@@ -59,6 +61,7 @@ int RunAutoplay(const Options& options) {
   for (; frame < frames; ++frame) {
     if ((stoppedBy = QuitSignals::Received()) != 0) break;
     pilot.BeforeFrame();
+    runtime->RunFrameHook();  // the recording, when one is made
     world.Frame(dt);
     const int32_t level = pilot.level();
     if (firstLevel == 0) firstLevel = level;
@@ -84,6 +87,7 @@ int RunAutoplay(const Options& options) {
   }
   pilot.AfterLastFrame();
   if (runtime->QuitAndReportSaves() != 0) return 1;
+  if (!FinishRecording(*runtime)) return 1;
   const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
   AutoplayReport report;

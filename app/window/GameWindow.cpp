@@ -4,6 +4,7 @@
 
 #include "app/GameRuntime.h"
 #include "app/QuitSignals.h"
+#include "app/replay/InputRecorder.h"
 #include "app/window/DisplayLoss.h"
 #include "app/window/NoticeDrawer.h"
 #include "engine/core/World.h"
@@ -66,10 +67,15 @@ void GameWindow::Layout(engine::World& world) {
 
 void GameWindow::Run(GameRuntime& runtime, std::optional<int64_t> frames) {
   engine::World& world = runtime.world();
-  // The ad countdown follows the wall clock, so a slow frame does not stretch an ad.
-  if (auto* services = world.findSystem<engine::Services>()) services->ads().SetClock(engine::AdClock::RealTime);
-  // Seconds since the application started follow the wall clock too: paused time and clamped frames count.
-  world.time().SetRealtimeSource(engine::Time::WallClock());
+  // A recorded session steps whole frames of the game's frame rate on the game's own clocks, so that its
+  // replay plays the same.
+  _recorder = runtime.recorder();
+  if (!_recorder) {
+    // The ad countdown follows the wall clock, so a slow frame does not stretch an ad.
+    if (auto* services = world.findSystem<engine::Services>()) services->ads().SetClock(engine::AdClock::RealTime);
+    // Seconds since the application started follow the wall clock too: paused time and clamped frames count.
+    world.time().SetRealtimeSource(engine::Time::WallClock());
+  }
 
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
@@ -88,7 +94,8 @@ void GameWindow::Run(GameRuntime& runtime, std::optional<int64_t> frames) {
     if (!paused()) {
       FeedKeyboard(world);
       runtime.RunFrameHook();
-      world.FrameUpdate(static_cast<float>(std::clamp(elapsed, 1e-4, kMaxFrameSeconds)));
+      world.FrameUpdate(_recorder ? _recorder->FrameTime(world.time().targetFrameRate())
+                                  : static_cast<float>(std::clamp(elapsed, 1e-4, kMaxFrameSeconds)));
       _drawer->Draw(world, _renderer.get(), _area, _outputWidth, _outputHeight, PauseOverlay::Hidden);
       world.FrameEnd();
     } else {
@@ -174,7 +181,9 @@ void GameWindow::HandleMouseButton(const SDL_MouseButtonEvent& button, bool down
       // A full-screen ad covers the game: a press there is a tap on the ad.
       auto* services = world.findSystem<engine::Services>();
       if (services && services->ads().isAdShowing()) {
-        if (_area.Contains(at.x, at.y)) services->ads().ClickAd();
+        if (!_area.Contains(at.x, at.y)) return;
+        if (_recorder) _recorder->AdClick();
+        services->ads().ClickAd();
         return;
       }
       const std::optional<engine::Vector2> game = _area.ToGame(at.x, at.y);
@@ -209,13 +218,13 @@ void GameWindow::HandleMouseMotion(const SDL_MouseMotionEvent& motion, engine::W
 void GameWindow::HandleWindowEvent(const SDL_WindowEvent& event, engine::World& world) {
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-      world.SendApplicationFocus(true);
+      SendFocus(true, world);
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       // The release would never come: lift the finger now, as a phone cancels a touch.
       world.system<engine::PointerInput>().ReleaseAll();
       _fingerDown = false;
-      world.SendApplicationFocus(false);
+      SendFocus(false, world);
       break;
     case SDL_WINDOWEVENT_MINIMIZED:
       SetMinimized(true, world);
@@ -235,6 +244,7 @@ void GameWindow::FeedKeyboard(engine::World& world) const {
   const auto held = [keys](SDL_Scancode a, SDL_Scancode b) { return keys[a] || keys[b] ? 1.0f : 0.0f; };
   const float x = held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) - held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A);
   const float y = held(SDL_SCANCODE_UP, SDL_SCANCODE_W) - held(SDL_SCANCODE_DOWN, SDL_SCANCODE_S);
+  if (_recorder) _recorder->Keys({x, y});
   joystick->SetKeyboardAxes({x, y});
 }
 
@@ -245,11 +255,11 @@ void GameWindow::SetEscPaused(bool paused, engine::World& world) {
   if (paused) {
     world.system<engine::PointerInput>().ReleaseAll();
     _fingerDown = false;
-    world.SendApplicationFocus(false);
-    if (!wasPaused) world.SendApplicationPause(true);
+    SendFocus(false, world);
+    if (!wasPaused) SendPause(true, world);
   } else {
-    if (!this->paused()) world.SendApplicationPause(false);
-    world.SendApplicationFocus(true);
+    if (!this->paused()) SendPause(false, world);
+    SendFocus(true, world);
   }
 }
 
@@ -257,7 +267,17 @@ void GameWindow::SetMinimized(bool minimized, engine::World& world) {
   if (minimized == _minimized) return;
   const bool wasPaused = paused();
   _minimized = minimized;
-  if (paused() != wasPaused) world.SendApplicationPause(paused());
+  if (paused() != wasPaused) SendPause(paused(), world);
+}
+
+void GameWindow::SendFocus(bool hasFocus, engine::World& world) {
+  if (_recorder) _recorder->Focus(hasFocus);
+  world.SendApplicationFocus(hasFocus);
+}
+
+void GameWindow::SendPause(bool paused, engine::World& world) {
+  if (_recorder) _recorder->Pause(paused);
+  world.SendApplicationPause(paused);
 }
 
 void GameWindow::ShowNotice(const std::string& message, std::optional<int64_t> frames) {

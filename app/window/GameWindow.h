@@ -23,6 +23,7 @@ class World;
 namespace app {
 
 class GameRuntime;
+class InputRecorder;
 
 class GameWindow {
  public:
@@ -63,6 +64,9 @@ class GameWindow {
   void FeedKeyboard(engine::World& world) const;
   void SetEscPaused(bool paused, engine::World& world);
   void SetMinimized(bool minimized, engine::World& world);
+  // The application events, told to the recording too when one is made.
+  void SendFocus(bool hasFocus, engine::World& world);
+  void SendPause(bool paused, engine::World& world);
   bool paused() const { return _escPaused || _minimized; }
   // Lays the game area out in the current output and gives the world its size.
   void Layout(engine::World& world);
@@ -76,7 +80,8 @@ class GameWindow {
   Letterbox _area;
   int _outputWidth = 0;
   int _outputHeight = 0;
-  float _pointScale = 1.0f;  // output pixels per window point (high-DPI screens)
+  float _pointScale = 1.0f;            // output pixels per window point (high-DPI screens)
+  InputRecorder* _recorder = nullptr;  // the session's, while Run plays a recorded one
   bool _quit = false;
   bool _escPaused = false;
   bool _minimized = false;

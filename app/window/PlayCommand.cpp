@@ -9,8 +9,10 @@
 #include "app/QuitSignals.h"
 #include "app/WindowLauncher.h"
 #include "app/autopilot/Autopilot.h"
+#include "app/replay/InputRecorder.h"
 #include "app/window/DisplayLoss.h"
 #include "app/window/GameWindow.h"
+#include "app/window/ReplayViewer.h"
 #include "app/window/Screenshot.h"
 #include "app/window/SdlSession.h"
 
@@ -71,10 +73,12 @@ int TakeScreenshot(const Options& options) {
   std::unique_ptr<GameRuntime> runtime = GameRuntime::Boot(options, error);
   if (!runtime) return Fail(error);
   const DisplayLoss::LastWords lastWords([&runtime] { runtime->Quit(); }, 1);
+  if (!StartRecording(*runtime, options, "play")) return 1;
   const std::unique_ptr<Autopilot> pilot = AttachAutopilot(options, *runtime);
   const bool written = Screenshot::Take(*runtime, settings, preview.get(), error);
   runtime->Quit();
   if (!written) return Fail(error);
+  if (!FinishRecording(*runtime)) return 1;
   if (!options.quiet) std::printf("wrote %s (%dx%d)\n", settings.file.c_str(), settings.width, settings.height);
   if (const int signal = QuitSignals::Received())
     return Fail("stopped by " + QuitSignals::Name(signal) + "; the picture is of the last frame drawn");
@@ -86,6 +90,7 @@ int TakeScreenshot(const Options& options) {
 int RunPlay(const Options& options) {
   const QuitSignals signals;
   if (!options.screenshotFile.empty()) return TakeScreenshot(options);
+  if (!options.replayFile.empty()) return RunReplayInWindow(options);
   if (!DisplayNamed())
     return Fail(
         "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
@@ -112,15 +117,21 @@ int PlayInWindow(GameWindow& window, const Options& options) {
     window.ShowNotice(AsSentence(error), options.frames);
     return 1;
   }
-  // A display gone for good leaves no next frame: the play time is written on the way out.
-  const DisplayLoss::LastWords lastWords([&runtime] { runtime->Quit(); }, 0);
+  // A display gone for good leaves no next frame: the play time (and a recording) is written on the way out.
+  const DisplayLoss::LastWords lastWords(
+      [&runtime] {
+        runtime->Quit();
+        FinishRecording(*runtime);
+      },
+      0);
+  if (!StartRecording(*runtime, options, "play")) return 1;
   const std::unique_ptr<Autopilot> pilot = AttachAutopilot(options, *runtime);
   window.Run(*runtime, options.frames);
   // However the window ended, the game quits as it does when closed, and that is a success.
   if (const int signal = QuitSignals::Received())
     runtime->world().log().Log("quitting on " + QuitSignals::Name(signal));
   runtime->Quit();
-  return 0;
+  return FinishRecording(*runtime) ? 0 : 1;
 }
 
 int RunDefault(const Options& options) {

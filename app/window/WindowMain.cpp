@@ -1,4 +1,4 @@
-// The juicestand-window program: the window and the screenshot. juicestand starts it
+// The juicestand-window program: the window, the screenshot and a replay's pictures. juicestand starts it
 // for `play` and, when there is a display, for a bare `juicestand`, with the same
 // arguments, so every option is parsed in one place.
 
@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/window/PlayCommand.h"
+#include "app/window/ReplayViewer.h"
 
 int main(int argc, char** argv) {
   const app::ParseResult parsed = app::ParseCommandLine(argc, argv);
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
   switch (parsed.options.command) {
     case app::Command::Play:
       return app::RunPlay(parsed.options);
+    case app::Command::Replay:
+      return app::RunReplayPictures(parsed.options);
     case app::Command::None:
       return app::RunDefault(parsed.options);
     default:

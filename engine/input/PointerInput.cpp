@@ -15,22 +15,30 @@ PointerInput::PointerInput(World& world) : WorldSystem(world) {}
 
 // --- Feeding -------------------------------------------------------------------
 
-void PointerInput::TouchDown(int32_t fingerId, Vector2 position) {
-  _fed.push_back({Event::Kind::TouchDown, fingerId, position});
+void PointerInput::Push(const Event& e) {
+  _fed.push_back(e);
+  if (_observer) _observer(e);
 }
-void PointerInput::TouchMove(int32_t fingerId, Vector2 position) {
-  _fed.push_back({Event::Kind::TouchMove, fingerId, position});
-}
-void PointerInput::TouchUp(int32_t fingerId, Vector2 position) {
-  _fed.push_back({Event::Kind::TouchUp, fingerId, position});
-}
-void PointerInput::TouchCancel(int32_t fingerId) { _fed.push_back({Event::Kind::TouchCancel, fingerId, {}}); }
-void PointerInput::MouseMove(Vector2 position) { _fed.push_back({Event::Kind::MouseMove, 0, position}); }
+
+void PointerInput::TouchDown(int32_t fingerId, Vector2 position) { Push({Event::Kind::TouchDown, fingerId, position}); }
+void PointerInput::TouchMove(int32_t fingerId, Vector2 position) { Push({Event::Kind::TouchMove, fingerId, position}); }
+void PointerInput::TouchUp(int32_t fingerId, Vector2 position) { Push({Event::Kind::TouchUp, fingerId, position}); }
+void PointerInput::TouchCancel(int32_t fingerId) { Push({Event::Kind::TouchCancel, fingerId, {}}); }
+void PointerInput::MouseMove(Vector2 position) { Push({Event::Kind::MouseMove, 0, position}); }
 void PointerInput::MouseDown(int button, Vector2 position) {
-  if (ValidButton(button, "MouseDown")) _fed.push_back({Event::Kind::MouseDown, button, position});
+  if (ValidButton(button, "MouseDown")) Push({Event::Kind::MouseDown, button, position});
 }
 void PointerInput::MouseUp(int button, Vector2 position) {
-  if (ValidButton(button, "MouseUp")) _fed.push_back({Event::Kind::MouseUp, button, position});
+  if (ValidButton(button, "MouseUp")) Push({Event::Kind::MouseUp, button, position});
+}
+
+void PointerInput::Feed(const Event& e) {
+  switch (e.kind) {
+    case Event::Kind::MouseDown: MouseDown(e.id, e.position); break;
+    case Event::Kind::MouseUp: MouseUp(e.id, e.position); break;
+    case Event::Kind::TouchCancel: TouchCancel(e.id); break;
+    default: Push(e); break;
+  }
 }
 
 void PointerInput::ReleaseAll() {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Vector2.h"
@@ -26,6 +27,14 @@ class PointerInput : public WorldSystem {
  public:
   static constexpr int kMouseButtons = 3;
 
+  // One thing fed: `id` is the finger of a touch event and the button of a mouse
+  // button; a mouse move has 0 and a cancel no position.
+  struct Event {
+    enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseDown, MouseUp } kind;
+    int32_t id;
+    Vector2 position;
+  };
+
   explicit PointerInput(World& world);
   int order() const override { return SystemOrder::Input; }
   void OnFrameStart() override;
@@ -44,6 +53,11 @@ class PointerInput : public WorldSystem {
   void MouseUp(int button, Vector2 position);
   // Lifts every touch and button, as when the window loses focus.
   void ReleaseAll();
+  // The same as the call of its kind (a replay feeds what was recorded here).
+  void Feed(const Event& e);
+  // Is shown every event as it is fed, whoever feeds it (a recording of the session
+  // listens here); an empty function stops it.
+  void SetFeedObserver(std::function<void(const Event&)> observer) { _observer = std::move(observer); }
 
   // --- Reading (this frame) ----------------------------------------------------
   int touchCount() const { return static_cast<int>(_touches.size()); }
@@ -61,11 +75,7 @@ class PointerInput : public WorldSystem {
   size_t pendingEventCount() const { return _fed.size(); }
 
  private:
-  struct Event {
-    enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseMove, MouseDown, MouseUp } kind;
-    int32_t id;
-    Vector2 position;
-  };
+  void Push(const Event& e);
   // Applies e to this frame's state; false when it must wait for the next frame.
   bool Apply(const Event& e);
   Touch* FindTouch(int32_t fingerId);
@@ -85,6 +95,7 @@ class PointerInput : public WorldSystem {
   std::vector<Event> _fed;
   // Touch positions as of the end of the last frame, for deltaPosition.
   std::vector<Touch> _lastTouches;
+  std::function<void(const Event&)> _observer;
 };
 
 }  // namespace engine

@@ -78,8 +78,12 @@ SaveSystem::SaveSystem(const std::string& persistentDataPath, engine::DebugLog& 
 
 SaveSystem::~SaveSystem() { Flush(); }
 
+std::string SaveSystem::SaveFilePath(const std::string& persistentDataPath) {
+  return persistentDataPath + kSaveFolder + kSaveFile;
+}
+
 std::optional<std::string> SaveSystem::CheckReadable(const std::string& persistentDataPath) {
-  const std::string path = persistentDataPath + kSaveFolder + kSaveFile;
+  const std::string path = SaveFilePath(persistentDataPath);
   const auto file = engine::FileSystem::ReadFile(path, kMaxSaveBytes);
   if (file.status != engine::FileSystem::ReadStatus::Failed) return std::nullopt;
   return "cannot read the save file " + path + ": " + file.error;

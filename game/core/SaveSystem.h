@@ -93,6 +93,8 @@ class SaveSystem {
   // Why the save file under this data folder cannot be read at all (so that a game
   // must not start on it); nothing when it is absent or can be read. Touches nothing.
   static std::optional<std::string> CheckReadable(const std::string& persistentDataPath);
+  // Where the save file of a data folder lives.
+  static std::string SaveFilePath(const std::string& persistentDataPath);
 
   // False from a failed write or sync (or a file that could not be read at boot)
   // until a later write succeeds: progress is not being kept.

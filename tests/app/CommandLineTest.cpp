@@ -41,6 +41,21 @@ TEST(CommandLine, PlayTakesFramesScreenshotAndPictureSize) {
   EXPECT_EQ(Parse({}).options.command, app::Command::None);
 }
 
+TEST(CommandLine, RecordingsAreMadeByPlayAndAutoplayAndPlayedBackByReplay) {
+  const auto replay = Parse({"replay", "a.jsonl", "--screenshot-at", "120:a.png", "--screenshot-at", "60:b:c.png",
+                             "--until", "200", "--data-dir", "/tmp/r"});
+  ASSERT_EQ(replay.outcome, app::ParseOutcome::Proceed);
+  EXPECT_EQ(replay.options.command, app::Command::Replay);
+  EXPECT_EQ(replay.options.replayFile, "a.jsonl");
+  using Picture = std::pair<int64_t, std::string>;
+  EXPECT_EQ(replay.options.screenshotsAt, (std::vector<Picture>{{120, "a.png"}, {60, "b:c.png"}}));
+  EXPECT_EQ(*replay.options.untilFrame, 200);
+  EXPECT_EQ(replay.options.dataDir, "/tmp/r");
+  EXPECT_EQ(Parse({"autoplay", "--record", "r.jsonl"}).options.recordFile, "r.jsonl");
+  EXPECT_EQ(Parse({"play", "--record", "r.jsonl"}).options.recordFile, "r.jsonl");
+  EXPECT_EQ(Parse({"play", "--replay", "r.jsonl"}).options.replayFile, "r.jsonl");
+}
+
 TEST(CommandLine, BadUsageExitsWithTwo) {
   const std::vector<std::vector<const char*>> bad = {
       {"--bogus"},
@@ -81,6 +96,17 @@ TEST(CommandLine, BadUsageExitsWithTwo) {
       {"run", "--frames", "2", "--remote-config", ""},
       {"run", "--frames", "2", "--log", ""},
       {"run", "--frames", "2", "--quiet", "--verbose"},
+      // Recordings.
+      {"replay"},
+      {"replay", "a.jsonl", "--screenshot-at", "0:a.png"},
+      {"replay", "a.jsonl", "--screenshot-at", "12"},
+      {"replay", "a.jsonl", "--screenshot-at", "12:"},
+      {"replay", "a.jsonl", "--until", "-3"},
+      {"replay", "a.jsonl", "--ads", "none"},
+      {"replay", "a.jsonl", "--seed", "3"},
+      {"play", "--replay", "a.jsonl", "--record", "b.jsonl"},
+      {"play", "--replay", "a.jsonl", "--autopilot"},
+      {"autoplay", "--record", ""},
   };
   for (const auto& args : bad) {
     std::string line;
