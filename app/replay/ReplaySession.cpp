@@ -87,14 +87,13 @@ std::unique_ptr<ReplaySession> ReplaySession::Start(const Options& options, std:
   auto session = std::make_unique<ReplaySession>(std::move(*recording), last, folder);
   session->_runtime = GameRuntime::Boot(boot, error);
   if (!session->_runtime) return nullptr;
-  session->_firstFrame = session->world().time().frameCount();
   session->_replayer = std::make_unique<InputReplayer>(session->world(), session->_recording);
   return session;
 }
 
 engine::World& ReplaySession::world() { return _runtime->world(); }
 
-uint64_t ReplaySession::played() const { return _runtime->world().time().frameCount() - _firstFrame; }
+uint64_t ReplaySession::played() const { return _runtime->world().time().frameCount(); }
 
 int ReplaySession::Finish(bool quiet) {
   if (played() >= _recording.endFrame) _replayer->BeforeFrame();

@@ -34,7 +34,8 @@ class ReplaySession {
   // What the next frame steps the world by (after BeforeFrame).
   float frameTime() const { return _replayer->frameTime(); }
   const Recording& recording() const { return _recording; }
-  // The frames played so far, and the number it plays to (the recording's end, or --until).
+  // The frames played so far (the world's frame count, which the recording's frames count too), and the
+  // number it plays to (the recording's end, or --until).
   uint64_t played() const;
   uint64_t lastFrame() const { return _lastFrame; }
   bool done() const { return played() >= _lastFrame; }
@@ -53,7 +54,6 @@ class ReplaySession {
   std::string _dataDir;
   std::unique_ptr<GameRuntime> _runtime;
   std::unique_ptr<InputReplayer> _replayer;
-  uint64_t _firstFrame = 0;
 };
 
 }  // namespace app
