@@ -91,7 +91,8 @@ TEST_F(TankLevels, ALoadFitsUpToExactlyOneFruitsWorthBelowTheTop) {
 TEST_F(TankLevels, CupsTakenWhileALoadFlowsInAddUpAndMayDipBelowZeroOnTheWay) {
   tank.LoadTank(1, 2.0f);  // 3 cups over 2 s
   Transform& hand = Make("Hand").transform();
-  tank.effectiveReadyToMakeJuice -= 2;  // two workers reserve a cup each
+  tank.ReserveCup();  // two workers claim a cup each
+  tank.ReserveCup();
   tank.TakeJuiceFromTank(0.5f, hand, basic.stations[0]);
   tank.TakeJuiceFromTank(0.5f, hand, basic.stations[1]);
   float lowest = 0.0f;
