@@ -13,6 +13,7 @@
 #include "game/core/RecordKeeper.h"
 #include "game/core/SaturatingMath.h"
 #include "game/core/SaveSystem.h"
+#include "game/core/UpgradeLevels.h"
 #include "game/economy/AchievementManagerSingleton.h"
 #include "game/economy/FurnitureManager.h"
 #include "game/economy/UpgradeManager.h"
@@ -147,7 +148,13 @@ void SessionManager::ApplyUpgradeData() {
 
 void SessionManager::StartSession() {
   if (joystickPlayerMovementController) joystickPlayerMovementController->isMoving = true;
-  if (playerMovementCoordinator && gameSettings) playerMovementCoordinator->SetSpeed(gameSettings->initialPlayerSpeed);
+  if (!playerMovementCoordinator || !gameSettings) return;
+  playerMovementCoordinator->SetSpeed(gameSettings->initialPlayerSpeed);
+  // A game started again in the middle of a level keeps the speed its player bought.
+  const int32_t speedLevel = _saves->Record().playerLevel;
+  if (speedLevel > 0 && joystickPlayerMovementController)
+    if (const auto* row = RowAt(gameSettings->characterSpeedUpgrade, speedLevel))
+      joystickPlayerMovementController->SetSpeed(row->characterSpeed);
 }
 
 void SessionManager::RefreshFurnitureShop() {

@@ -54,8 +54,6 @@ class UpgradeTuningLevelTest : public testing_support::GameFixture {
     EXPECT_EQ(world->FindObjectOfType<game::FruitCollectionController>(true)->maxCollectableFruits,
               settings().stackUpgrade.at(static_cast<size_t>(levels.of(UpgradeKind::Stack))).stackLimit);
   }
-  // The session sets the starting speed once the level has begun, so the bought speed
-  // shows only when the levels are told again.
   void ExpectSpeedOf(const game::UpgradeLevels& levels) const {
     const float speed =
         settings().characterSpeedUpgrade.at(static_cast<size_t>(levels.of(UpgradeKind::Speed))).characterSpeed;
@@ -78,6 +76,8 @@ TEST_F(UpgradeTuningLevelTest, TheSavedLevelsTuneEveryPartAsTheLevelStarts) {
   game::UpgradeLevels levels;
   levels.levels = {3, 2, 1, 3, 2, 2, 1};
   ExpectTunedTo(levels);
+  // A game started again mid-level keeps the speed bought before it.
+  ExpectSpeedOf(levels);
 }
 
 TEST_F(UpgradeTuningLevelTest, EachPartFollowsTheToldLevelsOnItsOwn) {
