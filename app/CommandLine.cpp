@@ -176,9 +176,15 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     autoplay->add_option("--report", o.reportFile, "Write the summary as a JSON object to this file")
         ->check(kNotEmpty)
         ->type_name("FILE.json");
+    autoplay->add_option("--timeline", o.timelineFile, "Write coins, purchases and ads over game time (JSON)")
+        ->check(kNotEmpty)
+        ->type_name("FILE.json");
     autoplay->add_flag("--quiet", o.quiet, "Print nothing but errors");
     AddCommonOptions(*autoplay, o);
   }
+
+  // Only listed here: main hands `balance` to app/balance/, which parses its own options.
+  cli.add_subcommand("balance", "Play many seeds with the autopilot and write a balance report (balance --help)");
 
   CLI::App* generate =
       cli.add_subcommand("generate-level-sequence", "Write the level sequence for a number of unique level scenes");

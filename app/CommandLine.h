@@ -31,6 +31,7 @@ struct Options {
   std::optional<double> minutes;
   std::optional<int32_t> levels;
   std::string reportFile;
+  std::string timelineFile;  // what the run went through, for `balance`
   // generate-level-sequence
   int32_t uniqueLevels = 0;
   std::string outFile;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "app/QuitSignals.h"
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/AutoplayReport.h"
+#include "app/autopilot/TimelineRecorder.h"
 #include "engine/core/FileSystem.h"
 
 namespace app {
@@ -36,11 +38,20 @@ int RunAutoplay(const Options& options) {
       return 1;
     }
   }
+  if (!options.timelineFile.empty()) {
+    if (const auto why = engine::FileSystem::WhyNotWritable(options.timelineFile)) {
+      std::fprintf(stderr, "juicestand: cannot write the timeline %s: %s\n", options.timelineFile.c_str(),
+                   why->c_str());
+      return 1;
+    }
+  }
   const QuitSignals signals;
   std::unique_ptr<GameRuntime> runtime = GameRuntime::BootOrReport(options);
   if (!runtime) return 1;
   engine::World& world = runtime->world();
   Autopilot pilot(world);
+  std::optional<TimelineRecorder> timeline;
+  if (!options.timelineFile.empty()) timeline.emplace(world, options.seed);
   const float dt = static_cast<float>(options.dt);
   const double minutes = options.minutes.value_or(
       options.levels ? kMinutesPerLevelCap * static_cast<double>(*options.levels) : kDefaultAutoplayMinutes);
@@ -61,6 +72,7 @@ int RunAutoplay(const Options& options) {
     pilot.BeforeFrame();
     world.Frame(dt);
     const int32_t level = pilot.level();
+    if (timeline) timeline->AfterFrame(level, pilot.coins());
     if (firstLevel == 0) firstLevel = level;
     const double now = world.time().timeAsDouble();
     if (level > 0 && firstLevel > 0 && level - firstLevel > levelsCompleted) {
@@ -103,6 +115,12 @@ int RunAutoplay(const Options& options) {
   if (!options.reportFile.empty() && engine::FileSystem::WriteAllText(options.reportFile, report.ToJson() + "\n") !=
                                          engine::FileSystem::WriteResult::Written) {
     std::fprintf(stderr, "juicestand: cannot write the report %s\n", options.reportFile.c_str());
+    return 1;
+  }
+  if (timeline && engine::FileSystem::WriteAllText(options.timelineFile,
+                                                   timeline->Finish(pilot.activity()).ToJson() + "\n") !=
+                      engine::FileSystem::WriteResult::Written) {
+    std::fprintf(stderr, "juicestand: cannot write the timeline %s\n", options.timelineFile.c_str());
     return 1;
   }
   if (stoppedBy) {
