@@ -75,8 +75,12 @@ class Progress {
     if (_bar) {
       constexpr size_t kWidth = 30;
       const size_t filled = _total ? done * kWidth / _total : kWidth;
-      std::printf("\r[%s%s] %zu/%zu seeds, %zu running, %s ", std::string(filled, '#').c_str(),
-                  std::string(kWidth - filled, '.').c_str(), done, _total, running, Clock(seconds).c_str());
+      char text[160];
+      std::snprintf(text, sizeof text, "\r[%s%s] %zu/%zu seeds, %zu running, %s ", std::string(filled, '#').c_str(),
+                    std::string(kWidth - filled, '.').c_str(), done, _total, running, Clock(seconds).c_str());
+      if (_shown == text) return;  // drawn again only when it changes
+      _shown = text;
+      std::fputs(text, stdout);
     } else if (!line.empty()) {
       std::printf("balance: %s (%zu/%zu, %s)\n", line.c_str(), done, _total, Clock(seconds).c_str());
     }
@@ -90,6 +94,7 @@ class Progress {
  private:
   size_t _total;
   bool _bar;
+  std::string _shown;
 };
 
 std::string Joined(int argc, const char* const* argv) {

@@ -162,8 +162,10 @@ std::string BalanceReport::CoinsChart(int32_t place, double width, double height
   chart.Band(low, high, kSeedColour, 0.18);
   for (const SeedRun& run : _runs)
     if (const auto* level = LevelOf(run, place)) {
+      // On the chart's own grid: finer than a pixel would only make the file bigger.
       SvgChart::Points line;
-      for (const auto& [t, coins] : level->coins) line.emplace_back(t, coins);
+      for (double t = 0.0; t <= longest + step; t += step)
+        if (const auto coins = CoinsAt(*level, t)) line.emplace_back(t, *coins);
       chart.Line(line, level->end ? kSeedColour : kBreakColour, 0.8, 0.45);
     }
   chart.Line(MedianCoins(place, step), kMedianColour, 2.6);
@@ -201,7 +203,7 @@ std::string BalanceReport::PacingChart(double width) const {
       if (m.seed == shown[i]->seed && m.level == 1 && (m.rule == "early gap" || m.rule == "early rush"))
         chart.Span(m.from, m.to, m.rule == "early gap" ? y : y + 0.32, m.rule == "early gap" ? 6 : 1.5, "#f0a202",
                    m.rule + ": " + m.what);
-    for (double t : PurchaseTimes(*level)) chart.Tick(t, y, 4, kMedianColour, 1);
+    chart.Ticks(PurchaseTimes(*level), y, 4, kMedianColour, 1);
     const bool badLength = std::any_of(_marks.begin(), _marks.end(), [&](const PacingMark& m) {
       return m.seed == shown[i]->seed && m.level == 1 && m.rule == "level length";
     });

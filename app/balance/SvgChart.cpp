@@ -15,7 +15,7 @@ std::string Num(double v) {
 }
 
 // Tick values at 1, 2 or 5 times a power of ten, about `count` of them over the range.
-std::vector<double> Ticks(double lo, double hi, int count) {
+std::vector<double> RoundTicks(double lo, double hi, int count) {
   std::vector<double> ticks;
   if (!(hi > lo)) return {lo};
   const double raw = (hi - lo) / count;
@@ -103,7 +103,11 @@ void SvgChart::Line(const Points& points, const std::string& colour, double widt
   if (points.empty()) return;
   _body += "<polyline fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"" + Num(width) + "\" opacity=\"" +
            Num(opacity) + "\" stroke-linejoin=\"round\" points=\"";
-  for (const auto& [x, y] : points) _body += Num(X(x)) + "," + Num(Y(y)) + " ";
+  char point[48];
+  for (const auto& [x, y] : points) {
+    std::snprintf(point, sizeof point, "%.0f,%.0f ", X(x), Y(y));
+    _body += point;
+  }
   _body += "\"/>\n";
 }
 
@@ -137,6 +141,17 @@ void SvgChart::Tick(double x, double y, double half, const std::string& colour, 
            Num(Y(y) + half) + "\" stroke=\"" + colour + "\" stroke-width=\"" + Num(width) + "\"/>\n";
 }
 
+void SvgChart::Ticks(const std::vector<double>& xs, double y, double half, const std::string& colour, double width) {
+  if (xs.empty()) return;
+  _body += "<path fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"" + Num(width) + "\" d=\"";
+  char move[48];
+  for (double x : xs) {
+    std::snprintf(move, sizeof move, "M%.1f %.1fv%.0f", X(x), Y(y) - half, 2 * half);
+    _body += move;
+  }
+  _body += "\"/>\n";
+}
+
 void SvgChart::Legend(const std::vector<std::pair<std::string, std::string>>& entries) { _legend = entries; }
 
 std::string SvgChart::Axes() const {
@@ -146,14 +161,14 @@ std::string SvgChart::Axes() const {
   out += "<rect x=\"" + Num(_left) + "\" y=\"" + Num(_top) + "\" width=\"" + Num(right - _left) + "\" height=\"" +
          Num(bottom - _top) + "\" fill=\"#fbfbf8\" stroke=\"#999\"/>\n";
   const double scale = _minutes ? 60.0 : 1.0;
-  for (double t : Ticks(_x0 / scale, _x1 / scale, 8)) {
+  for (double t : RoundTicks(_x0 / scale, _x1 / scale, 8)) {
     const double x = X(t * scale);
     out += "<line x1=\"" + Num(x) + "\" x2=\"" + Num(x) + "\" y1=\"" + Num(_top) + "\" y2=\"" + Num(bottom) +
            "\" stroke=\"#e4e4e0\"/><text x=\"" + Num(x) + "\" y=\"" + Num(bottom + 14) + "\" text-anchor=\"middle\">" +
            Label(t) + "</text>\n";
   }
   if (_rows.empty()) {
-    for (double v : Ticks(_y0, _y1, 5)) {
+    for (double v : RoundTicks(_y0, _y1, 5)) {
       const double y = Y(v);
       out += "<line x1=\"" + Num(_left) + "\" x2=\"" + Num(right) + "\" y1=\"" + Num(y) + "\" y2=\"" + Num(y) +
              "\" stroke=\"#e4e4e0\"/><text x=\"" + Num(_left - 4) + "\" y=\"" + Num(y + 4) + "\" text-anchor=\"end\">" +

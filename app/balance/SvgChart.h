@@ -30,6 +30,8 @@ class SvgChart {
   // A box of the middle half with its median, over row y.
   void Box(double q1, double median, double q3, double y, const std::string& colour);
   void Tick(double x, double y, double half, const std::string& colour, double width);
+  // The same at each of xs, as one path.
+  void Ticks(const std::vector<double>& xs, double y, double half, const std::string& colour, double width);
   void Legend(const std::vector<std::pair<std::string, std::string>>& entries);  // (colour, name)
 
   std::string Svg() const;
