@@ -89,6 +89,9 @@ CLI::App* AddAutoplayCommand(CLI::App& cli, Options& o, bool withOptions) {
   autoplay->add_option("--report", o.reportFile, "Write the summary as a JSON object to this file")
       ->check(NotEmpty())
       ->type_name("FILE.json");
+  autoplay->add_option("--timeline", o.timelineFile, "Write coins, purchases and ads over game time (JSON)")
+      ->check(NotEmpty())
+      ->type_name("FILE.json");
   autoplay->add_flag("--quiet", o.quiet, "Print nothing but errors");
   AddRecordOption(*autoplay, o);
   AddCommonOptions(*autoplay, o);
@@ -151,6 +154,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
                                  [&](const Subcommand& s) { return first == s.name; });
   std::vector<std::pair<const Subcommand*, CLI::App*>> added;
   for (const Subcommand& s : kSubcommands) added.emplace_back(&s, s.add(cli, o, !named || first == s.name));
+  // Only listed here: main hands `balance` to app/balance/, which parses its own options.
+  cli.add_subcommand("balance", "Play many seeds with the autopilot and write a balance report (balance --help)");
 
   try {
     cli.parse(argc, argv);

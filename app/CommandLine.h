@@ -39,6 +39,7 @@ struct Options {
   std::string replayFile;
   std::vector<std::pair<int64_t, std::string>> screenshotsAt;
   std::optional<int64_t> untilFrame;
+  std::string timelineFile;  // what the run went through, for `balance`
   // generate-level-sequence
   int32_t uniqueLevels = 0;
   std::string outFile;

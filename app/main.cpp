@@ -2,15 +2,18 @@
 // The window commands continue in the window program (see WindowLauncher.h).
 
 #include <cstdio>
+#include <string_view>
 
 #include "app/CommandLine.h"
 #include "app/autopilot/AutoplayCommand.h"
+#include "app/balance/BalanceCommand.h"
 #include "app/HeadlessRunner.h"
 #include "app/LevelSequenceWriter.h"
 #include "app/WindowLauncher.h"
 #include "app/replay/ReplayCommand.h"
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "balance") return app::RunBalance(argc - 1, argv + 1);
   const app::ParseResult parsed = app::ParseCommandLine(argc, argv);
   if (parsed.outcome == app::ParseOutcome::Exit) return parsed.exitCode;
   switch (parsed.options.command) {

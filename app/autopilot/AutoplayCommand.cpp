@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "app/QuitSignals.h"
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/AutoplayReport.h"
+#include "app/autopilot/TimelineRecorder.h"
 #include "app/replay/InputRecorder.h"
 #include "engine/core/FileSystem.h"
 
@@ -37,12 +39,21 @@ int RunAutoplay(const Options& options) {
       return 1;
     }
   }
+  if (!options.timelineFile.empty()) {
+    if (const auto why = engine::FileSystem::WhyNotWritable(options.timelineFile)) {
+      std::fprintf(stderr, "juicestand: cannot write the timeline %s: %s\n", options.timelineFile.c_str(),
+                   why->c_str());
+      return 1;
+    }
+  }
   const QuitSignals signals;
   std::unique_ptr<GameRuntime> runtime = GameRuntime::BootOrReport(options);
   if (!runtime) return 1;
   engine::World& world = runtime->world();
   if (!StartRecording(*runtime, options, "autoplay")) return 1;
   Autopilot pilot(world);
+  std::optional<TimelineRecorder> timeline;
+  if (!options.timelineFile.empty()) timeline.emplace(world, options.seed);
   const float dt = static_cast<float>(options.dt);
   const double minutes = options.minutes.value_or(
       options.levels ? kMinutesPerLevelCap * static_cast<double>(*options.levels) : kDefaultAutoplayMinutes);
@@ -64,6 +75,7 @@ int RunAutoplay(const Options& options) {
     runtime->RunFrameHook();  // the recording, when one is made
     world.Frame(dt);
     const int32_t level = pilot.level();
+    if (timeline) timeline->AfterFrame(level, pilot.coins());
     if (firstLevel == 0) firstLevel = level;
     const double now = world.time().timeAsDouble();
     if (level > 0 && firstLevel > 0 && level - firstLevel > levelsCompleted) {
@@ -107,6 +119,12 @@ int RunAutoplay(const Options& options) {
   if (!options.reportFile.empty() && engine::FileSystem::WriteAllText(options.reportFile, report.ToJson() + "\n") !=
                                          engine::FileSystem::WriteResult::Written) {
     std::fprintf(stderr, "juicestand: cannot write the report %s\n", options.reportFile.c_str());
+    return 1;
+  }
+  if (timeline && engine::FileSystem::WriteAllText(options.timelineFile,
+                                                   timeline->Finish(pilot.activity()).ToJson() + "\n") !=
+                      engine::FileSystem::WriteResult::Written) {
+    std::fprintf(stderr, "juicestand: cannot write the timeline %s\n", options.timelineFile.c_str());
     return 1;
   }
   if (stoppedBy) {

@@ -12,6 +12,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/core/WorldSystem.h"
 #include "game/core/AvailableBeverages.h"
+#include "game/core/CoinFlow.h"
 #include "game/core/GameEvent.h"
 #include "game/core/GameFact.h"
 #include "game/core/SaveData.h"
@@ -33,6 +34,10 @@ class EventManager : public engine::WorldSystem {
 
   IntEvent CoinCollected;     // coins gained
   IntEvent UpgradePurchased;  // coins spent
+  // The same coins by where they came from and what they went on, raised just after
+  // CoinCollected and UpgradePurchased by the part that was paid or sold (0: an ad paid).
+  GameEvent<CoinSource, int32_t> CoinsEarnedFrom;
+  GameEvent<CoinSink, int32_t> CoinsSpentOn;
   Event FurnitureActivated;
   Event LevelCompleted;
   Event NextClicked;
@@ -78,6 +83,14 @@ class EventManager : public engine::WorldSystem {
 
   void OnCoinCollected(int32_t coinAmount) { CoinCollected.Raise(coinAmount); }
   void OnUpgradePurchased(int32_t cost) { UpgradePurchased.Raise(cost); }
+  void OnCoinCollected(int32_t coinAmount, CoinSource source) {
+    CoinCollected.Raise(coinAmount);
+    CoinsEarnedFrom.Raise(source, coinAmount);
+  }
+  void OnUpgradePurchased(int32_t cost, CoinSink sink) {
+    UpgradePurchased.Raise(cost);
+    CoinsSpentOn.Raise(sink, cost);
+  }
   void OnFurnitureActivated() { FurnitureActivated.Raise(); }
   void OnLevelCompleted() { LevelCompleted.Raise(); }
   void OnNextClicked() { NextClicked.Raise(); }

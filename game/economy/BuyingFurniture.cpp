@@ -49,7 +49,7 @@ void BuyingFurniture::Purchase(int32_t cost) {
   Furniture* piece = Piece();
   if (!piece || IsOwned(*piece)) return;
   piece->InitializeCrate();
-  world().system<EventManager>().OnUpgradePurchased(cost);
+  world().system<EventManager>().OnUpgradePurchased(cost, CoinSink::Furniture);
   ShowOwned();
 }
 

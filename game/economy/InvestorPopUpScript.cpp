@@ -56,7 +56,7 @@ void InvestorPopUpScript::Accepted() {
   if (!sceneObject().activeSelf()) return;
   const int32_t amount = rewardAmount;
   sceneObject().SetActive(false);
-  world().system<EventManager>().OnCoinCollected(amount);
+  world().system<EventManager>().OnCoinCollected(amount, CoinSource::Investor);
   Leave();
 }
 

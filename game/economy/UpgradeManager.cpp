@@ -134,7 +134,9 @@ void UpgradeManager::Earn(Kind kind, int32_t cost) {
   if (kind == Kind::Workers && workerManager) workerManager->SpawnNewWorker();
   if (gameSettings) TellLevels();
   world().system<EventManager>().SpentOnUpgrade.Raise(cost);
-  world().system<EventManager>().OnUpgradePurchased(cost);
+  // The kinds are listed in the order of the coin sinks they are.
+  static_assert(static_cast<int>(Kind::Stack) == static_cast<int>(CoinSink::Stack));
+  world().system<EventManager>().OnUpgradePurchased(cost, static_cast<CoinSink>(kind));
 }
 
 void UpgradeManager::EarnLemonadeLevelUpgrade(int32_t cost) { Earn(Kind::Lemonade, cost); }

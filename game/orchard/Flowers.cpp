@@ -45,7 +45,7 @@ engine::Routine Flowers::MoneyTween() {
         .SetTarget(label.sceneObject())
         .OnComplete([&label, down] { engine::Tweens::Scale(label, 1.0f, down).SetTarget(label.sceneObject()); });
   }
-  world().system<EventManager>().OnCoinCollected(moneyToCollect);
+  world().system<EventManager>().OnCoinCollected(moneyToCollect, CoinSource::Chest);
   const engine::Vector3 from = (chest ? chest->transform().position() : transform().position()) + engine::Vector3::up();
   for (int32_t i = 0; i < moneyCountToTween; ++i) {
     engine::SceneObject* bill = _money ? _money->GetObject() : nullptr;

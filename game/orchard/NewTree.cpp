@@ -121,7 +121,7 @@ engine::Routine NewTree::PayMoney() {
     const int32_t step = PaymentStep(seconds, Rest(), Balance(), tutorialPrice);
     activelyPaying = step > 0;
     if (step > 0) {
-      world().system<EventManager>().OnUpgradePurchased(step);
+      world().system<EventManager>().OnUpgradePurchased(step, CoinSink::Zone);
       paidMoney = SaturatingAdd(paidMoney, step);
       if (_explorationManager) _explorationManager->PaidMoneyForZone(*this, paidMoney);
     }

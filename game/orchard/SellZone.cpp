@@ -70,7 +70,7 @@ bool SellZone::ThrowLastFruit() {
 
 void SellZone::PayForThrownFruit() {
   ++_fruitSold;
-  world().system<EventManager>().OnCoinCollected(sellValue);
+  world().system<EventManager>().OnCoinCollected(sellValue, CoinSource::Selling);
   world().system<EventManager>().FruitThrownAway.Raise();
   AddToText(static_cast<float>(sellValue));
 }

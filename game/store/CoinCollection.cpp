@@ -68,7 +68,7 @@ void CoinCollection::CollectCoins() {
   const int32_t sum = value();
   for (Coin* coin : _coins) coin->sceneObject().SetActive(false);
   _coins.clear();
-  world().system<EventManager>().OnCoinCollected(sum);
+  world().system<EventManager>().OnCoinCollected(sum, CoinSource::Tip);
   if (tipPoppersPrice) tipPoppersPrice->text = "+$" + std::to_string(sum);
   if (tipParticle) tipParticle->Play();
   if (tipPoppersPrice) {

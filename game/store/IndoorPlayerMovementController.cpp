@@ -207,7 +207,7 @@ engine::Routine IndoorPlayerMovementController::DeliverRoutine(TankManagement* t
     slot->EmptySlot();
   }
   const int32_t price = orderManager->GetBeveragePrice(beverageIndex);
-  world().system<EventManager>().OnCoinCollected(price);
+  world().system<EventManager>().OnCoinCollected(price, CoinSource::Cup);
   slot->PopParticles(price);
   world().log().Log("Cup price: " + std::to_string(price));
 }
