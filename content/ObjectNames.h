@@ -20,6 +20,10 @@ inline constexpr const char* kFurnitureShop = "FurnitureShop";
 inline constexpr const char* kFurnitureCloseButton = "FurnitureCloseButton";
 inline constexpr const char* kInvestorTakeButton = "SureButton";
 inline constexpr const char* kInvestorDeclineButton = "CancelButton";
-inline constexpr const char* kIsland = "Island";  // the ground of each landmass
+inline constexpr const char* kIsland = "Island";        // the ground of each landmass
+inline constexpr const char* kLevelExit = "LevelExit";  // the trigger at the end of the dock pier
+// The curtains between levels: the one that opens on a level, the one that closes on its end.
+inline constexpr const char* kLevelStartCurtain = "LevelStartCurtain";
+inline constexpr const char* kLevelEndCurtain = "LevelEndCurtain";
 
 }  // namespace content::names

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/GameContent.h"
+#include "content/ObjectNames.h"
 #include "content/island/IslandLayout.h"
 #include "content/parts/FruitTree.h"
 #include "content/parts/ShapeParts.h"
@@ -196,7 +197,7 @@ void BuildDockExit(engine::World& world, const Crossing& dock, engine::Transform
   AddPart(world, "Cabin", ShapeKind::Box, {0.0f, 0.9f, -0.4f}, {1.2f, 0.8f, 1.4f}, Color::FromBytes(64, 120, 200),
           &boat.transform());
 
-  engine::SceneObject& exit = world.CreateObject("LevelExit");
+  engine::SceneObject& exit = world.CreateObject(content::names::kLevelExit);
   exit.transform().SetPosition(end);
   auto& trigger = exit.AddComponent<engine::BoxCollider>();
   trigger.isTrigger = true;

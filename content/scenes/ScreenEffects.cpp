@@ -1,5 +1,6 @@
 #include "content/scenes/ScreenEffects.h"
 
+#include "content/ObjectNames.h"
 #include "content/parts/UiParts.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -49,8 +50,9 @@ void BuildLevelCurtains(engine::World& world) {
   const engine::Vector2 above{0.0f, kScreenHeight};
   // The new level's curtain rises off the screen; the old level's comes down over it.
   curtains.levelStartCurtain =
-      &BuildCurtain(world, "LevelStartCurtain", canvasObject.transform(), covering, above, true);
-  curtains.levelEndCurtain = &BuildCurtain(world, "LevelEndCurtain", canvasObject.transform(), above, covering, false);
+      &BuildCurtain(world, content::names::kLevelStartCurtain, canvasObject.transform(), covering, above, true);
+  curtains.levelEndCurtain =
+      &BuildCurtain(world, content::names::kLevelEndCurtain, canvasObject.transform(), above, covering, false);
 }
 
 void BuildWelcomeBoard(engine::World& world, engine::Transform& camera) {

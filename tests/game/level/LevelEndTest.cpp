@@ -50,7 +50,7 @@ TEST_F(LevelEndTest, TheOpenDocksExitFinishesTheLevelAndItsScreenLeadsToAFreshNe
   coordinator->GetOutside();
   StepSeconds(2.0);
   auto* player = world->FindObjectOfType<game::JoystickPlayerMovementController>();
-  engine::SceneObject* exit = world->Find("LevelExit");
+  engine::SceneObject* exit = world->Find(content::names::kLevelExit);
   ASSERT_TRUE(player && exit);
   // Onto the end of the pier (the walk there is the autopilot's to play).
   player->transform().SetPosition(exit->transform().position() + engine::Vector3{0.0f, 0.5f, 0.0f});

@@ -250,7 +250,7 @@ TEST_F(OutOfRangeSave, TheLastLevelNumberIsPricedInRangeAndFinishingItStaysOnIt)
   world->FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();
   StepSeconds(2.0);
   auto* player = world->FindObjectOfType<game::JoystickPlayerMovementController>();
-  engine::SceneObject* exit = world->Find("LevelExit");
+  engine::SceneObject* exit = world->Find(content::names::kLevelExit);
   ASSERT_TRUE(player && exit);
   player->transform().SetPosition(exit->transform().position() + engine::Vector3{0.0f, 0.5f, 0.0f});
   StepSeconds(settings.levelEndingWaitDuration + 6.5);

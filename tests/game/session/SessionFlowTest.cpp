@@ -243,7 +243,7 @@ TEST_F(SessionFlowTest, TheExitFinishesTheLevelAndItsScreenMovesOnOnce) {
   events().OnCoinCollected(30);
   events().OnUpgradePurchased(12);
   // Walk into the exit twice: only the first entry counts.
-  SceneObject* exit = world->Find("LevelExit");
+  SceneObject* exit = world->Find(content::names::kLevelExit);
   ASSERT_NE(exit, nullptr);
   SceneObject& customer = world->CreateObject("customer");
   exit->GetComponent<game::FinishLine>()->OnTriggerEnter(customer.AddComponent<BoxCollider>());
@@ -273,7 +273,7 @@ TEST_F(SessionFlowTest, TheExitFinishesTheLevelAndItsScreenMovesOnOnce) {
   EXPECT_EQ(next->GetComponent<Button>()->Click(), ClickOutcome::Clicked);
   EXPECT_EQ(next->GetComponent<Button>()->Click(), ClickOutcome::NotInteractable);
   EXPECT_EQ(nexts, 1);
-  EXPECT_TRUE(CurtainShown("LevelEndCurtain"));
+  EXPECT_TRUE(CurtainShown(content::names::kLevelEndCurtain));
   // The session ignores a second raise while it is leaving.
   events().OnNextClicked();
   StepSeconds(2.0);
@@ -286,15 +286,15 @@ TEST_F(SessionFlowTest, TheExitFinishesTheLevelAndItsScreenMovesOnOnce) {
   EXPECT_NE(AnalyticsLines().find(R"("progression01":"1","status":"Complete")"), std::string::npos);
   EXPECT_NE(AnalyticsLines().find(R"("progression01":"2","status":"Start")"), std::string::npos);
   EXPECT_EQ(LabelText("LevelNumber"), "2");
-  EXPECT_TRUE(CurtainShown("LevelStartCurtain")) << "the level was entered by finishing the last";
+  EXPECT_TRUE(CurtainShown(content::names::kLevelStartCurtain)) << "the level was entered by finishing the last";
   StepSeconds(1.0);
-  EXPECT_FALSE(CurtainShown("LevelStartCurtain")) << "the curtain opens and goes";
+  EXPECT_FALSE(CurtainShown(content::names::kLevelStartCurtain)) << "the curtain opens and goes";
 
   Restart();
   Step(4);
   EXPECT_EQ(world->scenes().activeSceneName(), "Level2");
   EXPECT_FALSE(session()->heldRecord().comingFromOldStage);
-  EXPECT_FALSE(CurtainShown("LevelStartCurtain")) << "a relaunch does not play it again";
+  EXPECT_FALSE(CurtainShown(content::names::kLevelStartCurtain)) << "a relaunch does not play it again";
 }
 
 TEST_F(SessionFlowTest, ANewLevelTriggerMovesOnOnceAndOnlyForThePlayer) {
