@@ -33,12 +33,14 @@ namespace fs = std::filesystem;
 std::string SeedName(uint64_t seed) { return "seed-" + std::to_string(seed); }
 
 // Starts one seed's autoplay; its output goes to `log`. 0 when it could not start.
+// Its input is recorded to `recording`, kept only when the seed does not finish.
 pid_t Spawn(const BalanceOptions& o, uint64_t seed, const fs::path& dataDir, const fs::path& timeline,
-            const fs::path& log, std::string* why) {
+            const fs::path& recording, const fs::path& log, std::string* why) {
   std::vector<std::string> args = {"juicestand",         "autoplay",       "--seed",
                                    std::to_string(seed), "--levels",       std::to_string(o.levels),
                                    "--data-dir",         dataDir.string(), "--timeline",
-                                   timeline.string(),    "--ads",          o.adsAvailable ? "available" : "none"};
+                                   timeline.string(),    "--record",       recording.string(),
+                                   "--ads",              o.adsAvailable ? "available" : "none"};
   if (!o.assetsDir.empty()) {
     args.emplace_back("--assets");
     args.push_back(o.assetsDir);
@@ -152,7 +154,7 @@ int RunBalance(int argc, const char* const* argv) {
       const uint64_t seed = o.seeds[next++];
       std::string why;
       const pid_t pid = Spawn(o, seed, scratch / SeedName(seed), seedsDir / (SeedName(seed) + ".json"),
-                              seedsDir / (SeedName(seed) + ".log"), &why);
+                              scratch / (SeedName(seed) + ".jsonl"), seedsDir / (SeedName(seed) + ".log"), &why);
       if (pid == 0) {
         problems[seed] = why;
         ++done;
@@ -178,7 +180,6 @@ int RunBalance(int argc, const char* const* argv) {
     if (progress.bar()) progress.Show(done, running.size(), elapsed(), "");
   }
   progress.End();
-  fs::remove_all(scratch, ec);
 
   std::vector<SeedRun> runs;
   for (uint64_t seed : o.seeds) {
@@ -195,6 +196,10 @@ int RunBalance(int argc, const char* const* argv) {
     runs.push_back(std::move(run));
   }
   const BalanceReport report(std::move(runs), o.levels, Joined(argc, argv));
+  // A seed that did not finish keeps its recording beside its timeline, to be replayed.
+  for (const auto& [seed, place] : report.Unfinished())
+    fs::rename(scratch / (SeedName(seed) + ".jsonl"), seedsDir / BalanceReport::ReplayFileName(seed), ec);
+  fs::remove_all(scratch, ec);
   const std::string html = (out / "index.html").string(), svg = (out / "balance.svg").string();
   if (engine::FileSystem::WriteAllText(html, report.Html()) != engine::FileSystem::WriteResult::Written ||
       engine::FileSystem::WriteAllText(svg, report.MainSvg()) != engine::FileSystem::WriteResult::Written) {

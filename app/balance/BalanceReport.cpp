@@ -430,6 +430,8 @@ std::string BalanceReport::AdsSection() const {
   return out + "</table>\n";
 }
 
+std::string BalanceReport::ReplayFileName(uint64_t seed) { return "seed-" + std::to_string(seed) + ".replay.jsonl"; }
+
 std::string BalanceReport::UnfinishedSection() const {
   std::string out = "<h2 id=\"unfinished\">Seeds that did not finish a level</h2>\n";
   const auto unfinished = Unfinished();
@@ -445,9 +447,10 @@ std::string BalanceReport::UnfinishedSection() const {
     if (!run->problem.empty()) goal += (goal.empty() ? "" : "; ") + run->problem;
     const std::string name = "seed-" + std::to_string(seed);
     out += "<tr><td>" + std::to_string(seed) + "</td><td>" + std::to_string(place) + "</td><td>" + played +
-           "</td><td class=\"l\">" + Escaped(goal) + "</td><td class=\"l\"><code>juicestand autoplay --seed " +
-           std::to_string(seed) + " --levels " + std::to_string(_levels) + "</code></td><td class=\"l\"><a href=\"" +
-           "seeds/" + name + ".json\">timeline</a> · <a href=\"seeds/" + name + ".log\">output</a></td></tr>\n";
+           "</td><td class=\"l\">" + Escaped(goal) + "</td><td class=\"l\"><code>juicestand replay seeds/" +
+           ReplayFileName(seed) + "</code> (or <code>play --replay</code> to watch it)</td><td class=\"l\"><a href=\"" +
+           "seeds/" + ReplayFileName(seed) + "\">replay</a> · <a href=\"seeds/" + name +
+           ".json\">timeline</a> · <a href=\"seeds/" + name + ".log\">output</a></td></tr>\n";
   }
   return out + "</table>\n";
 }

@@ -26,6 +26,8 @@ class BalanceReport {
   BalanceReport(std::vector<SeedRun> runs, int32_t levels, std::string command);
 
   std::string Html() const;
+  // The recording an unfinished seed keeps in seeds/, which `juicestand replay` plays.
+  static std::string ReplayFileName(uint64_t seed);
   // Coins over game time for each level, and the purchases of level 1 against the yardstick.
   std::string MainSvg() const;
   const std::vector<PacingMark>& marks() const { return _marks; }

@@ -68,6 +68,8 @@ TEST(BalanceCommand, PlaysTwoSeedsInParallelAndWritesTheReportWithItsPlots) {
     EXPECT_FALSE(level.steps.empty());
     EXPECT_GT(level.earned.at("cup"), 0);
     EXPECT_TRUE(std::filesystem::exists(report + "/seeds/seed-" + seed + ".log"));
+    EXPECT_FALSE(std::filesystem::exists(report + "/seeds/seed-" + seed + ".replay.jsonl"))
+        << "only a seed that did not finish keeps its recording";
   }
 }
 

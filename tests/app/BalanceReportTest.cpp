@@ -103,7 +103,8 @@ TEST_F(BalanceReportFixture, TheReportNamesTheSeedThatDidNotFinishWithItsLastGoa
   EXPECT_EQ(report.Unfinished(), (std::vector<std::pair<uint64_t, int32_t>>{{3, 1}}));
   const std::string html = report.Html();
   EXPECT_NE(html.find("harvest: shaking a tree"), std::string::npos);
-  EXPECT_NE(html.find("juicestand autoplay --seed 3 --levels 2"), std::string::npos);
+  EXPECT_NE(html.find("juicestand replay seeds/seed-3.replay.jsonl"), std::string::npos);
+  EXPECT_NE(html.find("href=\"seeds/seed-3.replay.jsonl\""), std::string::npos);
   EXPECT_NE(html.find("seeds/seed-3.json"), std::string::npos);
   // Self-contained: the plots are inline, nothing is fetched.
   EXPECT_GE(std::count(html.begin(), html.end(), '\n'), 100);
