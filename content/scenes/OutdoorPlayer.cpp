@@ -8,6 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/view/Animator.h"
 #include "engine/view/ParticleEffect.h"
+#include "game/core/PlayerCollider.h"
 #include "game/orchard/FruitCollectionController.h"
 #include "game/orchard/PlayerStackMaxIndicator.h"
 #include "game/player/JoystickPlayerMovementController.h"
@@ -43,7 +44,7 @@ const CharacterBodyShape kBody{.hip = {-0.2f, 0.85f, 0.0f},
 
 OutdoorPlayer BuildOutdoorPlayer(engine::World& world, const game::GameSettings& settings) {
   engine::SceneObject& player = world.CreateObject("Player");
-  player.tag = "Player";
+  player.tag = game::kPlayerTag;
   // Every level starts in the store: just inside the door.
   player.transform().SetPosition({0.0f, 0.0f, -12.0f});
   engine::Transform& root = player.transform();

@@ -60,6 +60,11 @@ class TankManagement : public engine::Component {
   // gives the claim back when it is stopped before the juice is drawn.
   void ReserveCup() { --effectiveReadyToMakeJuice; }
   void ReleaseCup() { ++effectiveReadyToMakeJuice; }
+  // Fills the tank to a number of cups at once, seen and committed alike.
+  void FillTo(int32_t cups) {
+    readyToMakeJuice = static_cast<float>(cups);
+    effectiveReadyToMakeJuice = cups;
+  }
   void SetTankStage(int32_t stage);
 
   void TurnToCrate();

@@ -103,8 +103,7 @@ void TutorialManager::StartTutorial(int32_t saveDataTutorialStage) {
 
 void TutorialManager::CrateSetUp() {
   if (!lemonadeTank) return;
-  lemonadeTank->readyToMakeJuice = static_cast<float>(tutorialStartJuice);
-  lemonadeTank->effectiveReadyToMakeJuice = tutorialStartJuice;
+  lemonadeTank->FillTo(tutorialStartJuice);
   if (_explorationManager) _explorationManager->SetUnavailableJuice();
   lemonadeTank->TurnToCrateWithoutJumping();
 }
