@@ -14,6 +14,14 @@ inline constexpr const char* kStackRow = "StackRow";
 inline constexpr const char* kFurnitureShopButton = "FurnitureShopButton";
 inline constexpr const char* kFurnitureShop = "FurnitureShop";
 inline constexpr const char* kFurnitureCloseButton = "FurnitureCloseButton";
+inline constexpr const char* kSettingsButton = "SettingsButton";
+inline constexpr const char* kSettingsPanel = "SettingsPanel";
+inline constexpr const char* kSettingsBackButton = "SettingsBackButton";
+inline constexpr const char* kSoundRow = "SoundRow";
+inline constexpr const char* kMusicRow = "MusicRow";
+inline constexpr const char* kSettingsSwitch = "Switch";  // the on-off button of the sound and music rows
+inline constexpr const char* kVolumeRow = "VolumeRow";
+inline constexpr const char* kVolumeSlider = "VolumeSlider";
 inline constexpr const char* kInvestorTakeButton = "SureButton";
 inline constexpr const char* kInvestorDeclineButton = "CancelButton";
 

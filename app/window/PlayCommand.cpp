@@ -12,6 +12,7 @@
 #include "app/window/DisplayLoss.h"
 #include "app/window/GameWindow.h"
 #include "app/window/Screenshot.h"
+#include "app/window/SdlAudio.h"
 #include "app/window/SdlSession.h"
 
 namespace app {
@@ -112,6 +113,7 @@ int PlayInWindow(GameWindow& window, const Options& options) {
     window.ShowNotice(AsSentence(error), options.frames);
     return 1;
   }
+  SdlAudio::InstallIn(runtime->world());
   // A display gone for good leaves no next frame: the play time is written on the way out.
   const DisplayLoss::LastWords lastWords([&runtime] { runtime->Quit(); }, 0);
   const std::unique_ptr<Autopilot> pilot = AttachAutopilot(options, *runtime);

@@ -210,6 +210,7 @@ void UpgradeManager::Earn(Kind kind, int32_t cost) {
   if (kind == Kind::Workers && workerManager) workerManager->SpawnNewWorker();
   world().system<EventManager>().SpentOnUpgrade.Raise(cost);
   world().system<EventManager>().OnUpgradePurchased(cost);
+  world().system<EventManager>().PurchaseMade.Raise();
 }
 
 void UpgradeManager::EarnLemonadeLevelUpgrade(int32_t cost) { Earn(Kind::Lemonade, cost); }

@@ -5,7 +5,9 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/EventManager.h"
 #include "game/orchard/Fruit.h"
 
 namespace game {
@@ -37,6 +39,7 @@ void FruitCollectionController::OnTriggerStay(engine::Collider& other) {
   fruit->isCollected = true;
   SetConstraints(*fruit, engine::RigidbodyConstraints::FreezeAll);
   fruit->isCollectible = false;
+  world().system<EventManager>().FruitStacked.Raise();
 
   const int32_t now = count + 1;
   if (now == maxCollectableFruits && maxIndicator) {
