@@ -1,13 +1,43 @@
 #include "app/window/SdlAudio.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "content/audio/SoundPalette.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 
 namespace app {
 
+namespace {
+
+// Standard error muted while it lives. SDL tries its audio drivers in turn, and on a
+// machine with no sound card ALSA writes a page of its own errors to the terminal
+// before SDL moves on; what went wrong reaches the log through SDL_GetError instead.
+class QuietStderr {
+ public:
+  QuietStderr() : _saved(dup(STDERR_FILENO)) {
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (_saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    if (_saved < 0) return;
+    dup2(_saved, STDERR_FILENO);
+    close(_saved);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int _saved;
+};
+
+}  // namespace
+
 std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
   auto audio = std::make_unique<SdlAudio>(Started{});
+  const QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = std::string("cannot start SDL audio: ") + SDL_GetError();
     return nullptr;

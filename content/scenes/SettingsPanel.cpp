@@ -36,7 +36,8 @@ engine::Button& AddSwitchRow(engine::World& world, engine::Transform& window, co
 }  // namespace
 
 game::SettingsPanel& BuildSettingsPanel(engine::World& world, engine::Transform& parent) {
-  engine::Button& open = AddTextButton(world, names::kSettingsButton, parent, {1.0f, 1.0f}, {-40.0f, -190.0f},
+  // Between the player upgrades' opener on the left and the furniture shop's in the store on the right.
+  engine::Button& open = AddTextButton(world, names::kSettingsButton, parent, {0.5f, 1.0f}, {0.0f, -190.0f},
                                        {130.0f, 130.0f}, engine::Color::FromBytes(96, 125, 139), "\xE2\x9A\x99");
   CaptionOf(open).fontSize = 84.0f;
 
@@ -60,6 +61,9 @@ game::SettingsPanel& BuildSettingsPanel(engine::World& world, engine::Transform&
   AddImage(track, engine::Color::FromBytes(150, 120, 96), true);
   engine::RectTransform& fill = AddStretchedRect(world, "Fill", track.transform());
   AddImage(fill, engine::Color::FromBytes(255, 152, 0));
+  // The knob rides on the fill's end.
+  engine::RectTransform& knob = AddRect(world, "Knob", fill.transform(), {1.0f, 0.5f}, {28.0f, 0.0f}, {56.0f, 110.0f});
+  AddImage(knob, engine::Color::FromBytes(255, 255, 255));
   auto& slider = track.sceneObject().AddComponent<engine::Slider>();
   slider.SetFillRect(&fill);
   auto& drag = track.sceneObject().AddComponent<game::SliderDrag>();

@@ -1,5 +1,5 @@
 #pragma once
-// The HUD's settings button, at the top right under the bar, and the panel it opens:
+// The HUD's settings button, at the top under the bar, and the panel it opens:
 // sound and music switches, the volume slider and the way back.
 
 namespace engine {
