@@ -27,6 +27,7 @@ void GameSounds::OnEnable() {
   _events.Add(events.FruitFell, [this] { Play(cues::kFruitFall); });
   _events.Add(events.FruitStacked, [this] { Play(cues::kFruitStack); });
   _events.Add(events.FruitStored, [this](int32_t) { Play(cues::kFruitBasket); });
+  _events.Add(events.FruitThrownAway, [this] { Play(cues::kFruitBasket); });  // into the sell box
   _events.Add(events.JuiceMade, [this] { Play(cues::kJuiceMade); });
   _events.Add(events.CupHandedOver, [this](engine::Vector3 at) { PlayAt(cues::kCupServed, at); });
   _events.Add(events.CoinCollected, [this](int32_t coins) {
@@ -40,6 +41,7 @@ void GameSounds::OnEnable() {
       Play(cues::kBridgeOpened);
   });
   _events.Add(events.InvestorArrived, [this] { Play(cues::kInvestor); });
+  _events.Add(events.RewardedAdUnavailable, [this] { Play(cues::kRefused); });
   _events.Add(events.LevelCompleted, [this] { Play(cues::kLevelComplete); });
   _events.Add(world().system<engine::UiSystem>().buttonTapped,
               [this](const engine::Button&, bool taken) { Play(taken ? cues::kTap : cues::kRefused); });

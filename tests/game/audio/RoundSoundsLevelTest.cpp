@@ -38,9 +38,12 @@ class RoundSoundsLevelTest : public testing_support::GameFixture {
 
   void SetUp() override {
     GameFixture::SetUp();
+    Boot(1000);  // the round's purchase is paid in coins
+  }
+  void Boot(int32_t coins) {
     game::SaveData save;
     save.tutorialStage = game::kTutorialStageOfANewLevel;
-    save.coin = 1000;  // the purchase at the end is paid in coins
+    save.coin = coins;
     LaunchWith(save);
     world->system<AudioSystem>().Install(std::make_unique<RecordingAudio>(record));
     stack = world->FindObjectOfType<game::FruitCollectionController>(true);
@@ -50,6 +53,12 @@ class RoundSoundsLevelTest : public testing_support::GameFixture {
     Rigidbody* body = stack->GetComponent<Rigidbody>();
     body->SetPosition({at.x, body->position().y, at.z});
     Step(3);
+  }
+  Button& SpeedBuyButton() {
+    for (Button* b : world->FindObjectsOfType<Button>(true))
+      if (b->sceneObject().name == "Buy" && b->transform().parent()->sceneObject().name == content::names::kSpeedRow)
+        return *b;
+    throw std::runtime_error("no speed row");
   }
   bool Heard(const char* cue) const {
     const std::vector<std::string> heard = record->cues();
@@ -120,9 +129,7 @@ TEST_F(RoundSoundsLevelTest, AScriptedRoundSoundsTheShakeStackDropServeCollectAn
   // Buy: the player upgrade panel, and its speed row paid in coins.
   ASSERT_EQ(world->Find(content::names::kPlayerUpgradeButton)->GetComponent<Button>()->Click(), ClickOutcome::Clicked);
   Step(20);
-  for (Button* b : world->FindObjectsOfType<Button>())
-    if (b->sceneObject().name == "Buy" && b->transform().parent()->sceneObject().name == content::names::kSpeedRow)
-      EXPECT_EQ(b->Click(), ClickOutcome::Clicked);
+  EXPECT_EQ(SpeedBuyButton().Click(), ClickOutcome::Clicked);
   Step();
 
   const std::vector<std::string> round = {cues::kTreeShake, cues::kFruitFall,  cues::kFruitStack,
@@ -130,6 +137,21 @@ TEST_F(RoundSoundsLevelTest, AScriptedRoundSoundsTheShakeStackDropServeCollectAn
                                           cues::kCoin,       cues::kTap,       cues::kPurchase};
   EXPECT_EQ(FirstHeard(), round) << ::testing::PrintToString(record->cues());
   EXPECT_EQ(record->cues().back(), cues::kPurchase);
+}
+
+// With no coins the step is offered free after an ad; with no ad to watch the offer is refused.
+// A step at its last level cannot be tapped at all: refused too.
+TEST_F(RoundSoundsLevelTest, APurchaseThatCannotGoThroughSoundsRefused) {
+  Boot(0);
+  ASSERT_EQ(world->Find(content::names::kPlayerUpgradeButton)->GetComponent<Button>()->Click(), ClickOutcome::Clicked);
+  Step(20);
+  SpeedBuyButton().Click();
+  EXPECT_EQ(record->cues(), (std::vector<std::string>{cues::kTap, cues::kTap, cues::kRefused}));
+  record->plays.clear();
+  StepSeconds(1.0);
+  SpeedBuyButton().interactable = false;
+  EXPECT_EQ(SpeedBuyButton().Click(), ClickOutcome::NotInteractable);
+  EXPECT_EQ(record->cues(), std::vector<std::string>{cues::kRefused});
 }
 
 TEST_F(RoundSoundsLevelTest, ABurstOfCoinsClinksOnlyUpToTheLimitAndTheNextCoinClinksAgain) {
