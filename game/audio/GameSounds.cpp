@@ -12,8 +12,10 @@ namespace game {
 
 namespace {
 
-// Payments towards a zone come every frame while the player stands on it: a soft tick.
+// Payments towards a zone come every frame while the player stands on it: a soft,
+// even tick, not a rattle.
 constexpr float kZonePaymentGain = 0.45f;
+constexpr double kZonePaymentTickSeconds = 0.09;
 
 }  // namespace
 
@@ -33,7 +35,12 @@ void GameSounds::OnEnable() {
   _events.Add(events.CoinCollected, [this](int32_t coins) {
     if (coins > 0) Play(cues::kCoin);
   });
-  _events.Add(events.PaidForZone, [this](int32_t, int32_t) { Play(cues::kZonePayment, kZonePaymentGain); });
+  _events.Add(events.PaidForZone, [this](int32_t, int32_t) {
+    const double now = world().time().realtimeAsDouble();
+    if (now - _lastZonePaymentTick < kZonePaymentTickSeconds) return;
+    _lastZonePaymentTick = now;
+    Play(cues::kZonePayment, kZonePaymentGain);
+  });
   _events.Add(events.PurchaseMade, [this] { Play(cues::kPurchase); });
   _events.Add(events.ZonesOpenedChanged, [this](const auto&) { Play(cues::kZoneOpened); });
   _events.Add(events.FactHappened, [this](GameFact fact) {

@@ -20,6 +20,7 @@ class GameSounds : public engine::Component {
   void PlayAt(const char* cue, engine::Vector3 at);
 
   EventSubscriptions _events;  // while enabled
+  double _lastZonePaymentTick = -1.0e9;  // real seconds
 };
 
 }  // namespace game

@@ -18,6 +18,8 @@
 #include "game/core/EventManager.h"
 #include "game/entrance/PlayerMovementCoordinator.h"
 #include "game/orchard/DropZone.h"
+#include "game/orchard/ExplorationManager.h"
+#include "game/orchard/NewTree.h"
 #include "game/orchard/FruitCollectionController.h"
 #include "game/orchard/TreeZone.h"
 #include "game/store/Coin.h"
@@ -137,6 +139,32 @@ TEST_F(RoundSoundsLevelTest, AScriptedRoundSoundsTheShakeStackDropServeCollectAn
                                           cues::kCoin,       cues::kTap,       cues::kPurchase};
   EXPECT_EQ(FirstHeard(), round) << ::testing::PrintToString(record->cues());
   EXPECT_EQ(record->cues().back(), cues::kPurchase);
+}
+
+// Coins go into a zone a frame at a time while the player rests on its unlock point:
+// the ticks come evenly, far fewer than the payments, and the zone chimes as it opens.
+TEST_F(RoundSoundsLevelTest, PayingForAZoneTicksEvenlyAndItsOpeningChimes) {
+  world->FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();
+  StepSeconds(1.0);
+  game::NewTree* zone = nullptr;
+  for (game::NewTree* z : world->FindObjectOfType<game::ExplorationManager>()->lockedZones)
+    if (z && !z->isUnlocked() && z->isActiveAndEnabled() && !zone) zone = z;
+  ASSERT_NE(zone, nullptr);
+  int payments = 0;
+  auto counted = world->system<game::EventManager>().PaidForZone.SubscribeScoped([&](int32_t, int32_t) { ++payments; });
+  StandAt(zone->transform().position());
+  std::vector<double> ticks;
+  for (int i = 0; i < 30 * 64 && !Heard(cues::kZoneOpened); ++i) {
+    const size_t before = record->plays.size();
+    Step();
+    for (size_t p = before; p < record->plays.size(); ++p)
+      if (record->plays[p].cue == cues::kZonePayment) ticks.push_back(world->time().realtimeAsDouble());
+  }
+  ASSERT_TRUE(zone->isUnlocked());
+  EXPECT_TRUE(Heard(cues::kZoneOpened));
+  ASSERT_GT(ticks.size(), 2u);
+  EXPECT_LT(static_cast<int>(ticks.size()), payments);
+  for (size_t t = 1; t < ticks.size(); ++t) EXPECT_GE(ticks[t] - ticks[t - 1], 0.085) << "tick " << t;
 }
 
 // With no coins the step is offered free after an ad; with no ad to watch the offer is refused.
