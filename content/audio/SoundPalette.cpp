@@ -174,7 +174,7 @@ std::vector<float> MakeMusicLoop(int sampleRate) {
                        static_cast<uint32_t>(101 + 8 * b + half)});
   }
   std::vector<float> loop = engine::Synth::RenderLoop(tones, 16.0 * kBeat, sampleRate);
-  engine::Synth::Normalize(loop, 0.3f);
+  engine::Synth::Normalize(loop, 0.22f);
   return loop;
 }
 

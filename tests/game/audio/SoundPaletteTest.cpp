@@ -44,7 +44,7 @@ TEST(SoundPalette, TheMusicLoopIsQuietAndJoinsWithoutASeam) {
   ASSERT_GT(loop.size(), static_cast<size_t>(4 * kRate));
   const float peak = engine::Synth::Peak(loop);
   EXPECT_GT(peak, 0.05f);
-  EXPECT_LE(peak, 0.35f) << "under the effects";
+  EXPECT_LE(peak, 0.25f) << "under the effects";
   float largestStep = 0.0f;
   for (size_t i = 0; i < loop.size(); ++i)
     largestStep = std::max(largestStep, std::abs(loop[(i + 1) % loop.size()] - loop[i]));
