@@ -28,8 +28,8 @@ engine::Button& AddSwitchRow(engine::World& world, engine::Transform& window, co
   AddImage(row, kRow);
   AddLabel(AddRect(world, "Caption", row.transform(), {0.0f, 0.5f}, {40.0f, 0.0f}, {360.0f, 90.0f}),
            engine::TextAlignment::Left, 60.0f, caption, kInk);
-  engine::Button& button = AddTextButton(world, names::kSettingsSwitch, row.transform(), {1.0f, 0.5f},
-                                         {-30.0f, 0.0f}, {240.0f, 110.0f}, engine::Color::white(), "ON");
+  engine::Button& button = AddTextButton(world, names::kSettingsSwitch, row.transform(), {1.0f, 0.5f}, {-30.0f, 0.0f},
+                                         {240.0f, 110.0f}, engine::Color::white(), "ON");
   return button;
 }
 
@@ -48,16 +48,15 @@ game::SettingsPanel& BuildSettingsPanel(engine::World& world, engine::Transform&
   engine::Button& sound = AddSwitchRow(world, w, names::kSoundRow, "SOUND", 230.0f);
   engine::Button& music = AddSwitchRow(world, w, names::kMusicRow, "MUSIC", 60.0f);
 
-  engine::RectTransform& volumeRow = AddRect(world, names::kVolumeRow, w, {0.5f, 0.5f}, {0.0f, -150.0f},
-                                             {760.0f, 230.0f});
+  engine::RectTransform& volumeRow =
+      AddRect(world, names::kVolumeRow, w, {0.5f, 0.5f}, {0.0f, -150.0f}, {760.0f, 230.0f});
   AddImage(volumeRow, kRow);
   engine::Transform& v = volumeRow.transform();
   AddLabel(AddRect(world, "Caption", v, {0.0f, 1.0f}, {40.0f, -20.0f}, {360.0f, 90.0f}), engine::TextAlignment::Left,
            60.0f, "VOLUME", kInk);
   engine::Label& percent = AddLabel(AddRect(world, "Percent", v, {1.0f, 1.0f}, {-40.0f, -20.0f}, {240.0f, 90.0f}),
                                     engine::TextAlignment::Right, 60.0f, "", kInk);
-  engine::RectTransform& track =
-      AddRect(world, names::kVolumeSlider, v, {0.5f, 0.0f}, {0.0f, 35.0f}, {680.0f, 70.0f});
+  engine::RectTransform& track = AddRect(world, names::kVolumeSlider, v, {0.5f, 0.0f}, {0.0f, 35.0f}, {680.0f, 70.0f});
   AddImage(track, engine::Color::FromBytes(150, 120, 96), true);
   engine::RectTransform& fill = AddStretchedRect(world, "Fill", track.transform());
   AddImage(fill, engine::Color::FromBytes(255, 152, 0));

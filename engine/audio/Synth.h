@@ -11,16 +11,16 @@ namespace engine {
 enum class Wave { Sine, Triangle, Noise };
 
 struct Tone {
-  double start = 0.0;       // seconds into the sound
-  double seconds = 0.1;     // how long it sounds
+  double start = 0.0;    // seconds into the sound
+  double seconds = 0.1;  // how long it sounds
   float frequency = 440.0f;
   float endFrequency = 0.0f;  // glides linearly to this (0: stays)
   float gain = 0.25f;         // peak of the envelope
   double attack = 0.005;      // seconds of the smooth rise
   float decay = 8.0f;         // how fast it falls after the rise, per second
   Wave wave = Wave::Sine;
-  float smoothing = 0.0f;     // 0 to 1: how much a one-pole low-pass softens it (noise mostly)
-  uint32_t seed = 1;          // of the noise
+  float smoothing = 0.0f;  // 0 to 1: how much a one-pole low-pass softens it (noise mostly)
+  uint32_t seed = 1;       // of the noise
 };
 
 namespace Synth {

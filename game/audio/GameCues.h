@@ -22,8 +22,8 @@ inline constexpr const char* kInvestor = "investor";
 inline constexpr const char* kLevelComplete = "level-complete";
 inline constexpr const char* kTap = "tap";
 
-inline constexpr std::array kAll = {kTreeShake,  kFruitFall,   kFruitStack, kFruitBasket,  kJuiceMade,
-                                    kCupServed,  kCoin,        kZonePayment, kPurchase,    kRefused,
-                                    kZoneOpened, kBridgeOpened, kInvestor,   kLevelComplete, kTap};
+inline constexpr std::array kAll = {kTreeShake,  kFruitFall,    kFruitStack,  kFruitBasket,   kJuiceMade,
+                                    kCupServed,  kCoin,         kZonePayment, kPurchase,      kRefused,
+                                    kZoneOpened, kBridgeOpened, kInvestor,    kLevelComplete, kTap};
 
 }  // namespace game::cues

@@ -19,7 +19,7 @@ class GameSounds : public engine::Component {
   void Play(const char* cue, float gain = 1.0f);
   void PlayAt(const char* cue, engine::Vector3 at);
 
-  EventSubscriptions _events;  // while enabled
+  EventSubscriptions _events;            // while enabled
   double _lastZonePaymentTick = -1.0e9;  // real seconds
 };
 

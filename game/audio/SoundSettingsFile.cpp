@@ -64,8 +64,9 @@ SoundSettingsReading SoundSettingsFile::Read(const std::string& path) {
     reading.warning = "it cannot be read: " + file.error;
   else
     reading = Parse(file.text);
-  if (reading.warning) *reading.warning = "The sound settings " + path + " are damaged (" + *reading.warning +
-                                          "); using the defaults for what cannot be read";
+  if (reading.warning)
+    *reading.warning = "The sound settings " + path + " are damaged (" + *reading.warning +
+                       "); using the defaults for what cannot be read";
   return reading;
 }
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/core/SceneObject.h"
-#include "engine/physics/Collider.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/EventManager.h"
 #include "game/orchard/Fruit.h"

@@ -2,9 +2,8 @@
 // sample the device plays to a file: with sound and music off the file stays silent;
 // with either on it is not.
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>

@@ -19,8 +19,8 @@
 #include "game/entrance/PlayerMovementCoordinator.h"
 #include "game/orchard/DropZone.h"
 #include "game/orchard/ExplorationManager.h"
-#include "game/orchard/NewTree.h"
 #include "game/orchard/FruitCollectionController.h"
+#include "game/orchard/NewTree.h"
 #include "game/orchard/TreeZone.h"
 #include "game/store/Coin.h"
 #include "game/store/CoinCollection.h"
@@ -134,9 +134,9 @@ TEST_F(RoundSoundsLevelTest, AScriptedRoundSoundsTheShakeStackDropServeCollectAn
   EXPECT_EQ(SpeedBuyButton().Click(), ClickOutcome::Clicked);
   Step();
 
-  const std::vector<std::string> round = {cues::kTreeShake, cues::kFruitFall,  cues::kFruitStack,
+  const std::vector<std::string> round = {cues::kTreeShake,   cues::kFruitFall, cues::kFruitStack,
                                           cues::kFruitBasket, cues::kJuiceMade, cues::kCupServed,
-                                          cues::kCoin,       cues::kTap,       cues::kPurchase};
+                                          cues::kCoin,        cues::kTap,       cues::kPurchase};
   EXPECT_EQ(FirstHeard(), round) << ::testing::PrintToString(record->cues());
   EXPECT_EQ(record->cues().back(), cues::kPurchase);
 }
