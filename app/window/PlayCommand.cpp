@@ -14,6 +14,7 @@
 #include "app/window/GameWindow.h"
 #include "app/window/ReplayViewer.h"
 #include "app/window/Screenshot.h"
+#include "app/window/SdlAudio.h"
 #include "app/window/SdlSession.h"
 
 namespace app {
@@ -117,6 +118,7 @@ int PlayInWindow(GameWindow& window, const Options& options) {
     window.ShowNotice(AsSentence(error), options.frames);
     return 1;
   }
+  SdlAudio::InstallIn(runtime->world());
   // A display gone for good leaves no next frame: the play time (and a recording) is written on the way out.
   const DisplayLoss::LastWords lastWords(
       [&runtime] {

@@ -2,6 +2,7 @@
 
 #include "content/parts/UiParts.h"
 #include "content/scenes/PlayerUpgradePanel.h"
+#include "content/scenes/SettingsPanel.h"
 #include "content/scenes/WinScreen.h"
 #include "engine/core/World.h"
 #include "engine/physics/LayerMask.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
+#include "game/audio/GameSounds.h"
 #include "game/ui/CurrencyUI.h"
 #include "game/ui/LevelProgressUI.h"
 #include "game/ui/SwerveTutorial.h"
@@ -125,9 +127,11 @@ Hud BuildHud(engine::World& world, game::UpgradeManager* upgrades) {
   // The in-store windows go over every button, the player upgrade panel's opener included.
   engine::Transform& inStoreWindows = AddButtonSet(world, "InStoreWindows", buttonSets);
   inStoreWindows.sceneObject().SetActive(false);
+  BuildSettingsPanel(world, buttonSets);
   game::WinCanvasController& win = BuildWinScreen(world, root, *coins.panel, *coins.icon);
 
   auto& ui = canvasObject.AddComponent<game::UIManager>();
+  canvasObject.AddComponent<game::GameSounds>();
   ui.currencyPanel = coins.panel;
   ui.levelProgressUI = &levelProgress;
   ui.currencyUI = coins.currency;

@@ -480,10 +480,12 @@ void World::ForEachEnabledComponent(F&& f) {
 
 void World::SendApplicationFocus(bool hasFocus) {
   ForEachEnabledComponent([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
+  for (WorldSystem* system : SystemsSnapshot()) system->OnApplicationFocus(hasFocus);
 }
 
 void World::SendApplicationPause(bool paused) {
   ForEachEnabledComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+  for (WorldSystem* system : SystemsSnapshot()) system->OnApplicationPause(paused);
 }
 
 void World::SendApplicationQuit() {

@@ -35,6 +35,9 @@ class WorldSystem {
   virtual void OnObjectDestroyed(SceneObject&) {}
   // One component is being destroyed while its object stays.
   virtual void OnComponentDestroyed(Component&) {}
+  // The application gained or lost focus, or was paused or resumed (after the components heard it).
+  virtual void OnApplicationFocus(bool) {}
+  virtual void OnApplicationPause(bool) {}
 
  private:
   World& _world;

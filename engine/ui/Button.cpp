@@ -12,7 +12,9 @@ bool Button::IsInteractable() const {
 
 ClickOutcome Button::Click() {
   if (!isActiveAndEnabled()) return ClickOutcome::Inactive;
-  if (!IsInteractable()) return ClickOutcome::NotInteractable;
+  const bool taken = IsInteractable();
+  if (UiSystem* ui = world().findSystem<UiSystem>()) ui->buttonTapped.Raise(*this, taken);
+  if (!taken) return ClickOutcome::NotInteractable;
   onClick.Invoke();
   return ClickOutcome::Clicked;
 }

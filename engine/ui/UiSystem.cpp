@@ -73,7 +73,11 @@ void UiSystem::OnInput() {
   if (input->GetMouseButtonUp(0)) {
     Button* pressed = _pressed;
     ReleasePress();
-    if (pressed && ButtonUnder(point) == pressed && pressed->IsInteractable()) pressed->onClick.Invoke();
+    if (pressed && ButtonUnder(point) == pressed) {
+      const bool taken = pressed->IsInteractable();
+      buttonTapped.Raise(*pressed, taken);
+      if (taken) pressed->onClick.Invoke();
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -43,6 +44,9 @@ class UiSystem : public WorldSystem {
   Button* pressedButton() const { return _pressed; }
   // Called by a button that goes away, so a pending press never reaches it.
   void Forget(const Button& button);
+  // Every tap on a button, by the pointer or through Button::Click, just before its
+  // click: taken (true) or refused because the button was not interactable (false).
+  Signal<const Button&, bool> buttonTapped;
 
  private:
   Button* ButtonUnder(Vector2 screenPoint);

@@ -4,6 +4,7 @@
 
 #include "engine/core/FloatText.h"
 #include "engine/services/Services.h"
+#include "game/core/EventManager.h"
 
 namespace game {
 
@@ -41,6 +42,8 @@ void AdManager::ShowRewarded(std::string_view placementName, AdCallback OnWatche
     services.analytics().AddAdEvent(engine::AdAction::Request, engine::AdType::RewardedVideo, mediation.sdkName(),
                                     placementName);
     mediation.ShowRewardedVideo(placementName);
+  } else {
+    world().system<EventManager>().RewardedAdUnavailable.Raise();
   }
   if (resetInterTimeWithRewarded) time_passed_after_inter = 0.0f;
 }

@@ -60,6 +60,19 @@ class EventManager : public engine::WorldSystem {
   // What happens in play, for those who follow it (the tutorial).
   GameEvent<GameFact> FactHappened;
   void OnFact(GameFact fact) { FactHappened.Raise(fact); }
+  // Moments only the sound follows: a tree shaken once more, a fruit falling from it, a
+  // fruit landing on the carried stack, fruit poured into a tank as juice, a purchase
+  // made (an upgrade or a furniture piece, for coins or after an ad), the investor
+  // arriving, a free offer refused for want of an ad to watch, and a cup handed to a
+  // customer where it was handed.
+  Event TreeShook;
+  Event FruitFell;
+  Event FruitStacked;
+  Event JuiceMade;
+  Event PurchaseMade;
+  Event InvestorArrived;
+  Event RewardedAdUnavailable;
+  GameEvent<engine::Vector3> CupHandedOver;
   // Whether the tutorial's own prices are in force: the tutorial answers while it lives.
   std::function<bool()> AreTutorialPricesOn;
 

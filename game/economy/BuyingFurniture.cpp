@@ -50,6 +50,7 @@ void BuyingFurniture::Purchase(int32_t cost) {
   if (!piece || IsOwned(*piece)) return;
   piece->InitializeCrate();
   world().system<EventManager>().OnUpgradePurchased(cost, CoinSink::Furniture);
+  world().system<EventManager>().PurchaseMade.Raise();
   ShowOwned();
 }
 

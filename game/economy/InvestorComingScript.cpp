@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/routines/Waits.h"
 #include "engine/tween/Tweens.h"
+#include "game/core/EventManager.h"
 #include "game/core/PlayerCollider.h"
 #include "game/core/SaturatingMath.h"
 #include "game/economy/InvestAmountScript.h"
@@ -36,6 +37,7 @@ engine::Routine InvestorComingScript::CoolDown() {
     co_await engine::Wait(coolDown);
     investedAmount = _investAmountScript ? SaturatingToInt(_investAmountScript->GetMoneyToInvest()) : 0;
     TimeToInvest(true);
+    world().system<EventManager>().InvestorArrived.Raise();
     if (shineBox) {
       shineBox->transform().SetLocalScale(kShineStartScale);
       StartRoutine(Shine());

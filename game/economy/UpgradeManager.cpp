@@ -137,6 +137,7 @@ void UpgradeManager::Earn(Kind kind, int32_t cost) {
   // The kinds are listed in the order of the coin sinks they are.
   static_assert(static_cast<int>(Kind::Stack) == static_cast<int>(CoinSink::Stack));
   world().system<EventManager>().OnUpgradePurchased(cost, static_cast<CoinSink>(kind));
+  world().system<EventManager>().PurchaseMade.Raise();
 }
 
 void UpgradeManager::EarnLemonadeLevelUpgrade(int32_t cost) { Earn(Kind::Lemonade, cost); }

@@ -47,6 +47,7 @@ void FruitCollectionController::OnTriggerStay(engine::Collider& other) {
   fruit->isCollected = true;
   SetConstraints(*fruit, engine::RigidbodyConstraints::FreezeAll);
   fruit->isCollectible = false;
+  world().system<EventManager>().FruitStacked.Raise();
 
   const int32_t now = count + 1;
   if (now == maxCollectableFruits && maxIndicator) {

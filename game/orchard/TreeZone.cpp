@@ -58,6 +58,7 @@ void TreeZone::Shake(int32_t shakeCount) {
   const engine::Vector3 position = originalTreePosition;
   const engine::Quaternion rotation = originalTreeRotation;
   const float degrees = shakeCount % 2 == 0 ? kShakeDegrees : -kShakeDegrees;
+  world().system<EventManager>().TreeShook.Raise();
   shakeTween = engine::Tweens::LocalAxisRotate(*t, engine::Vector3::forward(), degrees, kShakeSeconds)
                    .SetLoops(2, engine::LoopType::Yoyo)
                    .OnComplete([t, position, rotation] {
@@ -102,6 +103,7 @@ engine::Routine TreeZone::FruitDropCounter() {
 void TreeZone::TimeToDropFruit() {
   if (fruitCounter < 0 || fruitCounter >= static_cast<int32_t>(fruitDropsList.size())) return;
   if (FruitDrops* drops = fruitDropsList[static_cast<size_t>(fruitCounter)]) drops->Dropping();
+  world().system<EventManager>().FruitFell.Raise();
   ++fruitCounter;
 }
 

@@ -199,6 +199,7 @@ engine::Routine IndoorPlayerMovementController::DeliverRoutine(TankManagement* t
   if (customer && customer->orderCountText)
     customer->orderCountText->text = std::to_string(order->count - order->preparedCount);
   world().system<EventManager>().OnFact(GameFact::CupDelivered);
+  world().system<EventManager>().CupHandedOver.Raise(transform().position());
   _workerState = WorkerStates::Idle;
 
   const int32_t beverageIndex = static_cast<int32_t>(order->beverage);

@@ -70,6 +70,7 @@ void TankManagement::LoadTank(int32_t fruitCount, float loadTime) {
   _juiceMade += juice;
   StartRoutine(LoadRoutine(static_cast<float>(juice), loadTime));
   if (currentTank) currentTank->StartAnimation();
+  world().system<EventManager>().JuiceMade.Raise();
 }
 
 engine::Routine TankManagement::LoadRoutine(float juice, float loadTime) {

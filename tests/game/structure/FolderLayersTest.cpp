@@ -16,8 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // From the floor up; a folder may include its own and those before it.
-const std::vector<std::string> kLayers = {"core",    "widgets", "ads",     "analytics", "cameras", "player", "store",
-                                          "orchard", "economy", "entrance", "ui",       "tutorial", "session"};
+const std::vector<std::string> kLayers = {"core",   "widgets", "ads",      "analytics", "cameras",
+                                          "player", "store",   "orchard",  "economy",   "entrance",
+                                          "audio",  "ui",      "tutorial", "session"};
 
 fs::path GameFolder() { return (fs::path(__FILE__).parent_path() / "../../../game").lexically_normal(); }
 
