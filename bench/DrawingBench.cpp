@@ -1,6 +1,6 @@
-// Offscreen drawing of one frame of the first level at 720x1280 in SDL's software
-// renderer (what a window gets with SDL_RENDER_DRIVER=software), next to the bare
-// clear and present of the same picture: the least any frame costs there. At 60
+// Offscreen drawing of one frame of the first level at 720x1280 and at 360x640 with
+// OpenGL ES (llvmpipe on a machine without a graphics card), each finished (glFinish)
+// next to the bare clear of the same picture: the least any frame costs there. At 60
 // frames a second a frame may take 16.7 ms in all, so drawing must stay well under.
 
 #include <unistd.h>
@@ -15,15 +15,16 @@
 #include "app/window/FrameDrawer.h"
 #include "app/window/OffscreenTarget.h"
 #include "app/window/SdlSession.h"
+#include "app/window/gl/Gl.h"
 #include "engine/core/World.h"
 
 namespace {
 
-constexpr int kWidth = 720;
-constexpr int kHeight = 1280;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 struct Scene {
+  int width = 720;
+  int height = 1280;
   std::string dataDir;
   std::unique_ptr<app::SdlSession> sdl;
   std::unique_ptr<app::OffscreenTarget> target;
@@ -49,18 +50,19 @@ struct Scene {
     dataDir = folder;
     sdl = app::SdlSession::Start(app::VideoNeed::NoDisplay, error);
     if (!sdl) return false;
-    target = app::OffscreenTarget::Create(kWidth, kHeight, error);
+    target = app::OffscreenTarget::Create(width, height, error);
     if (!target) return false;
-    auto text = app::TextCache::Open(target->renderer(), app::TextCache::kDefaultFontPath, error);
+    auto text = app::TextCache::Open(app::TextCache::kDefaultFontPath, error);
     if (!text) return false;
-    drawer = std::make_unique<app::FrameDrawer>(std::move(text));
+    drawer = app::FrameDrawer::Create(std::move(text), error);
+    if (!drawer) return false;
     app::Options options;
     options.dataDir = dataDir;
     options.quiet = true;
     runtime = app::GameRuntime::Boot(options, error);
     if (!runtime) return false;
     // Two seconds in, as the screenshot shows it: the level is up and the text cached.
-    area = app::Letterbox::Fit(kWidth, kHeight);
+    area = app::Letterbox::Fit(width, height);
     engine::World& world = runtime->world();
     world.screen().width = area.width;
     world.screen().height = area.height;
@@ -73,34 +75,49 @@ struct Scene {
   }
 
   void DrawFrame() {
-    drawer->Draw(runtime->world(), target->renderer(), area, kWidth, kHeight, app::PauseOverlay::Hidden);
-    SDL_RenderPresent(target->renderer());
+    target->Bind();
+    drawer->Draw(runtime->world(), area, width, height, app::PauseOverlay::Hidden);
+    glFinish();
   }
 
   void ClearFrame() {
-    SDL_SetRenderDrawColor(target->renderer(), 15, 18, 23, 255);
-    SDL_RenderClear(target->renderer());
-    SDL_RenderPresent(target->renderer());
+    target->Bind();
+    glClearColor(15 / 255.0f, 18 / 255.0f, 23 / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glFinish();
   }
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Scene scene;
+  Scene large;
+  Scene small;
+  small.width = 360;
+  small.height = 640;
   std::string error;
-  if (!scene.Open(error)) {
-    std::fprintf(stderr, "drawing_bench: %s\n", error.c_str());
-    return 1;
+  for (Scene* scene : {&large, &small})
+    if (!scene->Open(error)) {
+      std::fprintf(stderr, "drawing_bench: %s\n", error.c_str());
+      return 1;
+    }
+  struct Timed {
+    Scene* scene;
+    const char* name;
+    double goal;
+  };
+  for (const Timed& timed : {Timed{&large, "offscreen drawing 720x1280", 8e-3},
+                             Timed{&small, "offscreen drawing 360x640", 4e-3}}) {
+    Scene* scene = timed.scene;
+    bench::AddPair(
+        timed.name,
+        [scene](benchmark::State& state) {
+          for (auto _ : state) scene->DrawFrame();
+        },
+        [scene](benchmark::State& state) {
+          for (auto _ : state) scene->ClearFrame();
+        },
+        {.maxOursSeconds = timed.goal});
   }
-  bench::AddPair(
-      "offscreen drawing 720x1280",
-      [&scene](benchmark::State& state) {
-        for (auto _ : state) scene.DrawFrame();
-      },
-      [&scene](benchmark::State& state) {
-        for (auto _ : state) scene.ClearFrame();
-      },
-      {.maxOursSeconds = 8e-3});
   return bench::SideBySideMain(argc, argv);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // SDL started with its offscreen video driver, for tests of a real window without a
-// display. The software renderer draws into the window's own surface, which a test
-// can read, and with a plain framebuffer SDL loads no GL driver, whose libraries leak
-// at exit and would fail a sanitizer build.
+// display: the window's OpenGL ES context comes through EGL, and a test reads what
+// the window showed back from it (GameWindow::ReadShown).
 
 #include <SDL.h>
 
