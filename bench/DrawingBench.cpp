@@ -1,4 +1,6 @@
-// Offscreen drawing of one frame of the first level at 720x1280 and at 360x640 with
+// Offscreen drawing of one frame late in the first level (the autopilot from a fresh
+// save until 13 of its 16 zones are open, every tank, slot and worker bought, then
+// half a minute on: a full store and the island open) at 720x1280 and at 360x640 with
 // OpenGL ES (llvmpipe on a machine without a graphics card), each finished (glFinish)
 // next to the bare clear of the same picture: the least any frame costs there. At 60
 // frames a second a frame may take 16.7 ms in all, so drawing must stay well under.
@@ -6,21 +8,38 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "SideBySide.h"
 #include "app/GameRuntime.h"
+#include "app/autopilot/Autopilot.h"
 #include "app/window/FrameDrawer.h"
 #include "app/window/OffscreenTarget.h"
 #include "app/window/SdlSession.h"
 #include "app/window/gl/Gl.h"
+#include "engine/core/FileSystem.h"
 #include "engine/core/World.h"
 
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr int kOpenZones = 13;
+constexpr int kMostFrames = 60 * 60 * 60;  // an hour of play to get there
+constexpr int kWarmUpFrames = 60 * 30;
+
+// Zones the save in the data folder has open.
+int OpenZones(const std::string& data) {
+  const auto text = engine::FileSystem::ReadAllText(data + "/Saves/app_data.dat");
+  const auto save = nlohmann::json::parse(text.value_or(""), nullptr, false);
+  int open = 0;
+  if (save.is_object() && save.contains("zonesOpened"))
+    for (const auto& zone : save["zonesOpened"]) open += zone.is_boolean() && zone.get<bool>() ? 1 : 0;
+  return open;
+}
 
 struct Scene {
   int width = 720;
@@ -61,16 +80,32 @@ struct Scene {
     options.quiet = true;
     runtime = app::GameRuntime::Boot(options, error);
     if (!runtime) return false;
-    // Two seconds in, as the screenshot shows it: the level is up and the text cached.
     area = app::Letterbox::Fit(width, height);
     engine::World& world = runtime->world();
     world.screen().width = area.width;
     world.screen().height = area.height;
-    for (int i = 0; i < 120; ++i) {
+    // Played headless to late in the level, then a few frames drawn so the text is cached.
+    app::Autopilot pilot(world);
+    int frames = 0;
+    for (; frames < kMostFrames && !(frames % 60 == 0 && OpenZones(dataDir) >= kOpenZones); ++frames) {
+      pilot.BeforeFrame();
+      world.Frame(kFrameSeconds);
+    }
+    if (frames == kMostFrames) {
+      error = "the autopilot did not open 13 zones within an hour";
+      return false;
+    }
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+      pilot.BeforeFrame();
+      world.Frame(kFrameSeconds);
+    }
+    for (int i = 0; i < 30; ++i) {
       world.FrameUpdate(kFrameSeconds);
       DrawFrame();
       world.FrameEnd();
     }
+    if (const char* picture = std::getenv("DRAWING_BENCH_PICTURE"))
+      target->SavePng(std::string(picture) + "-" + std::to_string(width) + ".png", error);
     return true;
   }
 
@@ -106,8 +141,8 @@ int main(int argc, char** argv) {
     const char* name;
     double goal;
   };
-  for (const Timed& timed : {Timed{&large, "offscreen drawing 720x1280", 8e-3},
-                             Timed{&small, "offscreen drawing 360x640", 4e-3}}) {
+  for (const Timed& timed :
+       {Timed{&large, "late level, offscreen 720x1280", 8e-3}, Timed{&small, "late level, offscreen 360x640", 4e-3}}) {
     Scene* scene = timed.scene;
     bench::AddPair(
         timed.name,

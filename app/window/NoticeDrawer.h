@@ -17,8 +17,7 @@ class NoticeDrawer {
   static constexpr const char* kHint = "Press any key or close the window to quit.";
 
   // Draws the whole output of outputWidth x outputHeight pixels (the bound framebuffer).
-  static void Draw(Canvas2D& canvas, TextCache& text, int outputWidth, int outputHeight,
-                   const std::string& message);
+  static void Draw(Canvas2D& canvas, TextCache& text, int outputWidth, int outputHeight, const std::string& message);
   // message in lines no wider than width at pixelSize, broken between words (a word
   // wider than the line stands alone on one).
   static std::vector<std::string> Wrap(TextCache& text, const std::string& message, int pixelSize, int width);

@@ -40,15 +40,22 @@ Painter::Painter(Canvas2D& canvas, const Letterbox& area, TextCache& text)
     : _canvas(canvas), _area(area), _text(text) {}
 
 Canvas2D::Vertex Painter::Vertex(engine::Vector2 game, engine::Color color, float u, float v) const {
-  return {_area.OutputX(game.x), _area.OutputY(game.y), Channel(color.r), Channel(color.g), Channel(color.b),
-          Channel(color.a), u, v};
+  return {_area.OutputX(game.x),
+          _area.OutputY(game.y),
+          Channel(color.r),
+          Channel(color.g),
+          Channel(color.b),
+          Channel(color.a),
+          u,
+          v};
 }
 
 void Painter::FillPolygon(std::span<const engine::Vector2> points, engine::Color color) {
   if (points.size() < 3 || color.a <= 0.0f) return;
   _vertices.clear();
   for (size_t i = 1; i + 1 < points.size(); ++i)
-    _vertices.insert(_vertices.end(), {Vertex(points[0], color), Vertex(points[i], color), Vertex(points[i + 1], color)});
+    _vertices.insert(_vertices.end(),
+                     {Vertex(points[0], color), Vertex(points[i], color), Vertex(points[i + 1], color)});
   _canvas.Triangles(_vertices);
 }
 
@@ -143,7 +150,7 @@ void Painter::DrawText(const std::string& text, int pixelSize, engine::Vector2 t
     if (g->width > 0) {
       const auto corner = [&](float dx, float dy, float u, float v) {
         return Canvas2D::Vertex{x + dx, y + dy, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a),
-                                u, v};
+                                u,      v};
       };
       const float w = static_cast<float>(g->width), h = static_cast<float>(g->height);
       const Canvas2D::Vertex q[] = {corner(0, 0, g->u0, g->v0), corner(w, 0, g->u1, g->v0), corner(w, h, g->u1, g->v1),

@@ -101,8 +101,7 @@ const TextCache::Glyph* TextCache::GetGlyph(uint32_t codepoint, int pixelSize) {
   SDL_LockSurface(rgba.get());
   for (int row = 0; row < glyph.height; ++row) {
     const auto* line = static_cast<const uint8_t*>(rgba->pixels) + row * rgba->pitch;
-    for (int col = 0; col < glyph.width; ++col)
-      alpha[static_cast<size_t>(row * glyph.width + col)] = line[4 * col + 3];
+    for (int col = 0; col < glyph.width; ++col) alpha[static_cast<size_t>(row * glyph.width + col)] = line[4 * col + 3];
   }
   SDL_UnlockSurface(rgba.get());
   if (!_atlas) {

@@ -104,8 +104,7 @@ TEST(FrameDrawerTest, TheClearGivesTheBackgroundAndTheBarsStayDark) {
   camera.backgroundColor = Color::FromBytes(40, 120, 200).WithAlpha(0.5f);  // drawn opaque all the same
   world.FlushPending();
 
-  auto drawer =
-      app::FrameDrawer::Create(std::make_unique<app::TextCache>(app::TextCache::kDefaultFontPath), error);
+  auto drawer = app::FrameDrawer::Create(std::make_unique<app::TextCache>(app::TextCache::kDefaultFontPath), error);
   ASSERT_TRUE(drawer) << error;
   const app::Letterbox area = app::Letterbox::Fit(200, 100);
   ASSERT_GT(area.x, 10);

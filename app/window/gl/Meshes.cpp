@@ -59,7 +59,8 @@ void AddCylinder(Builder& m) {
       const float a = kTau * static_cast<float>(i) / kCylinderSides;
       m.Add(0.5f * std::cos(a), y, 0.5f * std::sin(a), 0, y * 2.0f, 0);
     }
-    for (uint32_t i = 0; i < kCylinderSides; ++i) m.indices.insert(m.indices.end(), {centre, centre + 1 + i, centre + 2 + i});
+    for (uint32_t i = 0; i < kCylinderSides; ++i)
+      m.indices.insert(m.indices.end(), {centre, centre + 1 + i, centre + 2 + i});
   }
 }
 
@@ -110,8 +111,8 @@ void Meshes::Init() {
                GL_STATIC_DRAW);
   glGenBuffers(1, &_indices);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(uint32_t)),
-               m.indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.indices.size() * sizeof(uint32_t)), m.indices.data(),
+               GL_STATIC_DRAW);
 }
 
 }  // namespace app

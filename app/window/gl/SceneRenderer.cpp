@@ -25,6 +25,8 @@ constexpr const char* kAlphaSlider = "_AlphaSlider";
 // The character the player steers, which nothing standing in front may hide.
 constexpr const char* kPlayerTag = "Player";
 constexpr float kChestHeight = 1.0f;
+// The tutorial's arrow in the world points the way over everything else.
+constexpr const char* kTutorialArrow = "TutorialArrow";
 // On screen, a shape smaller than this (in pixels round its middle) never hides the character.
 constexpr float kSmallestScreen = 24.0f;
 constexpr int kShadowMapSize = 1024;
@@ -123,7 +125,8 @@ SceneRenderer::~SceneRenderer() {
 
 bool SceneRenderer::Init(std::string& error) {
   const std::string solid = std::string("#version 300 es\n") + scene_shaders::kLitFragmentBody;
-  const std::string seeThrough = std::string("#version 300 es\n#define SEE_THROUGH\n") + scene_shaders::kLitFragmentBody;
+  const std::string seeThrough =
+      std::string("#version 300 es\n#define SEE_THROUGH\n") + scene_shaders::kLitFragmentBody;
   if (!_lit.Build(scene_shaders::kLitVertex, solid.c_str(), error)) return false;
   if (!_litSeeThrough.Build(scene_shaders::kLitVertex, seeThrough.c_str(), error)) return false;
   if (!_depth.Build(scene_shaders::kDepthVertex, scene_shaders::kDepthFragment, error)) return false;
@@ -169,28 +172,32 @@ bool SceneRenderer::Init(std::string& error) {
   return true;
 }
 
-void SceneRenderer::FindThePlayer(const engine::World& world, const engine::Camera& camera) {
-  _player = nullptr;
-  for (const engine::SceneObject* o : world.FindObjectsWithTag(kPlayerTag)) {
-    if (!o->activeInHierarchy() || o->isDestroying()) continue;
-    _player = &o->transform();
-    const Vector3 chest = camera.WorldToScreenPoint(_player->position() + Vector3::up() * kChestHeight);
-    _playerOnScreen = {chest.x, chest.y};
-    _playerDepth = chest.z;
-    return;
-  }
+void SceneRenderer::FindWhatMustShow(const engine::World& world, const engine::Camera& camera) {
+  _inSight.clear();
+  const auto keep = [&](const engine::SceneObject& o, float height) {
+    const Vector3 at = camera.WorldToScreenPoint(o.transform().position() + Vector3::up() * height);
+    _inSight.push_back({&o.transform(), {at.x, at.y}, at.z});
+  };
+  for (const engine::SceneObject* o : world.FindObjectsWithTag(kPlayerTag))
+    if (o->activeInHierarchy() && !o->isDestroying()) {
+      keep(*o, kChestHeight);
+      break;
+    }
 }
 
-bool SceneRenderer::HidesThePlayer(const engine::Shape& shape, Vector3 centre, float reach, float depth,
-                                   const engine::Camera& camera) const {
-  if (!_player || depth >= _playerDepth) return false;
+bool SceneRenderer::HidesWhatMustShow(const engine::Shape& shape, Vector3 centre, float reach, float depth,
+                                      const engine::Camera& camera) const {
+  if (_inSight.empty()) return false;
   const float radius = reach * PixelsPerUnit(camera, centre);
   if (radius < kSmallestScreen) return false;  // fruit, coins and the like hide nothing
   const Vector3 s = camera.WorldToScreenPoint(centre);
-  if ((Vector2(s.x, s.y) - _playerOnScreen).magnitude() >= radius) return false;
-  for (const engine::Transform* t = &shape.transform(); t; t = t->parent())
-    if (t == _player) return false;  // the character's own body
-  return true;
+  for (const InSight& thing : _inSight) {
+    if (depth >= thing.depth || (Vector2(s.x, s.y) - thing.onScreen).magnitude() >= radius) continue;
+    bool own = false;  // the character's own body, the arrow's own parts
+    for (const engine::Transform* t = &shape.transform(); t && !own; t = t->parent()) own = t == thing.root;
+    if (!own) return true;
+  }
+  return false;
 }
 
 void SceneRenderer::Collect(const engine::World& world, const engine::Camera& camera) {
@@ -198,7 +205,10 @@ void SceneRenderer::Collect(const engine::World& world, const engine::Camera& ca
   _groundOver.clear();
   _standing.clear();
   _seeThrough.clear();
-  FindThePlayer(world, camera);
+  _onTop.clear();
+  FindWhatMustShow(world, camera);
+  const engine::SceneObject* arrow = world.Find(kTutorialArrow);
+  const engine::Transform* arrowRoot = arrow ? &arrow->transform() : nullptr;
   for (const engine::Shape* shape : world.FindObjectsOfType<engine::Shape>()) {
     if (shape->kind == engine::ShapeKind::Label || !shape->isVisible()) continue;
     engine::Color color = ShownColor(*shape);
@@ -207,12 +217,17 @@ void SceneRenderer::Collect(const engine::World& world, const engine::Camera& ca
     Item item{MeshOf(shape->kind), {}, camera.WorldToScreenPoint(f.centre).z, f.centre.y + f.reach().y};
     const bool flat = shape->kind == engine::ShapeKind::Box || shape->kind == engine::ShapeKind::Quad;
     const bool ground = flat && item.top <= kGroundTop;
-    if (!ground && HidesThePlayer(*shape, f.centre, f.reach().magnitude(), item.depth, camera))
+    if (!ground && HidesWhatMustShow(*shape, f.centre, f.reach().magnitude(), item.depth, camera))
       color = color.WithAlpha(color.a * kSeeThrough);
     Model(f, item.instance.model);
     const float rgba[] = {color.r, color.g, color.b, color.a};
     std::copy(std::begin(rgba), std::end(rgba), item.instance.color);
-    if (ground)
+    bool pointer = false;
+    for (const engine::Transform* t = &shape->transform(); t && arrowRoot && !pointer; t = t->parent())
+      pointer = t == arrowRoot;
+    if (pointer)
+      _onTop.push_back(item);
+    else if (ground)
       (color.a < 0.999f ? _groundOver : _ground).push_back(item);
     else
       (color.a < 0.999f ? _seeThrough : _standing).push_back(item);
@@ -228,6 +243,7 @@ void SceneRenderer::Collect(const engine::World& world, const engine::Camera& ca
   Lay(_groundOver, _groundOverRuns);
   Lay(_standing, _standingRuns);
   Lay(_seeThrough, _seeThroughRuns);
+  Lay(_onTop, _onTopRuns);
 }
 
 void SceneRenderer::Lay(const std::vector<Item>& items, std::vector<Run>& runs) {
@@ -315,6 +331,7 @@ void SceneRenderer::DrawShadowMap(const Mat4& lightViewProjection) {
   // Everything that stands casts, the faded too.
   DrawRuns(_standingRuns);
   DrawRuns(_seeThroughRuns);
+  DrawRuns(_onTopRuns);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
@@ -361,7 +378,7 @@ void SceneRenderer::Draw(const engine::World& world, const engine::Camera& camer
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(Instance)), _instances.data(),
                GL_STREAM_DRAW);
   const Mat4 light = LightViewProjection(camera);
-  const bool castShadows = _shadows && !(_standingRuns.empty() && _seeThroughRuns.empty());
+  const bool castShadows = _shadows && !(_standingRuns.empty() && _seeThroughRuns.empty() && _onTopRuns.empty());
   if (castShadows) DrawShadowMap(light);
 
   for (const ShaderProgram* program : {&_litSeeThrough, &_lit}) SetUp(*program, camera, light, castShadows);
@@ -387,6 +404,12 @@ void SceneRenderer::Draw(const engine::World& world, const engine::Camera& camer
   glUseProgram(_litSeeThrough.id());
   DrawRuns(_seeThroughRuns, _litSeeThrough.Uniform("uBackFaces"));
   glDepthMask(GL_TRUE);
+  // The tutorial's arrow over the scene it points into (the frame's scissor keeps the clear to the game area).
+  if (!_onTopRuns.empty()) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glUseProgram(_lit.id());
+    DrawRuns(_onTopRuns);
+  }
   glBindVertexArray(0);
 }
 

@@ -4,7 +4,7 @@
 // with a soft-edged shadow map cast by everything that stands on the ground. The
 // ground's layers (sea, sand, grass, paths) are laid lowest first. Whatever stands
 // between the camera and the player's character (a crown, a wall) fades while it
-// hides the character. It only reads the scene.
+// hides the character. The tutorial's arrow is drawn over the scene it points into. It only reads the scene.
 
 #include <string>
 #include <vector>
@@ -60,9 +60,12 @@ class SceneRenderer {
   };
 
   void Collect(const engine::World& world, const engine::Camera& camera);
-  void FindThePlayer(const engine::World& world, const engine::Camera& camera);
-  bool HidesThePlayer(const engine::Shape& shape, engine::Vector3 centre, float reach, float depth,
-                      const engine::Camera& camera) const;
+  // What must stay in sight (the player's character, tagged "Player"): where it shows and how far.
+  void FindWhatMustShow(const engine::World& world, const engine::Camera& camera);
+  // The shape (its middle, how far it reaches from there, its depth) stands nearer the
+  // camera than it and covers it on screen.
+  bool HidesWhatMustShow(const engine::Shape& shape, engine::Vector3 centre, float reach, float depth,
+                         const engine::Camera& camera) const;
   // Fills _runs with runs of one mesh from items[from, to) as laid into _instances.
   void Lay(const std::vector<Item>& items, std::vector<Run>& runs);
   void PointInstancesAt(GLsizei first) const;
@@ -87,15 +90,19 @@ class SceneRenderer {
   engine::Color _lightColor = engine::Color::white();
   float _lightIntensity = 1.0f;
   bool _shadows = true;
-  std::vector<Item> _ground;  // reused between frames
+  std::vector<Item> _ground;      // reused between frames
   std::vector<Item> _groundOver;  // translucent ground layers
   std::vector<Item> _standing;
   std::vector<Item> _seeThrough;
+  std::vector<Item> _onTop;  // the tutorial's arrow
   std::vector<Instance> _instances;
-  std::vector<Run> _groundRuns, _groundOverRuns, _standingRuns, _seeThroughRuns;
-  const engine::Transform* _player = nullptr;
-  engine::Vector2 _playerOnScreen;
-  float _playerDepth = 0.0f;
+  std::vector<Run> _groundRuns, _groundOverRuns, _standingRuns, _seeThroughRuns, _onTopRuns;
+  struct InSight {
+    const engine::Transform* root;
+    engine::Vector2 onScreen;
+    float depth;
+  };
+  std::vector<InSight> _inSight;
 };
 
 }  // namespace app

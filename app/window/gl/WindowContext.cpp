@@ -1,5 +1,8 @@
 #include "app/window/gl/WindowContext.h"
 
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+
 #include <algorithm>
 
 #include "app/window/Letterbox.h"
@@ -25,6 +28,9 @@ std::unique_ptr<WindowContext> WindowContext::Create(SDL_Window* window, std::st
   // Adaptive vsync first, then plain; none is fine too (the game paces itself).
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   auto made = std::make_unique<WindowContext>(window, context);
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) made->_x11 = info.info.x11.display;
   int w = 0, h = 0;
   made->OutputSize(w, h);
   if (!made->_frame->Resize(std::max(1, w), std::max(1, h), error)) return nullptr;
@@ -56,6 +62,13 @@ void WindowContext::Present() {
   _frame->Resolve();
   _frame->BlitTo(0, 0, 0, _frame->width(), _frame->height());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  Swap();
+}
+
+void WindowContext::Swap() {
+  // Mesa's software swap keeps writing to an X server that has gone; a round trip
+  // first reaches Xlib's broken-connection handler instead (DisplayLoss).
+  if (_x11) XSync(static_cast<Display*>(_x11), False);
   SDL_GL_SwapWindow(_window);
 }
 
@@ -93,7 +106,7 @@ void WindowContext::ShowPicture(const SDL_Surface& rgba) {
   glBlitFramebuffer(0, 0, rgba.w, rgba.h, box.x, bottom + box.height, box.x + box.width, bottom, GL_COLOR_BUFFER_BIT,
                     GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  SDL_GL_SwapWindow(_window);
+  Swap();
 }
 
 }  // namespace app

@@ -39,7 +39,10 @@ class WindowContext {
       : _window(window), _context(context), _frame(std::make_unique<FrameTarget>()) {}
 
  private:
+  void Swap();
+
   SDL_Window* _window;
+  void* _x11 = nullptr;  // the X display, when the window is on one
   SDL_GLContext _context;
   std::unique_ptr<FrameTarget> _frame;  // released before the context
   GLuint _pictureTexture = 0;
