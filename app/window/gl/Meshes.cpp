@@ -10,9 +10,9 @@ namespace app {
 namespace {
 
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
-constexpr int kCylinderSides = 32;
-constexpr int kSphereRings = 16;
-constexpr int kSphereSegments = 24;
+constexpr int kCylinderSides = 20;
+constexpr int kSphereRings = 9;
+constexpr int kSphereSegments = 14;
 
 struct Builder {
   std::vector<float> vertices;  // position, normal

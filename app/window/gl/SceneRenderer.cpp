@@ -30,6 +30,8 @@ constexpr const char* kTutorialArrow = "TutorialArrow";
 // On screen, a shape smaller than this (in pixels round its middle) never hides the character.
 constexpr float kSmallestScreen = 24.0f;
 constexpr int kShadowMapSize = 1024;
+// How far (world units) a shadow reaches from what casts it, so casters just off the screen still cast.
+constexpr float kShadowReach = 8.0f;
 // How much of the light the shade under a shape takes away, and what the sky gives everywhere.
 constexpr float kAmbient = 0.58f;
 constexpr float kDiffuse = 0.5f;
@@ -185,14 +187,10 @@ void SceneRenderer::FindWhatMustShow(const engine::World& world, const engine::C
     }
 }
 
-bool SceneRenderer::HidesWhatMustShow(const engine::Shape& shape, Vector3 centre, float reach, float depth,
-                                      const engine::Camera& camera) const {
-  if (_inSight.empty()) return false;
-  const float radius = reach * PixelsPerUnit(camera, centre);
+bool SceneRenderer::HidesWhatMustShow(const engine::Shape& shape, Vector3 screen, float radius) const {
   if (radius < kSmallestScreen) return false;  // fruit, coins and the like hide nothing
-  const Vector3 s = camera.WorldToScreenPoint(centre);
   for (const InSight& thing : _inSight) {
-    if (depth >= thing.depth || (Vector2(s.x, s.y) - thing.onScreen).magnitude() >= radius) continue;
+    if (screen.z >= thing.depth || (Vector2(screen.x, screen.y) - thing.onScreen).magnitude() >= radius) continue;
     bool own = false;  // the character's own body, the arrow's own parts
     for (const engine::Transform* t = &shape.transform(); t && !own; t = t->parent()) own = t == thing.root;
     if (!own) return true;
@@ -206,18 +204,33 @@ void SceneRenderer::Collect(const engine::World& world, const engine::Camera& ca
   _standing.clear();
   _seeThrough.clear();
   _onTop.clear();
+  _castingOnly.clear();
   FindWhatMustShow(world, camera);
   const engine::SceneObject* arrow = world.Find(kTutorialArrow);
   const engine::Transform* arrowRoot = arrow ? &arrow->transform() : nullptr;
+  const float width = static_cast<float>(camera.pixelWidth()), height = static_cast<float>(camera.pixelHeight());
+  const float orthographicScale = PixelsPerUnit(camera, camera.transform().position());
   for (const engine::Shape* shape : world.FindObjectsOfType<engine::Shape>()) {
     if (shape->kind == engine::ShapeKind::Label || !shape->isVisible()) continue;
     engine::Color color = ShownColor(*shape);
     if (color.a <= 0.0f) continue;
     const Frame f = FrameOf(*shape);
-    Item item{MeshOf(shape->kind), {}, camera.WorldToScreenPoint(f.centre).z, f.centre.y + f.reach().y};
+    const Vector3 screen = camera.WorldToScreenPoint(f.centre);
+    const float reach = f.reach().magnitude();
+    const float pixelsPerUnit = camera.orthographic ? orthographicScale : PixelsPerUnit(camera, f.centre);
+    const float radius = reach * pixelsPerUnit;
+    // Off the screen it is left out, unless its shadow may reach into the view.
+    const auto within = [&](float margin) {
+      return screen.x + margin >= 0.0f && screen.x - margin <= width && screen.y + margin >= 0.0f &&
+             screen.y - margin <= height && screen.z + reach + margin / pixelsPerUnit > 0.0f;
+    };
+    const bool onScreen = within(radius);
     const bool flat = shape->kind == engine::ShapeKind::Box || shape->kind == engine::ShapeKind::Quad;
-    const bool ground = flat && item.top <= kGroundTop;
-    if (!ground && HidesWhatMustShow(*shape, f.centre, f.reach().magnitude(), item.depth, camera))
+    const float top = f.centre.y + f.reach().y;
+    const bool ground = flat && top <= kGroundTop;
+    if (!onScreen && (ground || !within(radius + kShadowReach * pixelsPerUnit))) continue;
+    Item item{MeshOf(shape->kind), {}, screen.z, top};
+    if (!ground && onScreen && HidesWhatMustShow(*shape, screen, radius))
       color = color.WithAlpha(color.a * kSeeThrough);
     Model(f, item.instance.model);
     const float rgba[] = {color.r, color.g, color.b, color.a};
@@ -225,7 +238,9 @@ void SceneRenderer::Collect(const engine::World& world, const engine::Camera& ca
     bool pointer = false;
     for (const engine::Transform* t = &shape->transform(); t && arrowRoot && !pointer; t = t->parent())
       pointer = t == arrowRoot;
-    if (pointer)
+    if (!onScreen)
+      _castingOnly.push_back(item);
+    else if (pointer)
       _onTop.push_back(item);
     else if (ground)
       (color.a < 0.999f ? _groundOver : _ground).push_back(item);
@@ -244,6 +259,7 @@ void SceneRenderer::Collect(const engine::World& world, const engine::Camera& ca
   Lay(_standing, _standingRuns);
   Lay(_seeThrough, _seeThroughRuns);
   Lay(_onTop, _onTopRuns);
+  Lay(_castingOnly, _castingOnlyRuns);
 }
 
 void SceneRenderer::Lay(const std::vector<Item>& items, std::vector<Run>& runs) {
@@ -332,6 +348,7 @@ void SceneRenderer::DrawShadowMap(const Mat4& lightViewProjection) {
   DrawRuns(_standingRuns);
   DrawRuns(_seeThroughRuns);
   DrawRuns(_onTopRuns);
+  DrawRuns(_castingOnlyRuns);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
   glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
@@ -378,7 +395,8 @@ void SceneRenderer::Draw(const engine::World& world, const engine::Camera& camer
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instances.size() * sizeof(Instance)), _instances.data(),
                GL_STREAM_DRAW);
   const Mat4 light = LightViewProjection(camera);
-  const bool castShadows = _shadows && !(_standingRuns.empty() && _seeThroughRuns.empty() && _onTopRuns.empty());
+  const bool castShadows =
+      _shadows && !(_standingRuns.empty() && _seeThroughRuns.empty() && _onTopRuns.empty() && _castingOnlyRuns.empty());
   if (castShadows) DrawShadowMap(light);
 
   for (const ShaderProgram* program : {&_litSeeThrough, &_lit}) SetUp(*program, camera, light, castShadows);

@@ -62,10 +62,9 @@ class SceneRenderer {
   void Collect(const engine::World& world, const engine::Camera& camera);
   // What must stay in sight (the player's character, tagged "Player"): where it shows and how far.
   void FindWhatMustShow(const engine::World& world, const engine::Camera& camera);
-  // The shape (its middle, how far it reaches from there, its depth) stands nearer the
-  // camera than it and covers it on screen.
-  bool HidesWhatMustShow(const engine::Shape& shape, engine::Vector3 centre, float reach, float depth,
-                         const engine::Camera& camera) const;
+  // The shape (its middle on screen with its depth, how far it reaches there in pixels)
+  // stands nearer the camera than it and covers it on screen.
+  bool HidesWhatMustShow(const engine::Shape& shape, engine::Vector3 screen, float radius) const;
   // Fills _runs with runs of one mesh from items[from, to) as laid into _instances.
   void Lay(const std::vector<Item>& items, std::vector<Run>& runs);
   void PointInstancesAt(GLsizei first) const;
@@ -94,9 +93,10 @@ class SceneRenderer {
   std::vector<Item> _groundOver;  // translucent ground layers
   std::vector<Item> _standing;
   std::vector<Item> _seeThrough;
-  std::vector<Item> _onTop;  // the tutorial's arrow
+  std::vector<Item> _onTop;        // the tutorial's arrow
+  std::vector<Item> _castingOnly;  // off the screen, its shadow perhaps not
   std::vector<Instance> _instances;
-  std::vector<Run> _groundRuns, _groundOverRuns, _standingRuns, _seeThroughRuns, _onTopRuns;
+  std::vector<Run> _groundRuns, _groundOverRuns, _standingRuns, _seeThroughRuns, _onTopRuns, _castingOnlyRuns;
   struct InSight {
     const engine::Transform* root;
     engine::Vector2 onScreen;
