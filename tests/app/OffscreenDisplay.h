@@ -9,10 +9,16 @@
 #include <string>
 
 #include "app/window/SdlSession.h"
+#include "app/window/gl/HeadlessContext.h"
 
 namespace testing_support {
 
+// Nothing, and the cause, where EGL offers no OpenGL ES 3 (the window draws with it).
 inline std::unique_ptr<app::SdlSession> StartOffscreenDisplay(std::string& error) {
+  if (!app::HeadlessContext::Create(error)) {
+    error = "no OpenGL ES 3 through EGL here: " + error;
+    return nullptr;
+  }
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
