@@ -1,5 +1,6 @@
 #include "app/window/gl/WindowContext.h"
 
+#include <EGL/egl.h>
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
@@ -28,6 +29,7 @@ std::unique_ptr<WindowContext> WindowContext::Create(SDL_Window* window, std::st
   // Adaptive vsync first, then plain; none is fine too (the game paces itself).
   if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   auto made = std::make_unique<WindowContext>(window, context);
+  made->_egl = eglGetCurrentContext();  // made current by SDL
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) made->_x11 = info.info.x11.display;
@@ -45,7 +47,12 @@ WindowContext::~WindowContext() {
   SDL_GL_DeleteContext(_context);
 }
 
-void WindowContext::MakeCurrent() const { SDL_GL_MakeCurrent(_window, _context); }
+void WindowContext::MakeCurrent() const {
+  // SDL skips a context it believes current; another made current beside SDL (a
+  // picture's offscreen context) must be let go through SDL first.
+  if (eglGetCurrentContext() != _egl) SDL_GL_MakeCurrent(_window, nullptr);
+  SDL_GL_MakeCurrent(_window, _context);
+}
 
 void WindowContext::OutputSize(int& width, int& height) const { SDL_GL_GetDrawableSize(_window, &width, &height); }
 

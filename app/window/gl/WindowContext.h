@@ -43,6 +43,7 @@ class WindowContext {
 
   SDL_Window* _window;
   void* _x11 = nullptr;  // the X display, when the window is on one
+  void* _egl = nullptr;  // the EGL context SDL made, to tell when another is current
   SDL_GLContext _context;
   std::unique_ptr<FrameTarget> _frame;  // released before the context
   GLuint _pictureTexture = 0;
