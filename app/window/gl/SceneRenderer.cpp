@@ -250,7 +250,11 @@ void SceneRenderer::Collect(const engine::World& world, const engine::Camera& ca
   // The ground's layers overlap wholly: the higher covers the lower, whatever the depth says.
   std::stable_sort(_ground.begin(), _ground.end(), [](const Item& a, const Item& b) { return a.top > b.top; });
   std::stable_sort(_groundOver.begin(), _groundOver.end(), [](const Item& a, const Item& b) { return a.top < b.top; });
-  std::stable_sort(_standing.begin(), _standing.end(), [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
+  // By mesh for instancing, near first within each: what stands behind fails the depth test unshaded.
+  std::stable_sort(_standing.begin(), _standing.end(), [](const Item& a, const Item& b) {
+    if (a.mesh != b.mesh) return a.mesh < b.mesh;
+    return a.depth < b.depth;
+  });
   std::stable_sort(_seeThrough.begin(), _seeThrough.end(),
                    [](const Item& a, const Item& b) { return a.depth > b.depth; });
   _instances.clear();
@@ -405,9 +409,11 @@ void SceneRenderer::Draw(const engine::World& world, const engine::Camera& camer
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
-  // Solid ground layers, the highest first: each pixel takes the first that covers it (the
-  // stencil marks it) and is shaded once. Translucent layers then lie over them, lowest first.
-  glDepthFunc(GL_ALWAYS);
+  // What stands first, then the solid ground layers under it, the highest first: each
+  // pixel takes the first that covers it (the stencil marks it) and is shaded once, and
+  // none where something stands in front. Translucent layers then lie over them, lowest first.
+  glDepthFunc(GL_LESS);
+  DrawRuns(_standingRuns);
   glEnable(GL_STENCIL_TEST);
   glStencilMask(0xFF);
   glStencilFunc(GL_EQUAL, 0, 0xFF);
@@ -415,8 +421,6 @@ void SceneRenderer::Draw(const engine::World& world, const engine::Camera& camer
   DrawRuns(_groundRuns);
   glDisable(GL_STENCIL_TEST);
   DrawRuns(_groundOverRuns);
-  glDepthFunc(GL_LESS);
-  DrawRuns(_standingRuns);
   // See-through things far first, over what is behind them, leaving the depth for what is.
   glDepthMask(GL_FALSE);
   glUseProgram(_litSeeThrough.id());
