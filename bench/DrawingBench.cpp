@@ -1,29 +1,49 @@
-// Offscreen drawing of one frame of the first level at 720x1280 in SDL's software
-// renderer (what a window gets with SDL_RENDER_DRIVER=software), next to the bare
-// clear and present of the same picture: the least any frame costs there. At 60
+// Offscreen drawing of one frame late in the first level (the autopilot from a fresh
+// save until 13 of its 16 zones are open, every tank, slot and worker bought, then
+// half a minute on: a full store and the island open) at 720x1280 and at 360x640 with
+// OpenGL ES (llvmpipe on a machine without a graphics card), each finished (glFinish)
+// next to the bare clear of the same picture: the least any frame costs there. At 60
 // frames a second a frame may take 16.7 ms in all, so drawing must stay well under.
 
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "SideBySide.h"
 #include "app/GameRuntime.h"
+#include "app/autopilot/Autopilot.h"
 #include "app/window/FrameDrawer.h"
 #include "app/window/OffscreenTarget.h"
 #include "app/window/SdlSession.h"
+#include "app/window/gl/Gl.h"
+#include "engine/core/FileSystem.h"
 #include "engine/core/World.h"
 
 namespace {
 
-constexpr int kWidth = 720;
-constexpr int kHeight = 1280;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr int kOpenZones = 13;
+constexpr int kMostFrames = 60 * 60 * 60;  // an hour of play to get there
+constexpr int kWarmUpFrames = 60 * 30;
+
+// Zones the save in the data folder has open.
+int OpenZones(const std::string& data) {
+  const auto text = engine::FileSystem::ReadAllText(data + "/Saves/app_data.dat");
+  const auto save = nlohmann::json::parse(text.value_or(""), nullptr, false);
+  int open = 0;
+  if (save.is_object() && save.contains("zonesOpened"))
+    for (const auto& zone : save["zonesOpened"]) open += zone.is_boolean() && zone.get<bool>() ? 1 : 0;
+  return open;
+}
 
 struct Scene {
+  int width = 720;
+  int height = 1280;
   std::string dataDir;
   std::unique_ptr<app::SdlSession> sdl;
   std::unique_ptr<app::OffscreenTarget> target;
@@ -49,58 +69,90 @@ struct Scene {
     dataDir = folder;
     sdl = app::SdlSession::Start(app::VideoNeed::NoDisplay, error);
     if (!sdl) return false;
-    target = app::OffscreenTarget::Create(kWidth, kHeight, error);
+    target = app::OffscreenTarget::Create(width, height, error);
     if (!target) return false;
-    auto text = app::TextCache::Open(target->renderer(), app::TextCache::kDefaultFontPath, error);
+    auto text = app::TextCache::Open(app::TextCache::kDefaultFontPath, error);
     if (!text) return false;
-    drawer = std::make_unique<app::FrameDrawer>(std::move(text));
+    drawer = app::FrameDrawer::Create(std::move(text), error);
+    if (!drawer) return false;
     app::Options options;
     options.dataDir = dataDir;
     options.quiet = true;
     runtime = app::GameRuntime::Boot(options, error);
     if (!runtime) return false;
-    // Two seconds in, as the screenshot shows it: the level is up and the text cached.
-    area = app::Letterbox::Fit(kWidth, kHeight);
+    area = app::Letterbox::Fit(width, height);
     engine::World& world = runtime->world();
     world.screen().width = area.width;
     world.screen().height = area.height;
-    for (int i = 0; i < 120; ++i) {
+    // Played headless to late in the level, then a few frames drawn so the text is cached.
+    app::Autopilot pilot(world);
+    int frames = 0;
+    for (; frames < kMostFrames && !(frames % 60 == 0 && OpenZones(dataDir) >= kOpenZones); ++frames) {
+      pilot.BeforeFrame();
+      world.Frame(kFrameSeconds);
+    }
+    if (frames == kMostFrames) {
+      error = "the autopilot did not open 13 zones within an hour";
+      return false;
+    }
+    for (int i = 0; i < kWarmUpFrames; ++i) {
+      pilot.BeforeFrame();
+      world.Frame(kFrameSeconds);
+    }
+    for (int i = 0; i < 30; ++i) {
       world.FrameUpdate(kFrameSeconds);
       DrawFrame();
       world.FrameEnd();
     }
+    if (const char* picture = std::getenv("DRAWING_BENCH_PICTURE"))
+      target->SavePng(std::string(picture) + "-" + std::to_string(width) + ".png", error);
     return true;
   }
 
   void DrawFrame() {
-    drawer->Draw(runtime->world(), target->renderer(), area, kWidth, kHeight, app::PauseOverlay::Hidden);
-    SDL_RenderPresent(target->renderer());
+    target->Bind();
+    drawer->Draw(runtime->world(), area, width, height, app::PauseOverlay::Hidden);
+    glFinish();
   }
 
   void ClearFrame() {
-    SDL_SetRenderDrawColor(target->renderer(), 15, 18, 23, 255);
-    SDL_RenderClear(target->renderer());
-    SDL_RenderPresent(target->renderer());
+    target->Bind();
+    glClearColor(15 / 255.0f, 18 / 255.0f, 23 / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glFinish();
   }
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Scene scene;
+  Scene large;
+  Scene small;
+  small.width = 360;
+  small.height = 640;
   std::string error;
-  if (!scene.Open(error)) {
-    std::fprintf(stderr, "drawing_bench: %s\n", error.c_str());
-    return 1;
+  for (Scene* scene : {&large, &small})
+    if (!scene->Open(error)) {
+      std::fprintf(stderr, "drawing_bench: %s\n", error.c_str());
+      return 1;
+    }
+  struct Timed {
+    Scene* scene;
+    const char* name;
+    double goal;
+  };
+  for (const Timed& timed :
+       {Timed{&large, "late level, offscreen 720x1280", 8e-3}, Timed{&small, "late level, offscreen 360x640", 4e-3}}) {
+    Scene* scene = timed.scene;
+    bench::AddPair(
+        timed.name,
+        [scene](benchmark::State& state) {
+          for (auto _ : state) scene->DrawFrame();
+        },
+        [scene](benchmark::State& state) {
+          for (auto _ : state) scene->ClearFrame();
+        },
+        {.maxOursSeconds = timed.goal});
   }
-  bench::AddPair(
-      "offscreen drawing 720x1280",
-      [&scene](benchmark::State& state) {
-        for (auto _ : state) scene.DrawFrame();
-      },
-      [&scene](benchmark::State& state) {
-        for (auto _ : state) scene.ClearFrame();
-      },
-      {.maxOursSeconds = 8e-3});
   return bench::SideBySideMain(argc, argv);
 }

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "app/window/SoftDisc.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/services/Services.h"
 #include "engine/services/joystick/FloatingJoystick.h"
+#include "engine/view/Camera.h"
 #include "engine/view/CursorImage.h"
 
 namespace app {
@@ -41,47 +41,75 @@ std::vector<engine::RichTextRun> TextRun(std::string text) {
 
 }  // namespace
 
-void FrameDrawer::Draw(engine::World& world, SDL_Renderer* renderer, const Letterbox& area, int outputWidth,
-                       int outputHeight, PauseOverlay pause) {
-  SDL_RenderSetClipRect(renderer, nullptr);
-  const bool hasArea = area.width > 0 && area.height > 0 && outputWidth > 0 && outputHeight > 0;
-  // The clear paints the scene's background; only the bars beside the game area need a fill of their own.
-  const SDL_Color background = ToSdlColor(hasArea ? WorldDrawer::Background(world) : kBars);
-  SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
-  SDL_RenderClear(renderer);
-  if (!hasArea) return;
-  const SDL_Color bars = ToSdlColor(kBars);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, bars.r, bars.g, bars.b, 255);
-  const int right = area.x + area.width;
-  const int bottom = area.y + area.height;
-  const SDL_Rect barRects[] = {{0, 0, outputWidth, area.y},
-                               {0, bottom, outputWidth, outputHeight - bottom},
-                               {0, area.y, area.x, area.height},
-                               {right, area.y, outputWidth - right, area.height}};
-  for (const SDL_Rect& bar : barRects)
-    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
-  const SDL_Rect clip{area.x, area.y, area.width, area.height};
-  SDL_RenderSetClipRect(renderer, &clip);
+std::unique_ptr<FrameDrawer> FrameDrawer::Create(std::unique_ptr<TextCache> text, std::string& error) {
+  auto drawer = std::make_unique<FrameDrawer>(std::move(text));
+  if (!drawer->_canvas.Init(error) || !drawer->_scene.Init(error)) return nullptr;
+  return drawer;
+}
 
-  if (_softDiscRenderer != renderer) {
-    _softDisc = SoftDisc::Make(renderer);
-    _softDiscRenderer = renderer;
+namespace {
+
+const engine::Camera* MainCamera(const engine::World& world) {
+  const engine::Camera* first = nullptr;
+  for (const engine::Camera* c : world.FindObjectsOfType<engine::Camera>()) {
+    if (!c->enabled()) continue;
+    if (c->CompareTag("MainCamera")) return c;
+    if (!first) first = c;
   }
-  Painter painter(renderer, area, *_text, _softDisc.get());
-  _worldDrawer.Draw(world, painter);
+  return first;
+}
+
+}  // namespace
+
+engine::Color FrameDrawer::Background(const engine::World& world) {
+  const engine::Camera* camera = MainCamera(world);
+  return camera ? camera->backgroundColor.WithAlpha(1.0f) : engine::Color::FromBytes(20, 24, 32);
+}
+
+void FrameDrawer::Draw(const engine::World& world, const Letterbox& area, int outputWidth, int outputHeight,
+                       PauseOverlay pause) {
+  glViewport(0, 0, std::max(1, outputWidth), std::max(1, outputHeight));
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilMask(0xFF);
+  glClearColor(kBars.r, kBars.g, kBars.b, 1.0f);
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  const bool hasArea = area.width > 0 && area.height > 0 && outputWidth > 0 && outputHeight > 0;
+  if (!hasArea) {
+    _text->EndFrame();
+    return;
+  }
+  // GL counts rows from the bottom.
+  const int bottom = outputHeight - (area.y + area.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(area.x, bottom, area.width, area.height);
+  const engine::Color background = Background(world);
+  glClearColor(background.r, background.g, background.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+
+  const engine::Camera* camera = MainCamera(world);
+  if (camera) {
+    glViewport(area.x, bottom, area.width, area.height);
+    _scene.Draw(world, *camera);
+    glViewport(0, 0, outputWidth, outputHeight);
+  }
+  _canvas.Begin(outputWidth, outputHeight);
+  Painter painter(_canvas, area, *_text);
+  if (camera) _overlay.Draw(world, *camera, painter);
   _interfaceDrawer.Draw(world, painter);
   DrawBanner(world, painter);
   DrawJoystick(world, painter);
   DrawAdCard(world, painter);
   if (pause == PauseOverlay::Shown) DrawPaused(painter);
   DrawCursor(world, painter);
-
-  SDL_RenderSetClipRect(renderer, nullptr);
+  _canvas.Flush();
+  glDisable(GL_SCISSOR_TEST);
   _text->EndFrame();
 }
 
-void FrameDrawer::DrawJoystick(engine::World& world, Painter& painter) {
+void FrameDrawer::DrawJoystick(const engine::World& world, Painter& painter) {
   const auto* joystick = world.findSystem<engine::FloatingJoystick>();
   if (!joystick || !joystick->baseVisible()) return;
   const float range = joystick->handleRange();
@@ -92,7 +120,7 @@ void FrameDrawer::DrawJoystick(engine::World& world, Painter& painter) {
                        Color(0.85f, 0.88f, 0.92f, 0.75f));
 }
 
-void FrameDrawer::DrawCursor(engine::World& world, Painter& painter) {
+void FrameDrawer::DrawCursor(const engine::World& world, Painter& painter) {
   // An empty image name leaves the system's own cursor to the window.
   const auto* cursor = world.findSystem<engine::CursorImage>();
   const auto* pointer = world.findSystem<engine::PointerInput>();
@@ -114,7 +142,7 @@ void FrameDrawer::DrawCursor(engine::World& world, Painter& painter) {
   painter.OutlinePolygon(arrow, Color(0.1f, 0.1f, 0.1f, 0.85f));
 }
 
-void FrameDrawer::DrawBanner(engine::World& world, Painter& painter) {
+void FrameDrawer::DrawBanner(const engine::World& world, Painter& painter) {
   auto* services = world.findSystem<engine::Services>();
   if (!services) return;
   const engine::BannerView banner = services->ads().banner();
@@ -128,7 +156,7 @@ void FrameDrawer::DrawBanner(engine::World& world, Painter& painter) {
                        Color(0.3f, 0.3f, 0.3f, 1.0f));
 }
 
-void FrameDrawer::DrawAdCard(engine::World& world, Painter& painter) {
+void FrameDrawer::DrawAdCard(const engine::World& world, Painter& painter) {
   auto* services = world.findSystem<engine::Services>();
   if (!services) return;
   const std::optional<engine::AdOnScreen> ad = services->ads().adOnScreen();

@@ -26,36 +26,35 @@ constexpr double kLongestWaitSeconds = 0.01;
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings, std::string& error) {
+  WindowContext::RequestAttributes();
   WindowHandle window(SDL_CreateWindow("Juice Stand", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                                       settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                       settings.height,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL));
   if (!window) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window.get(), 160, 160);
-  RendererHandle renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
-  if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-  if (!renderer) {
-    error = std::string("cannot make the window's renderer: ") + SDL_GetError();
-    return nullptr;
-  }
-  auto text = TextCache::Open(renderer.get(), settings.fontPath, error);
+  auto gl = WindowContext::Create(window.get(), error);
+  if (!gl) return nullptr;
+  auto text = TextCache::Open(settings.fontPath, error);
   if (!text) return nullptr;
+  auto drawer = FrameDrawer::Create(std::move(text), error);
+  if (!drawer) return nullptr;
   // SDL keeps the screen saver off by default; the game's never-sleep setting decides here.
   SDL_EnableScreenSaver();
-  return std::make_unique<GameWindow>(std::move(window), std::move(renderer),
-                                      std::make_unique<FrameDrawer>(std::move(text)));
+  return std::make_unique<GameWindow>(std::move(window), std::move(gl), std::move(drawer));
 }
 
-GameWindow::GameWindow(WindowHandle window, RendererHandle renderer, std::unique_ptr<FrameDrawer> drawer)
-    : _window(std::move(window)), _renderer(std::move(renderer)), _drawer(std::move(drawer)) {}
+GameWindow::GameWindow(WindowHandle window, std::unique_ptr<WindowContext> gl, std::unique_ptr<FrameDrawer> drawer)
+    : _window(std::move(window)), _gl(std::move(gl)), _drawer(std::move(drawer)) {}
 
 engine::Vector2 GameWindow::ToOutput(int x, int y) const {
   return {static_cast<float>(x) * _pointScale, static_cast<float>(y) * _pointScale};
 }
 
 void GameWindow::Layout(engine::World& world) {
-  SDL_GetRendererOutputSize(_renderer.get(), &_outputWidth, &_outputHeight);
+  _gl->OutputSize(_outputWidth, _outputHeight);
   int pointsWide = 0;
   int pointsHigh = 0;
   SDL_GetWindowSize(_window.get(), &pointsWide, &pointsHigh);
@@ -91,19 +90,19 @@ void GameWindow::Run(GameRuntime& runtime, std::optional<int64_t> frames) {
     const Uint64 now = SDL_GetPerformanceCounter();
     const double elapsed = static_cast<double>(now - last) / frequency;
     last = now;
+    _gl->BeginFrame();
     if (!paused()) {
       FeedKeyboard(world);
       runtime.RunFrameHook();
       world.FrameUpdate(_recorder ? _recorder->FrameTime(world.time().targetFrameRate())
                                   : static_cast<float>(std::clamp(elapsed, 1e-4, kMaxFrameSeconds)));
-      _drawer->Draw(world, _renderer.get(), _area, _outputWidth, _outputHeight, PauseOverlay::Hidden);
+      _drawer->Draw(world, _area, _outputWidth, _outputHeight, PauseOverlay::Hidden);
       world.FrameEnd();
     } else {
-      _drawer->Draw(world, _renderer.get(), _area, _outputWidth, _outputHeight,
-                    _escPaused ? PauseOverlay::Shown : PauseOverlay::Hidden);
+      _drawer->Draw(world, _area, _outputWidth, _outputHeight, _escPaused ? PauseOverlay::Shown : PauseOverlay::Hidden);
     }
     FollowGame(world);
-    SDL_RenderPresent(_renderer.get());
+    _gl->Present();
     ++drawn;
 
     const int32_t fps = world.time().targetFrameRate() > 0 ? world.time().targetFrameRate() : kDefaultFrameRate;
@@ -290,9 +289,10 @@ void GameWindow::ShowNotice(const std::string& message, std::optional<int64_t> f
           event.type == SDL_MOUSEBUTTONDOWN)
         _quit = true;
     if (QuitAsked()) break;
-    SDL_GetRendererOutputSize(_renderer.get(), &_outputWidth, &_outputHeight);
-    NoticeDrawer::Draw(_renderer.get(), _drawer->text(), _outputWidth, _outputHeight, message);
-    SDL_RenderPresent(_renderer.get());
+    _gl->BeginFrame();
+    _gl->OutputSize(_outputWidth, _outputHeight);
+    NoticeDrawer::Draw(_drawer->canvas(), _drawer->text(), _outputWidth, _outputHeight, message);
+    _gl->Present();
     WaitFor(1.0 / 30);
   }
 }
@@ -302,17 +302,7 @@ bool GameWindow::ShowPicture(SDL_Surface* picture) {
   while (SDL_PollEvent(&event))
     if (event.type == SDL_QUIT) _quit = true;
   if (QuitAsked()) return false;
-  SDL_GetRendererOutputSize(_renderer.get(), &_outputWidth, &_outputHeight);
-  SDL_SetRenderDrawColor(_renderer.get(), 15, 18, 23, 255);
-  SDL_RenderClear(_renderer.get());
-  TextureHandle texture(SDL_CreateTextureFromSurface(_renderer.get(), picture));
-  if (texture) {
-    const Letterbox box =
-        Letterbox::Fit(_outputWidth, _outputHeight, static_cast<float>(picture->w) / static_cast<float>(picture->h));
-    const SDL_Rect dst{box.x, box.y, box.width, box.height};
-    SDL_RenderCopy(_renderer.get(), texture.get(), nullptr, &dst);
-  }
-  SDL_RenderPresent(_renderer.get());
+  _gl->ShowPicture(*picture);
   return true;
 }
 

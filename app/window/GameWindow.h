@@ -10,10 +10,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/window/FrameDrawer.h"
 #include "app/window/Letterbox.h"
 #include "app/window/SdlHandles.h"
+#include "app/window/gl/WindowContext.h"
 #include "engine/core/Vector2.h"
 
 namespace engine {
@@ -33,7 +35,7 @@ class GameWindow {
     std::string fontPath = TextCache::kDefaultFontPath;
   };
 
-  // Nothing (and the cause in `error`) when the window, its renderer or the font
+  // Nothing (and the cause in `error`) when the window, its OpenGL ES context or the font
   // cannot be made. SDL video must have started.
   static std::unique_ptr<GameWindow> Open(const Settings& settings, std::string& error);
 
@@ -48,8 +50,10 @@ class GameWindow {
   // Shows a picture drawn elsewhere (a screenshot in the making), letterboxed.
   // False once the player has closed the window.
   bool ShowPicture(SDL_Surface* picture);
+  // The last frame the window showed, as RGBA rows from the top.
+  void ReadShown(std::vector<uint8_t>& rgba, int& width, int& height) const { _gl->ReadShown(rgba, width, height); }
 
-  GameWindow(WindowHandle window, RendererHandle renderer, std::unique_ptr<FrameDrawer> drawer);
+  GameWindow(WindowHandle window, std::unique_ptr<WindowContext> gl, std::unique_ptr<FrameDrawer> drawer);
   bool closed() const { return _quit; }
 
  private:
@@ -75,8 +79,8 @@ class GameWindow {
   engine::Vector2 ToOutput(int x, int y) const;
 
   WindowHandle _window;
-  RendererHandle _renderer;              // destroyed before the window
-  std::unique_ptr<FrameDrawer> _drawer;  // its textures go before the renderer
+  std::unique_ptr<WindowContext> _gl;    // destroyed before the window
+  std::unique_ptr<FrameDrawer> _drawer;  // its GL objects go before the context
   Letterbox _area;
   int _outputWidth = 0;
   int _outputHeight = 0;

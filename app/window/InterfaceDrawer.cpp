@@ -149,7 +149,7 @@ std::vector<Vector2> InterfaceDrawer::FilledTriangles(const engine::Image& image
   return out;
 }
 
-void InterfaceDrawer::Draw(engine::World& world, Painter& painter) {
+void InterfaceDrawer::Draw(const engine::World& world, Painter& painter) {
   _buttonTints.clear();
   for (const engine::Button* button : world.FindObjectsOfType<engine::Button>())
     if (button->targetImage && button->enabled()) _buttonTints[button->targetImage] = button->tint();
@@ -226,7 +226,7 @@ void InterfaceDrawer::DrawLabel(const engine::Label& label, Painter& painter) {
   painter.DrawRichText(label.runs(), pixelSize, box, label.alignment, color);
 }
 
-void InterfaceDrawer::DrawBareSliderFills(engine::World& world, Painter& painter) {
+void InterfaceDrawer::DrawBareSliderFills(const engine::World& world, Painter& painter) {
   // A slider whose fill rect shows no image of its own still shows its value.
   for (const engine::Slider* slider : world.FindObjectsOfType<engine::Slider>()) {
     const engine::RectTransform* fill = slider->fillRect();

@@ -23,7 +23,7 @@ namespace app {
 
 class InterfaceDrawer {
  public:
-  void Draw(engine::World& world, Painter& painter);
+  void Draw(const engine::World& world, Painter& painter);
 
   // The part of an image's unit square that a fill of this kind and amount shows, as
   // triangles in 0..1 coordinates (u across, v up); the whole square when not filled.
@@ -44,7 +44,7 @@ class InterfaceDrawer {
 
   void DrawImage(const engine::Image& image, Painter& painter);
   void DrawLabel(const engine::Label& label, Painter& painter);
-  void DrawBareSliderFills(engine::World& world, Painter& painter);
+  void DrawBareSliderFills(const engine::World& world, Painter& painter);
 
   std::unordered_map<const engine::Image*, engine::Color> _buttonTints;
   std::vector<engine::Graphic*> _graphics;  // reused between canvases

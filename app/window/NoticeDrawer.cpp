@@ -3,20 +3,18 @@
 #include <algorithm>
 #include <sstream>
 
+#include "app/window/Painter.h"
+
 namespace app {
 
 namespace {
 
-// One line centred across the output with its top at y; returns the y below it.
-int DrawCentred(SDL_Renderer* renderer, TextCache& text, const std::string& line, int pixelSize, int outputWidth, int y,
-                SDL_Color color) {
-  const TextCache::Text t = text.Get(line, pixelSize);
-  if (t.texture) {
-    SDL_SetTextureColorMod(t.texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(t.texture, color.a);
-    const SDL_Rect dst{(outputWidth - t.width) / 2, y, t.width, t.height};
-    SDL_RenderCopy(renderer, t.texture, nullptr, &dst);
-  }
+// One line centred across the output with its top at y (down from the top); returns the y below it.
+int DrawCentred(Painter& painter, TextCache& text, const std::string& line, int pixelSize, int outputWidth, int y,
+                engine::Color color) {
+  const int width = text.Measure(line, pixelSize).first;
+  const float fromBottom = static_cast<float>(painter.area().height - y);
+  painter.DrawText(line, pixelSize, {static_cast<float>((outputWidth - width) / 2), fromBottom}, color);
   return y + text.LineHeight(pixelSize);
 }
 
@@ -70,10 +68,17 @@ std::vector<std::string> NoticeDrawer::Wrap(TextCache& text, const std::string& 
   return lines;
 }
 
-void NoticeDrawer::Draw(SDL_Renderer* renderer, TextCache& text, int outputWidth, int outputHeight,
+void NoticeDrawer::Draw(Canvas2D& canvas, TextCache& text, int outputWidth, int outputHeight,
                         const std::string& message) {
-  SDL_SetRenderDrawColor(renderer, 24, 30, 40, 255);
-  SDL_RenderClear(renderer);
+  glViewport(0, 0, std::max(1, outputWidth), std::max(1, outputHeight));
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(24.0f / 255.0f, 30.0f / 255.0f, 40.0f / 255.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  canvas.Begin(outputWidth, outputHeight);
+  Letterbox whole;
+  whole.width = outputWidth;
+  whole.height = outputHeight;
+  Painter painter(canvas, whole, text);
   // Sizes follow the smaller side, so a tall window and a wide one read alike.
   const int side = std::min(outputWidth, outputHeight);
   const int width = outputWidth * 85 / 100;
@@ -86,10 +91,11 @@ void NoticeDrawer::Draw(SDL_Renderer* renderer, TextCache& text, int outputWidth
   const int height = text.LineHeight(headingSize) + gap + static_cast<int>(lines.size()) * text.LineHeight(bodySize) +
                      gap + text.LineHeight(hintSize);
   int y = std::max(0, (outputHeight - height) / 2);
-  y = DrawCentred(renderer, text, kHeading, headingSize, outputWidth, y, {255, 196, 64, 255}) + gap;
+  y = DrawCentred(painter, text, kHeading, headingSize, outputWidth, y, engine::Color::FromBytes(255, 196, 64)) + gap;
   for (const std::string& line : lines)
-    y = DrawCentred(renderer, text, line, bodySize, outputWidth, y, {255, 255, 255, 255});
-  DrawCentred(renderer, text, kHint, hintSize, outputWidth, y + gap, {190, 198, 210, 255});
+    y = DrawCentred(painter, text, line, bodySize, outputWidth, y, engine::Color::white());
+  DrawCentred(painter, text, kHint, hintSize, outputWidth, y + gap, engine::Color::FromBytes(190, 198, 210));
+  canvas.Flush();
   text.EndFrame();
 }
 

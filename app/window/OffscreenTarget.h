@@ -1,35 +1,44 @@
 #pragma once
-// A picture to draw frames into without any display: a software renderer on an
-// opaque 32-bit RGB surface, the format of a desktop window's own surface, so it
-// gives the same pixels as a window's software renderer and takes its fast blits.
+// A picture to draw frames into without any display: an OpenGL ES 3 context of its
+// own (HeadlessContext) and a multisampled framebuffer of the picture's size, read
+// back into an RGBA surface to show or save.
 
 #include <SDL.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/window/SdlHandles.h"
+#include "app/window/gl/FrameTarget.h"
+#include "app/window/gl/HeadlessContext.h"
 
 namespace app {
 
 class OffscreenTarget {
  public:
-  // Nothing (and the cause in `error`) when the surface or renderer cannot be made.
+  // Nothing (and the cause in `error`) when there is no offscreen OpenGL ES 3 or the
+  // picture cannot be made. The context is current afterwards.
   static std::unique_ptr<OffscreenTarget> Create(int width, int height, std::string& error);
 
-  SDL_Renderer* renderer() const { return _renderer.get(); }
+  int width() const { return _frame.width(); }
+  int height() const { return _frame.height(); }
+  // Makes the context current and binds the picture's framebuffer to draw into.
+  void Bind();
+  // Resolves what was drawn and reads it into surface().
+  void ReadBack();
   SDL_Surface* surface() const { return _surface.get(); }
-  int width() const { return _surface->w; }
-  int height() const { return _surface->h; }
-  // Writes the picture as PNG; false (and the cause) when the file cannot be written.
-  bool SavePng(const std::string& path, std::string& error) const;
+  // Reads back and writes the picture as PNG; false (and the cause) when the file cannot be written.
+  bool SavePng(const std::string& path, std::string& error);
 
-  OffscreenTarget(SurfaceHandle surface, RendererHandle renderer)
-      : _surface(std::move(surface)), _renderer(std::move(renderer)) {}
+  explicit OffscreenTarget(std::unique_ptr<HeadlessContext> context) : _context(std::move(context)) {}
+  ~OffscreenTarget();
 
  private:
+  std::unique_ptr<HeadlessContext> _context;
+  FrameTarget _frame;  // released while the context is current, before it
   SurfaceHandle _surface;
-  RendererHandle _renderer;  // draws into _surface: released first
+  std::vector<uint8_t> _pixels;
 };
 
 }  // namespace app

@@ -27,8 +27,6 @@ std::vector<engine::Vector2> CirclePoints(engine::Vector2 centre, float radius) 
 
 }  // namespace
 
-SDL_Color ToSdlColor(engine::Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
-
 engine::Color Shade(engine::Color c, float factor) {
   return {std::clamp(c.r * factor, 0.0f, 1.0f), std::clamp(c.g * factor, 0.0f, 1.0f),
           std::clamp(c.b * factor, 0.0f, 1.0f), c.a};
@@ -38,143 +36,69 @@ engine::Color Lighten(engine::Color c, float amount) {
   return {c.r + (1.0f - c.r) * amount, c.g + (1.0f - c.g) * amount, c.b + (1.0f - c.b) * amount, c.a};
 }
 
-Painter::Painter(SDL_Renderer* renderer, const Letterbox& area, TextCache& text, SDL_Texture* softDisc)
-    : _renderer(renderer), _area(area), _text(text), _softDisc(softDisc) {}
+Painter::Painter(Canvas2D& canvas, const Letterbox& area, TextCache& text)
+    : _canvas(canvas), _area(area), _text(text) {}
 
-SDL_FPoint Painter::ToOutput(engine::Vector2 game) const { return {_area.OutputX(game.x), _area.OutputY(game.y)}; }
-
-SDL_Vertex Painter::Vertex(engine::Vector2 game, SDL_Color color) const {
-  return SDL_Vertex{ToOutput(game), color, SDL_FPoint{0.0f, 0.0f}};
-}
-
-void Painter::UseBlendFor(bool opaque) {
-  SDL_SetRenderDrawBlendMode(_renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-}
-
-void Painter::DrawGeometry(bool opaque) {
-  UseBlendFor(opaque);
-  SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()),
-                     _indices.empty() ? nullptr : _indices.data(), static_cast<int>(_indices.size()));
-}
-
-void Painter::FillOutputRect(float x0, float y0, float x1, float y1, SDL_Color color) {
-  // The rasteriser truncates vertices to whole pixels and covers the pixels whose
-  // centres fall inside, so a rectangle covers [trunc x0, trunc x1). Far-off corners
-  // are held where a pixel count still fits an int.
-  static constexpr float kFar = 1 << 24;
-  const auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -kFar, kFar)); };
-  const int left = pixel(std::min(x0, x1));
-  const int right = pixel(std::max(x0, x1));
-  const int top = pixel(std::min(y0, y1));
-  const int bottom = pixel(std::max(y0, y1));
-  if (right <= left || bottom <= top) return;
-  UseBlendFor(color.a == 255);
-  SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
-  const SDL_Rect r{left, top, right - left, bottom - top};
-  SDL_RenderFillRect(_renderer, &r);
-}
-
-bool Painter::FillIfAlignedRect(std::span<const SDL_FPoint> c, SDL_Color color) {
-  if (c.size() != 4) return false;
-  const auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
-  // Either winding, starting along either axis.
-  const bool acrossFirst = same(c[0].y, c[1].y) && same(c[1].x, c[2].x) && same(c[2].y, c[3].y) && same(c[3].x, c[0].x);
-  const bool downFirst = same(c[0].x, c[1].x) && same(c[1].y, c[2].y) && same(c[2].x, c[3].x) && same(c[3].y, c[0].y);
-  if (!acrossFirst && !downFirst) return false;
-  FillOutputRect(c[0].x, c[0].y, c[2].x, c[2].y, color);
-  return true;
+Canvas2D::Vertex Painter::Vertex(engine::Vector2 game, engine::Color color, float u, float v) const {
+  return {_area.OutputX(game.x),
+          _area.OutputY(game.y),
+          Channel(color.r),
+          Channel(color.g),
+          Channel(color.b),
+          Channel(color.a),
+          u,
+          v};
 }
 
 void Painter::FillPolygon(std::span<const engine::Vector2> points, engine::Color color) {
   if (points.size() < 3 || color.a <= 0.0f) return;
-  const SDL_Color c = ToSdlColor(color);
-  if (points.size() == 4) {
-    const SDL_FPoint corners[] = {ToOutput(points[0]), ToOutput(points[1]), ToOutput(points[2]), ToOutput(points[3])};
-    if (FillIfAlignedRect(corners, c)) return;
-  }
   _vertices.clear();
-  _indices.clear();
-  for (const auto& p : points) _vertices.push_back(Vertex(p, c));
-  for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) _indices.insert(_indices.end(), {0, i, i + 1});
-  DrawGeometry(c.a == 255);
+  for (size_t i = 1; i + 1 < points.size(); ++i)
+    _vertices.insert(_vertices.end(),
+                     {Vertex(points[0], color), Vertex(points[i], color), Vertex(points[i + 1], color)});
+  _canvas.Triangles(_vertices);
 }
 
 void Painter::OutlinePolygon(std::span<const engine::Vector2> points, engine::Color color) {
   if (points.size() < 2 || color.a <= 0.0f) return;
-  const SDL_Color c = ToSdlColor(color);
-  UseBlendFor(c.a == 255);
-  SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-  _line.clear();
-  for (const auto& p : points) _line.push_back(ToOutput(p));
-  _line.push_back(_line.front());
-  SDL_RenderDrawLinesF(_renderer, _line.data(), static_cast<int>(_line.size()));
+  // Each edge a strip one output pixel wide, centred on the edge.
+  _vertices.clear();
+  for (size_t i = 0; i < points.size(); ++i) {
+    const engine::Vector2 a = points[i];
+    const engine::Vector2 b = points[(i + 1) % points.size()];
+    const engine::Vector2 d = b - a;
+    const float length = d.magnitude();
+    if (length < 1e-4f) continue;
+    const engine::Vector2 side = engine::Vector2{-d.y, d.x} * (0.5f / length);
+    const Canvas2D::Vertex q[] = {Vertex(a - side, color), Vertex(b - side, color), Vertex(b + side, color),
+                                  Vertex(a + side, color)};
+    _vertices.insert(_vertices.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+  }
+  _canvas.Triangles(_vertices);
 }
 
 void Painter::FillTriangles(std::span<const engine::Vector2> points, engine::Color color) {
   if (points.size() < 3 || color.a <= 0.0f) return;
-  // Two triangles that share a diagonal are a quad, perhaps a screen-aligned rectangle.
-  if (points.size() == 6 && points[3] == points[0] && points[4] == points[2]) {
-    const engine::Vector2 quad[] = {points[0], points[1], points[2], points[5]};
-    FillPolygon(quad, color);
-    return;
-  }
-  const SDL_Color c = ToSdlColor(color);
   _vertices.clear();
-  _indices.clear();
   for (size_t i = 0; i + 2 < points.size(); i += 3)
-    for (size_t k = 0; k < 3; ++k) _vertices.push_back(Vertex(points[i + k], c));
-  DrawGeometry(c.a == 255);
+    for (size_t k = 0; k < 3; ++k) _vertices.push_back(Vertex(points[i + k], color));
+  _canvas.Triangles(_vertices);
 }
 
 void Painter::FillFan(engine::Vector2 centre, std::span<const engine::Vector2> rim, engine::Color centreColor,
                       engine::Color rimColor) {
   if (rim.size() < 2 || (centreColor.a <= 0.0f && rimColor.a <= 0.0f)) return;
   _vertices.clear();
-  _indices.clear();
-  const SDL_Color inner = ToSdlColor(centreColor);
-  const SDL_Color outer = ToSdlColor(rimColor);
-  _vertices.push_back(Vertex(centre, inner));
-  for (const auto& p : rim) _vertices.push_back(Vertex(p, outer));
-  const int n = static_cast<int>(rim.size());
-  for (int i = 0; i < n; ++i) _indices.insert(_indices.end(), {0, 1 + i, 1 + (i + 1) % n});
-  DrawGeometry(inner.a == 255 && outer.a == 255);
+  const Canvas2D::Vertex middle = Vertex(centre, centreColor);
+  for (size_t i = 0; i < rim.size(); ++i)
+    _vertices.insert(_vertices.end(), {middle, Vertex(rim[i], rimColor), Vertex(rim[(i + 1) % rim.size()], rimColor)});
+  _canvas.Triangles(_vertices);
 }
 
 void Painter::FillRect(const engine::Rect& r, engine::Color color) {
-  if (color.a <= 0.0f) return;
-  const SDL_FPoint a = ToOutput({r.x, r.y});
-  const SDL_FPoint b = ToOutput({r.xMax(), r.yMax()});
-  FillOutputRect(a.x, a.y, b.x, b.y, ToSdlColor(color));
-}
-
-void Painter::FillSoftShadow(engine::Vector2 centre, engine::Vector2 u, engine::Vector2 v, float alpha) {
-  if (!_softDisc || alpha <= 0.0f) return;
-  // In output pixels (y down) the ellipse is M times the unit circle, M = [u v]; its
-  // axes are the singular vectors of M, read off M Mt = [[a b] [b c]].
-  const SDL_FPoint at = ToOutput(centre);
-  const engine::Vector2 du{u.x, -u.y};
-  const engine::Vector2 dv{v.x, -v.y};
-  const float a = du.x * du.x + dv.x * dv.x;
-  const float b = du.x * du.y + dv.x * dv.y;
-  const float c = du.y * du.y + dv.y * dv.y;
-  const float mean = (a + c) * 0.5f;
-  const float spread = std::sqrt((a - c) * (a - c) * 0.25f + b * b);
-  float major = std::sqrt(mean + spread);
-  float minor = std::sqrt(std::max(0.0f, mean - spread));
-  if (major < 0.5f) return;
-  // The angle of the major axis, turned by a quarter (swapping the axes) to stay
-  // within 45 degrees: an upright ellipse needs no rotated copy.
-  float angle = 0.5f * std::atan2(2.0f * b, a - c) * (180.0f / std::numbers::pi_v<float>);
-  if (std::fabs(angle) > 45.0f) {
-    angle -= std::copysign(90.0f, angle);
-    std::swap(major, minor);
-  }
-  SDL_SetTextureAlphaMod(_softDisc, ToSdlColor(engine::Color(0.0f, 0.0f, 0.0f, alpha)).a);
-  const SDL_FRect dst{at.x - major, at.y - minor, 2.0f * major, 2.0f * minor};
-  if (std::fabs(angle) < 0.25f)
-    SDL_RenderCopyF(_renderer, _softDisc, nullptr, &dst);
-  else
-    SDL_RenderCopyExF(_renderer, _softDisc, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+  if (color.a <= 0.0f || r.width <= 0.0f || r.height <= 0.0f) return;
+  const engine::Vector2 quad[] = {{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
+  FillPolygon(quad, color);
 }
 
 void Painter::FillDisc(engine::Vector2 centre, float radius, engine::Color color) {
@@ -211,14 +135,31 @@ void Painter::FillRoundedRect(const engine::Rect& r, float radius, engine::Color
 }
 
 void Painter::DrawText(const std::string& text, int pixelSize, engine::Vector2 topLeft, engine::Color color) {
-  const TextCache::Text t = _text.Get(text, pixelSize);
-  if (!t.texture || color.a <= 0.0f) return;
-  const SDL_Color c = ToSdlColor(color);
-  SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(t.texture, c.a);
-  const SDL_FPoint at = ToOutput(topLeft);
-  const SDL_FRect dst{std::round(at.x), std::round(at.y), static_cast<float>(t.width), static_cast<float>(t.height)};
-  SDL_RenderCopyF(_renderer, t.texture, nullptr, &dst);
+  if (text.empty() || color.a <= 0.0f) return;
+  pixelSize = TextCache::ClampPixelSize(pixelSize);
+  // Glyphs sit on whole output pixels, as the font rendered them.
+  float x = std::round(_area.OutputX(topLeft.x));
+  const float y = std::round(_area.OutputY(topLeft.y));
+  _vertices.clear();
+  uint32_t previous = 0;
+  for (const uint32_t cp : TextCache::CodePoints(text)) {
+    if (previous) x += static_cast<float>(_text.Kerning(previous, cp, pixelSize));
+    previous = cp;
+    const TextCache::Glyph* g = _text.GetGlyph(cp, pixelSize);
+    if (!g) continue;
+    if (g->width > 0) {
+      const auto corner = [&](float dx, float dy, float u, float v) {
+        return Canvas2D::Vertex{x + dx, y + dy, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a),
+                                u,      v};
+      };
+      const float w = static_cast<float>(g->width), h = static_cast<float>(g->height);
+      const Canvas2D::Vertex q[] = {corner(0, 0, g->u0, g->v0), corner(w, 0, g->u1, g->v0), corner(w, h, g->u1, g->v1),
+                                    corner(0, h, g->u0, g->v1)};
+      _vertices.insert(_vertices.end(), {q[0], q[1], q[2], q[0], q[2], q[3]});
+    }
+    x += static_cast<float>(g->advance);
+  }
+  _canvas.Triangles(_vertices, _text.atlas());
 }
 
 namespace {

@@ -1,11 +1,7 @@
 #pragma once
-// The drawing primitives of the front end over an SDL renderer: filled and
-// shaded polygons, discs, text and the small sprite icons, all placed in game
-// pixels (origin bottom-left) inside the letterboxed game area. Opaque fills are
-// written without blending and screen-aligned rectangles as plain rectangle fills,
-// which a software renderer does many times faster than blended triangles.
-
-#include <SDL.h>
+// The drawing primitives of the interface: filled and shaded polygons, discs, text
+// and the small sprite icons, all placed in game pixels (origin bottom-left) inside
+// the letterboxed game area, gathered as triangles into the GL canvas.
 
 #include <span>
 #include <string>
@@ -14,6 +10,7 @@
 
 #include "app/window/Letterbox.h"
 #include "app/window/TextCache.h"
+#include "app/window/gl/Canvas2D.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/ui/Label.h"
@@ -24,9 +21,7 @@ namespace app {
 
 class Painter {
  public:
-  // softDisc: the soft shadow's texture (SoftDisc::Make); may be null, and then
-  // soft shadows are not drawn.
-  Painter(SDL_Renderer* renderer, const Letterbox& area, TextCache& text, SDL_Texture* softDisc);
+  Painter(Canvas2D& canvas, const Letterbox& area, TextCache& text);
 
   const Letterbox& area() const { return _area; }
   TextCache& text() { return _text; }
@@ -43,9 +38,6 @@ class Painter {
   void FillDisc(engine::Vector2 centre, float radius, engine::Color color);
   void FillSoftDisc(engine::Vector2 centre, float radius, engine::Color centreColor, engine::Color rimColor);
   void FillRoundedRect(const engine::Rect& rect, float radius, engine::Color color);
-  // The ellipse centre + u cos t + v sin t in black, `alpha` at the centre fading
-  // linearly to nothing at the rim, drawn as one stretched texture.
-  void FillSoftShadow(engine::Vector2 centre, engine::Vector2 u, engine::Vector2 v, float alpha);
 
   // Plain text with its top-left corner at a game point.
   void DrawText(const std::string& text, int pixelSize, engine::Vector2 topLeft, engine::Color color);
@@ -73,31 +65,17 @@ class Painter {
   static constexpr std::string_view kArrowSprite = "TutorialArrow";
 
  private:
-  SDL_FPoint ToOutput(engine::Vector2 game) const;
-  SDL_Vertex Vertex(engine::Vector2 game, SDL_Color color) const;
-  // Blending only where something shows through.
-  void UseBlendFor(bool opaque);
-  // The triangles of _vertices (with _indices when any), in one call.
-  void DrawGeometry(bool opaque);
-  // Fills output pixels [x0, x1) x [y0, y1) as the triangle rasteriser would cover
-  // that rectangle: pixels whose centres lie inside once the corners are truncated.
-  void FillOutputRect(float x0, float y0, float x1, float y1, SDL_Color color);
-  // When the output points are the corners of a screen-aligned rectangle, fills it and says so.
-  bool FillIfAlignedRect(std::span<const SDL_FPoint> corners, SDL_Color color);
+  Canvas2D::Vertex Vertex(engine::Vector2 game, engine::Color color, float u = 0.0f, float v = 0.0f) const;
   void DrawCoin(const engine::Rect& box, engine::Color tint);
   void DrawPlaySign(const engine::Rect& box, engine::Color tint);
   void DrawHand(const engine::Rect& box, engine::Color tint);
 
-  SDL_Renderer* _renderer;
+  Canvas2D& _canvas;
   Letterbox _area;
   TextCache& _text;
-  SDL_Texture* _softDisc;
-  std::vector<SDL_Vertex> _vertices;  // reused between calls
-  std::vector<int> _indices;
-  std::vector<SDL_FPoint> _line;
+  std::vector<Canvas2D::Vertex> _vertices;  // reused between calls
 };
 
-SDL_Color ToSdlColor(engine::Color color);
 // The colour's RGB times factor (kept in range), alpha unchanged.
 engine::Color Shade(engine::Color color, float factor);
 // The colour moved towards white by amount (0..1), alpha unchanged.

@@ -34,24 +34,28 @@ class Canvas {
     const int height = std::max(1, world.screen().height);
     if (!_target || _target->width() != width || _target->height() != height) {
       _drawer.reset();
+      _target.reset();
       _target = OffscreenTarget::Create(width, height, error);
       if (!_target) return false;
-      auto text = TextCache::Open(_target->renderer(), TextCache::kDefaultFontPath, error);
+      auto text = TextCache::Open(TextCache::kDefaultFontPath, error);
       if (!text) return false;
-      _drawer = std::make_unique<FrameDrawer>(std::move(text));
+      _drawer = FrameDrawer::Create(std::move(text), error);
+      if (!_drawer) return false;
     }
     Letterbox area;
     area.width = width;
     area.height = height;
-    _drawer->Draw(world, _target->renderer(), area, width, height, PauseOverlay::Hidden);
-    SDL_RenderFlush(_target->renderer());
+    _target->Bind();
+    _drawer->Draw(world, area, width, height, PauseOverlay::Hidden);
     return true;
   }
+  // Reads what was drawn back into the target's surface, to show it.
+  void ReadBack() { _target->ReadBack(); }
   OffscreenTarget* target() const { return _target.get(); }
 
  private:
   std::unique_ptr<OffscreenTarget> _target;
-  std::unique_ptr<FrameDrawer> _drawer;  // bound to the target's renderer
+  std::unique_ptr<FrameDrawer> _drawer;  // made in the target's context
 };
 
 // Plays the session to its end, drawing the frames a picture asks for and, with a
@@ -81,6 +85,7 @@ int PlayDrawn(ReplaySession& session, const Options& options, GameWindow* window
         std::printf("wrote %s at frame %lld\n", pictures[nextPicture].second.c_str(), static_cast<long long>(frame));
     }
     if (window && !failed) {
+      canvas.ReadBack();
       if (!window->ShowPicture(canvas.target()->surface())) break;
       const double spent = static_cast<double>(SDL_GetTicks64() - start) / 1000.0;
       const double wait = session.frameTime() - spent;

@@ -14,9 +14,10 @@ namespace app {
 bool Screenshot::Take(GameRuntime& runtime, const Settings& settings, GameWindow* preview, std::string& error) {
   auto target = OffscreenTarget::Create(settings.width, settings.height, error);
   if (!target) return false;
-  auto text = TextCache::Open(target->renderer(), settings.fontPath, error);
+  auto text = TextCache::Open(settings.fontPath, error);
   if (!text) return false;
-  FrameDrawer drawer(std::move(text));
+  const std::unique_ptr<FrameDrawer> drawer = FrameDrawer::Create(std::move(text), error);
+  if (!drawer) return false;
 
   engine::World& world = runtime.world();
   const Letterbox area = Letterbox::Fit(target->width(), target->height());
@@ -27,12 +28,14 @@ bool Screenshot::Take(GameRuntime& runtime, const Settings& settings, GameWindow
   for (int64_t i = 0; i < frames && QuitSignals::Received() == 0; ++i) {
     runtime.RunFrameHook();
     world.FrameUpdate(kFrameSeconds);
-    drawer.Draw(world, target->renderer(), area, target->width(), target->height(), PauseOverlay::Hidden);
+    target->Bind();
+    drawer->Draw(world, area, target->width(), target->height(), PauseOverlay::Hidden);
     world.FrameEnd();
+    if (!preview) continue;
     // Closing the preview ends the run early; the picture is still of the last frame drawn.
-    if (preview && !preview->ShowPicture(target->surface())) break;
+    target->ReadBack();
+    if (!preview->ShowPicture(target->surface())) break;
   }
-  SDL_RenderFlush(target->renderer());
   return target->SavePng(settings.file, error);
 }
 

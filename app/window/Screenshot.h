@@ -1,7 +1,7 @@
 #pragma once
 // Makes a picture of the running game: steps the world a number of frames at a
 // fixed 1/60 s (so the same seed gives the same picture), draws each into an
-// offscreen software renderer through the window's own drawer, and writes the
+// offscreen OpenGL ES picture (no display: EGL's surfaceless platform) through the window's own drawer, and writes the
 // last one as PNG. Needs no display; a window, when given, shows the frames too.
 
 #include <cstdint>

@@ -1,8 +1,7 @@
 #pragma once
 // SDL started with its offscreen video driver, for tests of a real window without a
-// display. The software renderer draws into the window's own surface, which a test
-// can read, and with a plain framebuffer SDL loads no GL driver, whose libraries leak
-// at exit and would fail a sanitizer build.
+// display: the window's OpenGL ES context comes through EGL, and a test reads what
+// the window showed back from it (GameWindow::ReadShown).
 
 #include <SDL.h>
 
@@ -10,10 +9,16 @@
 #include <string>
 
 #include "app/window/SdlSession.h"
+#include "app/window/gl/HeadlessContext.h"
 
 namespace testing_support {
 
+// Nothing, and the cause, where EGL offers no OpenGL ES 3 (the window draws with it).
 inline std::unique_ptr<app::SdlSession> StartOffscreenDisplay(std::string& error) {
+  if (!app::HeadlessContext::Create(error)) {
+    error = "no OpenGL ES 3 through EGL here: " + error;
+    return nullptr;
+  }
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

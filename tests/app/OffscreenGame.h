@@ -1,7 +1,7 @@
 #pragma once
 // The shipped game booted on a fresh data folder, with SDL started for drawing
-// offscreen (no display needed): for tests of the window's pictures, which Take
-// draws as the screenshot command does.
+// offscreen with OpenGL ES (no display needed): for tests of the window's pictures,
+// which Take draws as the screenshot command does.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "app/GameRuntime.h"
 #include "app/window/Screenshot.h"
 #include "app/window/SdlSession.h"
+#include "app/window/gl/HeadlessContext.h"
 #include "support/TestWorld.h"
 
 namespace testing_support {
@@ -28,6 +29,8 @@ class OffscreenGame : public ::testing::Test {
     std::string error;
     sdl = app::SdlSession::Start(app::VideoNeed::NoDisplay, error);
     ASSERT_TRUE(sdl) << error;
+    // Pictures are drawn with OpenGL ES 3 through EGL; a machine without it skips them, saying so.
+    if (!app::HeadlessContext::Create(error)) GTEST_SKIP() << "no offscreen OpenGL ES 3 here: " << error;
     BeforeBoot(folder.path + "/data");
     runtime = app::GameRuntime::Boot(ShippedGameOptions(folder.path + "/data"), error);
     ASSERT_TRUE(runtime) << error;

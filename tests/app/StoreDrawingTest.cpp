@@ -1,27 +1,29 @@
 // The window's pictures of the store and the island: the tank behind the counter
 // shows its juice, in the beverage's colour, over the floor it stands on; a
 // customer's order bubble shows the cup of what they asked for; the character is
-// never hidden behind what stands in front of it.
+// never hidden behind what stands in front of it; a tree casts its shadow.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "OffscreenGame.h"
 #include "Picture.h"
 #include "ShippedGameOptions.h"
-#include "OffscreenGame.h"
 #include "app/GameRuntime.h"
 #include "app/window/SdlSession.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/World.h"
-#include "engine/view/Camera.h"
-#include "game/core/SaveData.h"
-#include "game/player/JoystickPlayerMovementController.h"
-#include "game/entrance/PlayerMovementCoordinator.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/view/Camera.h"
+#include "engine/view/Light.h"
 #include "engine/view/Shape.h"
+#include "game/core/SaveData.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
+#include "game/player/JoystickPlayerMovementController.h"
 #include "game/store/CustomerMovement.h"
 #include "game/store/TankManagement.h"
 #include "support/TestWorld.h"
@@ -85,54 +87,123 @@ TEST_F(StoreDrawingTest, AnOrderBubbleShowsTheCupOfTheBeverageOrdered) {
   ExpectLemonadeYellowAt(picture, bubble->transform().position());
 }
 
-TEST_F(StoreDrawingTest, TheCharacterShowsThroughATreeCrownThatStandsInFrontOfIt) {
-  engine::World& world = runtime->world();
-  Take(4);
-  world.FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();
-  Take(120);
-  auto* player = world.FindObjectOfType<game::JoystickPlayerMovementController>();
-  ASSERT_TRUE(player && player->isActiveAndEnabled() && player->body);
+// Out on the island, the first tree's crown and the character walking.
+class IslandDrawingTest : public StoreDrawingTest {
+ protected:
   const engine::Shape* crown = nullptr;
-  for (const engine::Shape* shape : world.FindObjectsOfType<engine::Shape>())
-    if (shape->sceneObject().name == "Crown") crown = shape;
-  ASSERT_NE(crown, nullptr);
-  const engine::Camera* camera = engine::Camera::main(world);
-  ASSERT_NE(camera, nullptr);
+  game::JoystickPlayerMovementController* player = nullptr;
+  const engine::Camera* camera = nullptr;
 
-  // Just behind the tree as the camera sees it: the crown covers the character's chest.
-  const engine::Vector3 trunk = crown->transform().position();
-  const engine::Vector3 forward = camera->transform().forward();
-  const engine::Vector3 away{forward.x, 0.0f, forward.z};
-  player->body->SetPosition(engine::Vector3{trunk.x, 0.0f, trunk.z} + away.normalized() * 1.2f);
-  Take(240);  // the camera settles on the character
-  const engine::Vector3 chest = player->transform().position() + engine::Vector3{0.0f, 1.0f, 0.0f};
-  const engine::Vector3 at = camera->WorldToScreenPoint(chest);
-  const engine::Vector3 crownAt = camera->WorldToScreenPoint(crown->transform().position());
-  ASSERT_LT(crownAt.z, at.z) << "the crown stands in front";
-  const Picture with = Take(1);
+  void GoOutside() {
+    engine::World& world = runtime->world();
+    Take(4);
+    world.FindObjectOfType<game::PlayerMovementCoordinator>()->GetOutside();
+    Take(120);
+    player = world.FindObjectOfType<game::JoystickPlayerMovementController>();
+    ASSERT_TRUE(player && player->isActiveAndEnabled() && player->body);
+    for (const engine::Shape* shape : world.FindObjectsOfType<engine::Shape>())
+      if (shape->sceneObject().name == "Crown") crown = shape;
+    ASSERT_NE(crown, nullptr);
+    camera = engine::Camera::main(world);
+    ASSERT_NE(camera, nullptr);
+  }
 
-  // The same frame without the character: only what it shows through differs.
-  std::vector<std::pair<engine::Shape*, engine::Color>> body;
-  for (engine::Shape* part : player->sceneObject().GetComponentsInChildren<engine::Shape>()) {
-    body.emplace_back(part, part->color);
+  // Pixels of `picture` at a world point (y down from the top).
+  std::array<uint8_t, 4> At(const Picture& picture, engine::Vector3 world) const {
+    const engine::Vector3 s = camera->WorldToScreenPoint(world);
+    return picture.at(static_cast<int>(s.x), picture.height - 1 - static_cast<int>(s.y));
+  }
+};
+
+// Behind the tree as the camera sees it, and under its crown: either way the crown
+// covers the character's chest, and the character shows through.
+TEST_F(IslandDrawingTest, TheCharacterShowsThroughATreeCrownThatStandsInFrontOfIt) {
+  GoOutside();
+  struct Case {
+    const char* where;
+    float along;        // from the trunk along the camera's view, on the ground
+    float side = 0.0f;  // and across it
+  };
+  for (const Case& c : {Case{"behind the tree", 1.2f}, Case{"under the crown", 0.6f, -0.9f}}) {
+    SCOPED_TRACE(c.where);
+    const engine::Vector3 trunk = crown->transform().position();
+    const engine::Vector3 forward = camera->transform().forward();
+    const engine::Vector3 away{forward.x, 0.0f, forward.z};
+    const engine::Vector3 across = engine::Vector3::Cross(engine::Vector3::up(), away).normalized();
+    player->body->SetPosition(engine::Vector3{trunk.x, 0.0f, trunk.z} + away.normalized() * c.along + across * c.side);
+    Take(240);  // the camera settles on the character
+    const engine::Vector3 chest = player->transform().position() + engine::Vector3{0.0f, 1.0f, 0.0f};
+    const engine::Vector3 at = camera->WorldToScreenPoint(chest);
+    const engine::Vector3 crownAt = camera->WorldToScreenPoint(crown->transform().position());
+    ASSERT_LT(crownAt.z, at.z) << "the crown stands in front";
+    const float crownPixels =
+        (camera->WorldToScreenPoint(crown->transform().position() + engine::Vector3{1.5f, 0.0f, 0.0f}) - crownAt)
+            .magnitude();
+    ASSERT_LT((engine::Vector2(at.x, at.y) - engine::Vector2(crownAt.x, crownAt.y)).magnitude(), crownPixels)
+        << "and covers the chest on screen";
+    const Picture with = Take(1);
+
+    // The same frame without the character: only what it shows through differs.
+    std::vector<std::pair<engine::Shape*, engine::Color>> body;
+    for (engine::Shape* part : player->sceneObject().GetComponentsInChildren<engine::Shape>()) {
+      body.emplace_back(part, part->color);
+      part->color = part->color.WithAlpha(0.0f);
+    }
+    const Picture without = Take(1);
+    for (auto& [part, color] : body) part->color = color;
+    ASSERT_TRUE(with.loaded() && without.loaded());
+    // Round the chest (the crown's fruit hang in front of some of it).
+    const int cx = static_cast<int>(at.x);
+    const int cy = with.height - 1 - static_cast<int>(at.y);
+    int showing = 0;
+    for (int y = cy - 10; y <= cy + 10; ++y) {
+      for (int x = cx - 10; x <= cx + 10; ++x) {
+        if (x < 0 || y < 0 || x >= with.width || y >= with.height) continue;
+        int difference = 0;
+        for (int k = 0; k < 3; ++k) difference += std::abs(int(with.at(x, y)[k]) - int(without.at(x, y)[k]));
+        if (difference > 30) ++showing;
+      }
+    }
+    EXPECT_GT(showing, 60) << "the character shows through the crown round " << cx << ", " << cy;
+  }
+}
+
+// The tree casts its shadow on the grass away from the sun: the same grass is darker
+// with the tree than in the same frame without it.
+TEST_F(IslandDrawingTest, ATreeCastsItsShadowOnTheGround) {
+  GoOutside();
+  const engine::Light* light = engine::Light::main(runtime->world());
+  ASSERT_NE(light, nullptr);
+  const engine::Vector3 down = light->direction().normalized();
+  ASSERT_LT(down.y, -0.1f) << "the sun shines down";
+  // Where the ray from the sun through the crown's middle meets the ground.
+  const engine::Vector3 crownAt = crown->transform().position();
+  const engine::Vector3 shade = crownAt + down * (-crownAt.y / down.y);
+  // Out of the way, so nothing but the tree stands there.
+  player->body->SetPosition(engine::Vector3{crownAt.x, 0.0f, crownAt.z} + engine::Vector3{6.0f, 0.0f, -6.0f});
+  const Picture with = Take(30);
+
+  std::vector<std::pair<engine::Shape*, engine::Color>> tree;
+  for (engine::Shape* part : crown->transform().parent()->sceneObject().GetComponentsInChildren<engine::Shape>()) {
+    tree.emplace_back(part, part->color);
     part->color = part->color.WithAlpha(0.0f);
   }
   const Picture without = Take(1);
-  for (auto& [part, color] : body) part->color = color;
+  for (auto& [part, color] : tree) part->color = color;
   ASSERT_TRUE(with.loaded() && without.loaded());
-  // Round the chest (the crown's fruit hang in front of some of it).
-  const int cx = static_cast<int>(at.x);
-  const int cy = with.height - 1 - static_cast<int>(at.y);
-  int showing = 0;
-  for (int y = cy - 10; y <= cy + 10; ++y) {
-    for (int x = cx - 10; x <= cx + 10; ++x) {
-      if (x < 0 || y < 0 || x >= with.width || y >= with.height) continue;
-      int difference = 0;
-      for (int k = 0; k < 3; ++k) difference += std::abs(int(with.at(x, y)[k]) - int(without.at(x, y)[k]));
-      if (difference > 30) ++showing;
-    }
+
+  const auto inShade = At(with, shade);
+  const auto inSun = At(without, shade);
+  const auto text = [](const std::array<uint8_t, 4>& px) {
+    return std::to_string(px[0]) + " " + std::to_string(px[1]) + " " + std::to_string(px[2]);
+  };
+  // Grass both times (green over red and blue), darker in the shade.
+  for (const auto* px : {&inShade, &inSun}) {
+    EXPECT_GT((*px)[1], (*px)[0]) << text(*px);
+    EXPECT_GT((*px)[1], (*px)[2]) << text(*px);
   }
-  EXPECT_GT(showing, 60) << "the character shows through the crown round " << cx << ", " << cy;
+  EXPECT_LT(inShade[0] + inShade[1] + inShade[2], 0.85 * (inSun[0] + inSun[1] + inSun[2]))
+      << "shade " << text(inShade) << ", sun " << text(inSun);
 }
 
 }  // namespace

@@ -288,7 +288,8 @@ TEST_F(TutorialPicture, TheSwipeHintIsAHandClearOfTheHudAndTheBasketLabels) {
   const auto* beside = PixelAt({box.x + 0.1f * box.width, box.y + 0.88f * box.height});
   ASSERT_TRUE(finger && beside);
   EXPECT_TRUE(near(*finger)) << "the finger";
-  EXPECT_FALSE(near(*beside)) << "beside the finger";
+  EXPECT_FALSE(near(*beside)) << "beside the finger: " << int((*beside)[0]) << " " << int((*beside)[1]) << " "
+                              << int((*beside)[2]);
 }
 
 INSTANTIATE_TEST_SUITE_P(

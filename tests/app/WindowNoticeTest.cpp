@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "OffscreenDisplay.h"
 #include "ShippedGameOptions.h"
@@ -49,22 +50,18 @@ struct Pixels {
   int nearEdges = 0;   // anything but the ground in the outer twentieth either side
 };
 
-Pixels Count(SDL_Surface* surface) {
+Pixels Count(const std::vector<uint8_t>& rgba, int width, int height) {
   Pixels p;
-  SDL_LockSurface(surface);
-  for (int y = 0; y < surface->h; ++y)
-    for (int x = 0; x < surface->w; ++x) {
-      Uint32 value = 0;
-      std::memcpy(&value, static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4, 4);
-      Uint8 r = 0, g = 0, b = 0;
-      SDL_GetRGB(value, surface->format, &r, &g, &b);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const uint8_t* px = rgba.data() + (static_cast<size_t>(y) * width + x) * 4;
+      const int r = px[0], g = px[1], b = px[2];
       const bool ground = r == 24 && g == 30 && b == 40;
       p.background += ground;
       p.heading += r > 230 && g > 170 && g < 220 && b < 100;
       p.white += r > 240 && g > 240 && b > 240;
-      p.nearEdges += !ground && (x < surface->w / 20 || x >= surface->w - surface->w / 20);
+      p.nearEdges += !ground && (x < width / 20 || x >= width - width / 20);
     }
-  SDL_UnlockSurface(surface);
   return p;
 }
 
@@ -88,10 +85,12 @@ TEST_F(WindowNoticeTest, ASecondGameOnTheSameDataFolderSaysSoInItsWindowAndExits
   SDL_Window* sdlWindow = OpenWindow();
   ASSERT_NE(sdlWindow, nullptr);
   EXPECT_STREQ(SDL_GetWindowTitle(sdlWindow), app::NoticeDrawer::kHeading);
-  SDL_Surface* shown = SDL_GetWindowSurface(sdlWindow);
-  ASSERT_NE(shown, nullptr) << SDL_GetError();
-  const Pixels p = Count(shown);
-  const int all = shown->w * shown->h;
+  std::vector<uint8_t> shown;
+  int width = 0, height = 0;
+  window->ReadShown(shown, width, height);
+  ASSERT_GT(width * height, 0);
+  const Pixels p = Count(shown, width, height);
+  const int all = width * height;
   EXPECT_GT(p.background, all / 2) << "the notice covers the window";
   EXPECT_GT(p.heading, 200) << "the heading is drawn";
   EXPECT_GT(p.white, 500) << "the cause is drawn";

@@ -37,7 +37,7 @@ class WorldLabelsLevelTest : public testing_support::GameFixture, public testing
     std::string error;
     sdl = app::SdlSession::Start(app::VideoNeed::NoDisplay, error);
     ASSERT_TRUE(sdl) << error;
-    text = std::make_unique<app::TextCache>(nullptr, app::TextCache::kDefaultFontPath);
+    text = std::make_unique<app::TextCache>(app::TextCache::kDefaultFontPath);
     game::SaveData save;
     save.levelNumber = GetParam();
     save.tutorialStage = game::kTutorialStageOfANewLevel;
