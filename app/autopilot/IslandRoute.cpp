@@ -53,8 +53,8 @@ void IslandRoute::Refresh() {
       if (const auto* planks = deck->GetComponentInChildren<engine::Shape>()) _areas.push_back(areaOf(*planks));
     }
   }
-  for (const engine::Shape* shape : _world.FindObjectsOfType<engine::Shape>())
-    if (shape->sceneObject().name == "Island") _areas.push_back(areaOf(*shape));
+  for (const engine::SceneObject* island : _world.FindAll("Island"))
+    for (const engine::Shape* shape : island->GetComponents<engine::Shape>()) _areas.push_back(areaOf(*shape));
 }
 
 std::optional<size_t> IslandRoute::AreaOf(engine::Vector3 p) const {
