@@ -9,7 +9,8 @@
 //    collider bounds paired by a sort-and-sweep, what such a frame cannot go below.
 //  - BM_AutopilotWholeLevel: the autopilot from a fresh save over the first level
 //    (or its time cap), with the data folder in memory (/dev/shm when there is one),
-//    as `realTimeFactor`, game seconds per wall second.
+//    as `realTimeFactor`, game seconds per wall second; BM_AutopilotWholeLevelOnDisk
+//    the same with the data folder in the current folder.
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -35,13 +36,17 @@ namespace {
 constexpr float kDt = 1.0f / 60.0f;
 constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
 
-std::string MemoryFolder(const char* what) {
-  const std::filesystem::path base =
-      std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+std::string FolderIn(const std::filesystem::path& base, const char* what) {
   const std::filesystem::path dir = base / ("juicestand-" + std::string(what) + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "Saves");
-  return dir.string();
+  return std::filesystem::absolute(dir).string();
+}
+
+std::string MemoryFolder(const char* what) {
+  return FolderIn(
+      std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path(),
+      what);
 }
 
 std::unique_ptr<app::GameRuntime> Boot(const std::string& data, benchmark::State& state) {
@@ -217,9 +222,10 @@ void AddFramePair(const std::string& name, bench::Body ours, bench::Body floor, 
         ->Unit(benchmark::kMicrosecond);
 }
 
-void BM_AutopilotWholeLevel(benchmark::State& state) {
+// The data folder in memory, or (`onDisk`) in the current folder, as a player's is.
+void AutopilotWholeLevel(benchmark::State& state, bool onDisk) {
   for (auto _ : state) {
-    const std::string data = MemoryFolder("wholelevel");
+    const std::string data = onDisk ? FolderIn(std::filesystem::current_path(), "wholelevel") : MemoryFolder("wholelevel");
     auto runtime = Boot(data, state);
     if (!runtime) return;
     engine::World& world = runtime->world();
@@ -242,14 +248,16 @@ void BM_AutopilotWholeLevel(benchmark::State& state) {
     std::filesystem::remove_all(data);
   }
 }
+void BM_AutopilotWholeLevel(benchmark::State& state) { AutopilotWholeLevel(state, false); }
+void BM_AutopilotWholeLevelOnDisk(benchmark::State& state) { AutopilotWholeLevel(state, true); }
 }  // namespace
 
 int main(int argc, char** argv) {
   AddFramePair("busiest level, a frame", BM_BusiestLevelFrame, BM_LeanLateLevelFrame,
                {.maxRatio = 1.5, .maxOursSeconds = 10e-6});
-  benchmark::RegisterBenchmark("BM_AutopilotWholeLevel", BM_AutopilotWholeLevel)
-      ->Iterations(1)
-      ->Repetitions(3)
-      ->Unit(benchmark::kSecond);
+  using Body = void (*)(benchmark::State&);
+  for (const auto& [name, body] : {std::pair<const char*, Body>{"BM_AutopilotWholeLevel", BM_AutopilotWholeLevel},
+                                   std::pair<const char*, Body>{"BM_AutopilotWholeLevelOnDisk", BM_AutopilotWholeLevelOnDisk}})
+    benchmark::RegisterBenchmark(name, body)->Iterations(1)->Repetitions(3)->Unit(benchmark::kSecond);
   return bench::SideBySideMain(argc, argv);
 }

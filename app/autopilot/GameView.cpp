@@ -77,6 +77,13 @@ void GameView::Rebuild() {
   for (game::TreeZone* tree : _world.FindObjectsOfType<game::TreeZone>(true)) _trees.push_back(Remember(tree));
   _fruit.clear();
   for (game::Fruit* fruit : _world.FindObjectsOfType<game::Fruit>(true)) _fruit.push_back(Remember(fruit));
+  _fruitCheckedAt = _world.componentsFreed();
+}
+
+void GameView::ForgetGoneFruit() const {
+  if (_world.componentsFreed() == _fruitCheckedAt) return;
+  _fruitCheckedAt = _world.componentsFreed();
+  std::erase_if(_fruit, [this](const Known<game::Fruit>& known) { return _world.FindComponentById(known.id) != known.seen; });
 }
 
 double GameView::now() const { return _world.time().timeAsDouble(); }
@@ -181,8 +188,9 @@ float GameView::BasketDetour(int32_t fruitKind) const {
 game::Fruit* GameView::NearestLooseFruit(engine::Vector3 from, const std::vector<uint64_t>& skipped) const {
   game::Fruit* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
+  ForgetGoneFruit();
   for (const auto& known : _fruit) {
-    game::Fruit* fruit = Live(known);
+    game::Fruit* fruit = known.component->sceneObject().isDestroying() ? nullptr : known.component;
     if (!fruit || !fruit->isCollectible || fruit->isCollected || !fruit->sceneObject().activeInHierarchy()) continue;
     const engine::Vector3 at = fruit->transform().position();
     if (at.y > kOnTheGround) continue;

@@ -93,6 +93,8 @@ class GameView {
   template <class T>
   T* Live(const Known<T>& known) const;
   void Rebuild();
+  // Drops the fruit that have gone since the last look, so the rest need no look-up by id.
+  void ForgetGoneFruit() const;
 
   engine::World& _world;
   IslandRoute _route;
@@ -105,7 +107,9 @@ class GameView {
   Known<game::SellZone> _sellZone;
   Known<game::TutorialManager> _tutorial;
   std::vector<Known<game::TreeZone>> _trees;
-  std::vector<Known<game::Fruit>> _fruit;
+  // Every one still exists (ForgetGoneFruit), as of the world's count of freed components below.
+  mutable std::vector<Known<game::Fruit>> _fruit;
+  mutable uint64_t _fruitCheckedAt = 0;
 };
 
 }  // namespace app

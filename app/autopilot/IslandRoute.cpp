@@ -54,8 +54,8 @@ void IslandRoute::Refresh() {
       if (const auto* planks = deck->GetComponentInChildren<engine::Shape>()) _areas.push_back(areaOf(*planks));
     }
   }
-  for (const engine::Shape* shape : _world.FindObjectsOfType<engine::Shape>())
-    if (shape->sceneObject().name == content::names::kIsland) _areas.push_back(areaOf(*shape));
+  for (const engine::SceneObject* island : _world.FindAll(content::names::kIsland))
+    for (const engine::Shape* shape : island->GetComponents<engine::Shape>()) _areas.push_back(areaOf(*shape));
 }
 
 std::optional<size_t> IslandRoute::AreaOf(engine::Vector3 p) const {

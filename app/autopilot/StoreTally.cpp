@@ -12,41 +12,44 @@ void StoreTally::Observe(const StoreSight& sight, AutopilotCounters& counters) {
   using States = game::IndoorPlayerMovementController::WorkerStates;
   if (sight.sessionId() != _sessionId) {  // a new level scene: nothing seen before counts
     _sessionId = sight.sessionId();
-    _characters.clear();
-    _seated.clear();
-    _pileValues.clear();
+    _characters.Clear();
+    _seated.Clear();
+    _pileValues.Clear();
   }
   // A cup is handed over when a character that kept working goes from carrying it to idle
   // (one called away while carrying loses the cup, and is disabled meanwhile).
-  std::unordered_map<uint64_t, Seen> characters;
+  _charactersNow.Clear();
   for (const game::IndoorPlayerMovementController* c : sight.characters()) {
     const Seen now{static_cast<int32_t>(c->workerState()), c->isActiveAndEnabled()};
-    if (auto it = _characters.find(c->instanceId()); it != _characters.end() && it->second.enabled && now.enabled &&
-                                       it->second.state == static_cast<int32_t>(States::DeliveringOrder) &&
-                                       now.state == static_cast<int32_t>(States::Idle))
+    if (const Seen* before = _characters.Find(c->instanceId()); before && before->enabled && now.enabled &&
+                                                                 before->state == static_cast<int32_t>(States::DeliveringOrder) &&
+                                                                 now.state == static_cast<int32_t>(States::Idle))
       counters.Add("cupsServed");
-    characters[c->instanceId()] = now;
+    _charactersNow.Put(c->instanceId(), now);
   }
-  _characters = std::move(characters);
+  _charactersNow.Seal();
+  std::swap(_characters, _charactersNow);
 
   // A customer is served when the slot lets it go; only the last cup does that.
-  std::unordered_map<uint64_t, bool> seated;
+  _seatedNow.Clear();
   for (const game::CustomerSlot* slot : sight.slots()) {
     const bool now = slot->GetCurrentCustomer() != nullptr;
-    if (auto it = _seated.find(slot->instanceId()); it != _seated.end() && it->second && !now) counters.Add("customersServed");
-    seated[slot->instanceId()] = now;
+    if (const bool* before = _seated.Find(slot->instanceId()); before && *before && !now) counters.Add("customersServed");
+    _seatedNow.Put(slot->instanceId(), now);
   }
-  _seated = std::move(seated);
+  _seatedNow.Seal();
+  std::swap(_seated, _seatedNow);
 
   // Piles empty only when picked up.
-  std::unordered_map<uint64_t, int32_t> values;
+  _pileValuesNow.Clear();
   for (const game::CoinCollection* pile : sight.piles()) {
     const int32_t now = pile->value();
-    if (auto it = _pileValues.find(pile->instanceId()); it != _pileValues.end() && it->second > 0 && now == 0)
-      counters.Add("tipsCollected", it->second);
-    values[pile->instanceId()] = now;
+    if (const int32_t* before = _pileValues.Find(pile->instanceId()); before && *before > 0 && now == 0)
+      counters.Add("tipsCollected", *before);
+    _pileValuesNow.Put(pile->instanceId(), now);
   }
-  _pileValues = std::move(values);
+  _pileValuesNow.Seal();
+  std::swap(_pileValues, _pileValuesNow);
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/TypeKey.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineOwner.h"
 
@@ -22,6 +23,7 @@ enum FrameHook : uint8_t {
 };
 
 class Collider;
+class ComponentCasts;
 class SceneObject;
 class Transform;
 class World;
@@ -80,10 +82,12 @@ class Component : public RoutineOwner {
   virtual void OnApplicationQuit() {}
 
  private:
+  friend class ComponentCasts;
   friend class SceneObject;
   friend class World;
 
   SceneObject* _object = nullptr;
+  TypeKey _type = nullptr;  // the concrete type it was added as
   uint64_t _instanceId = 0;
   uint8_t _hooks = 0;  // FrameHook bits of the hooks the concrete type overrides
   bool _enabled = true;

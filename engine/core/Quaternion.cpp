@@ -18,6 +18,8 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
   const Vector3 n = axis.normalized();
   if (n.sqrMagnitude() == 0.0f) return identity();
   const float half = degrees * Mathf::Deg2Rad * 0.5f;
+  // No turn (the usual case of Euler's other axes): sin(+-0) is that zero and cos(+-0) is 1, exactly.
+  if (half == 0.0f) return {n.x * half, n.y * half, n.z * half, 1.0f};
   const float s = std::sin(half);
   return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }

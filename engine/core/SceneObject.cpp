@@ -5,7 +5,7 @@
 namespace engine {
 
 SceneObject::SceneObject(World& world, std::string name_, uint64_t instanceId)
-    : name(std::move(name_)), _world(&world), _instanceId(instanceId), _transform(*this) {}
+    : name(std::move(name_)), _world(&world), _casts(&world._casts), _instanceId(instanceId), _transform(*this) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -15,8 +15,9 @@ void SceneObject::SetActive(bool active) {
   _world->OnActiveChanged(*this);
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
+void SceneObject::Attach(std::unique_ptr<Component> component, TypeKey type, uint8_t hooks) {
   component->_object = this;
+  component->_type = type;
   component->_hooks = hooks;
   Component& ref = *component;
   _components.push_back(std::move(component));

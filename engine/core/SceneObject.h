@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCasts.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -49,21 +50,21 @@ class SceneObject {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
-    Attach(std::move(owned), FrameHooksOf<T>());
+    Attach(std::move(owned), TypeKeyOf<T>(), FrameHooksOf<T>());
     return ref;
   }
 
   template <class T>
   T* GetComponent() const {
     for (const auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_removed) return t;
+      if (T* t = _casts->As<T>(*c); t && !c->_removed) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_removed) out.push_back(t);
+      if (T* t = _casts->As<T>(*c); t && !c->_removed) out.push_back(t);
     return out;
   }
   // Depth first in hierarchy order, this object first; inactive objects only when asked.
@@ -94,16 +95,17 @@ class SceneObject {
   friend class World;
   friend class Component;
 
-  void Attach(std::unique_ptr<Component> component, uint8_t hooks);
+  void Attach(std::unique_ptr<Component> component, TypeKey type, uint8_t hooks);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !_activeInHierarchy) return;
     for (const auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_removed) out.push_back(t);
+      if (T* t = _casts->As<T>(*c); t && !c->_removed) out.push_back(t);
     for (Transform* c : _transform.children()) c->sceneObject().CollectInChildren(out, includeInactive);
   }
 
   World* _world;
+  ComponentCasts* _casts;  // the world's
   uint64_t _instanceId;
   Transform _transform;
   std::vector<std::unique_ptr<Component>> _components;

@@ -13,17 +13,30 @@ Vector3 SafeDivide(Vector3 v, Vector3 s) {
 }
 }  // namespace
 
-Vector3 Transform::position() const {
-  return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+const Transform::WorldPose& Transform::Pose(uint64_t& stamp) const {
+  uint64_t parentStamp = 0;
+  const Transform& p = *_parent;
+  const WorldPose* up = p._parent ? &p.Pose(parentStamp) : nullptr;
+  if (!up) parentStamp = p._changedAt;
+  stamp = std::max(_changedAt, parentStamp);
+  if (_poseValid && stamp == _poseStamp) return _pose;
+  // A top-level parent's world pose is its local one.
+  const Vector3 parentPosition = up ? up->position : p._localPosition;
+  const Quaternion parentRotation = up ? up->rotation : p._localRotation;
+  const Vector3 parentScale = up ? up->scale : p._localScale;
+  _pose.position = parentPosition + parentRotation * Vector3::Scale(parentScale, _localPosition);
+  _pose.rotation = (parentRotation * _localRotation).normalized();
+  _pose.scale = Vector3::Scale(parentScale, _localScale);
+  _poseStamp = stamp;
+  _poseValid = true;
+  return _pose;
 }
 
-Quaternion Transform::rotation() const {
-  return _parent ? (_parent->rotation() * _localRotation).normalized() : _localRotation;
-}
+Vector3 Transform::position() const { return _parent ? Pose().position : _localPosition; }
 
-Vector3 Transform::lossyScale() const {
-  return _parent ? Vector3::Scale(_parent->lossyScale(), _localScale) : _localScale;
-}
+Quaternion Transform::rotation() const { return _parent ? Pose().rotation : _localRotation; }
+
+Vector3 Transform::lossyScale() const { return _parent ? Pose().scale : _localScale; }
 
 void Transform::SetPosition(Vector3 p) {
   _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
@@ -38,11 +51,15 @@ void Transform::SetRotation(Quaternion r) {
 void Transform::Touch() { _changedAt = ++_owner->world()._poseClock; }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  return position() + rotation() * Vector3::Scale(lossyScale(), local);
+  if (!_parent) return _localPosition + _localRotation * Vector3::Scale(_localScale, local);
+  const WorldPose& pose = Pose();
+  return pose.position + pose.rotation * Vector3::Scale(pose.scale, local);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  return SafeDivide(Quaternion::Inverse(rotation()) * (world - position()), lossyScale());
+  if (!_parent) return SafeDivide(Quaternion::Inverse(_localRotation) * (world - _localPosition), _localScale);
+  const WorldPose& pose = Pose();
+  return SafeDivide(Quaternion::Inverse(pose.rotation) * (world - pose.position), pose.scale);
 }
 
 void Transform::LookAt(Vector3 worldPoint, Vector3 up) {
@@ -58,6 +75,7 @@ Transform& Transform::root() {
 
 void Transform::DetachFromParent() {
   if (!_parent) return;
+  _poseValid = false;
   auto& siblings = _parent->_children;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   _parent = nullptr;

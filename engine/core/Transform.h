@@ -93,6 +93,19 @@ class Transform {
   void DetachFromParent();
   // Stamps a change of the local pose or the parent.
   void Touch();
+  // The world pose of a transform with a parent, from its parent's as the plain
+  // formulas give it, kept until this transform or one up its chain changes.
+  // `stamp` is the latest change up the chain.
+  struct WorldPose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  const WorldPose& Pose(uint64_t& stamp) const;
+  const WorldPose& Pose() const {
+    uint64_t stamp = 0;
+    return Pose(stamp);
+  }
 
   SceneObject* _owner;
   Transform* _parent = nullptr;
@@ -101,6 +114,9 @@ class Transform {
   Quaternion _localRotation;
   Vector3 _localScale = Vector3::one();
   uint64_t _changedAt = 0;
+  mutable WorldPose _pose;
+  mutable uint64_t _poseStamp = 0;  // the chain's latest change when _pose was worked out
+  mutable bool _poseValid = false;
 };
 
 }  // namespace engine

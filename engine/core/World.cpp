@@ -125,6 +125,14 @@ SceneObject* World::Find(std::string_view name) const {
   return nullptr;
 }
 
+std::vector<SceneObject*> World::FindAll(std::string_view name) const {
+  std::vector<SceneObject*> out;
+  if (const auto named = _byName.find(name); named != _byName.end())
+    for (SceneObject* o : named->second)
+      if (Findable(*o, false)) out.push_back(o);
+  return out;
+}
+
 std::vector<SceneObject*> World::FindObjectsWithTag(std::string_view tag) const {
   std::vector<SceneObject*> out;
   for (const auto& o : _objects)
@@ -290,6 +298,7 @@ void World::RunHook(ComponentList& list, F&& f) {
 
 void World::ForgetComponent(Component& c) {
   _componentsById.erase(c._instanceId);
+  ++_componentsFreed;
   std::erase(_pendingAwake, &c);
   std::erase(_toStart, &c);
   if (!c._started) return;
@@ -393,7 +402,7 @@ void World::BuildScene(const SceneDefinition& scene) {
 
 // --- Systems -------------------------------------------------------------------
 
-void World::AddSystem(std::type_index key, std::unique_ptr<WorldSystem> system) {
+void World::AddSystem(TypeKey key, std::unique_ptr<WorldSystem> system) {
   WorldSystem* raw = system.get();
   _ownedSystems.push_back(std::move(system));
   _systemsByType[key] = raw;

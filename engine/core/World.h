@@ -14,6 +14,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCasts.h"
 #include "engine/core/ComponentList.h"
 #include "engine/core/DebugLog.h"
 #include "engine/core/Quaternion.h"
@@ -23,6 +24,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeKey.h"
 #include "engine/core/Vector3.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -56,8 +58,13 @@ class World {
   SceneObject* FindObjectById(uint64_t instanceId) const;
   // The component with this instance id while it exists (until the end of the frame it is destroyed in).
   Component* FindComponentById(uint64_t instanceId) const;
+  // Grows whenever a component leaves the id map (it is about to be freed): what holds
+  // components by id needs to look them up again only once this has moved.
+  uint64_t componentsFreed() const { return _componentsFreed; }
   // The first active object with this name.
   SceneObject* Find(std::string_view name) const;
+  // Every active object with this name, in creation order.
+  std::vector<SceneObject*> FindAll(std::string_view name) const;
   std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
   size_t objectCount() const { return _objects.size(); }
   // Started components that override Update, and LateUpdate.
@@ -104,7 +111,7 @@ class World {
   // The world's system of type T, made on first use.
   template <class T>
   T& system() {
-    const std::type_index key(typeid(T));
+    constexpr TypeKey key = TypeKeyOf<T>();
     if (auto it = _systemsByType.find(key); it != _systemsByType.end()) return static_cast<T&>(*it->second);
     auto owned = std::make_unique<T>(*this);
     T& ref = *owned;
@@ -113,7 +120,7 @@ class World {
   }
   template <class T>
   T* findSystem() const {
-    auto it = _systemsByType.find(std::type_index(typeid(T)));
+    auto it = _systemsByType.find(TypeKeyOf<T>());
     return it == _systemsByType.end() ? nullptr : static_cast<T*>(it->second);
   }
 
@@ -148,12 +155,12 @@ class World {
   };
   template <class T>
   const std::vector<TypedComponent>& ComponentsOfType() const {
-    TypeList& list = _typeLists[std::type_index(typeid(T))];
+    TypeList& list = _typeLists[TypeKeyOf<T>()];
     if (list.version != _membershipVersion) {
       list.entries.clear();
       for (const auto& o : _objects)
         for (const auto& c : o->_components)
-          if (T* t = dynamic_cast<T*>(c.get())) list.entries.push_back({c.get(), t});
+          if (T* t = _casts.As<T>(*c)) list.entries.push_back({c.get(), t});
       list.version = _membershipVersion;
     }
     return list.entries;
@@ -161,7 +168,7 @@ class World {
   static bool Findable(const SceneObject& o, bool includeInactive) {
     return (includeInactive || o._activeInHierarchy) && !o.isDestroying();
   }
-  void AddSystem(std::type_index key, std::unique_ptr<WorldSystem> system);
+  void AddSystem(TypeKey key, std::unique_ptr<WorldSystem> system);
   std::vector<WorldSystem*> SystemsSnapshot() const { return _systems; }
   void FlushSubtree(SceneObject& root);
   enum class WakeScope { All, AwokenOnly };
@@ -203,6 +210,8 @@ class World {
   Random _random;
   SceneManager _scenes;
   RoutineScheduler _routines;
+  // Declared before the objects, so it outlives them.
+  mutable ComponentCasts _casts;
 
   std::vector<std::unique_ptr<SceneObject>> _objects;  // creation order
   std::unordered_map<uint64_t, SceneObject*> _byId;
@@ -214,13 +223,14 @@ class World {
   std::unordered_map<std::string, std::vector<SceneObject*>, NameHash, std::equal_to<>> _byName;
   std::unordered_map<uint64_t, Component*> _componentsById;
   uint64_t _nextInstanceId = 1;
+  uint64_t _componentsFreed = 0;
   int _buildDepth = 0;
   uint64_t _hierarchyVersion = 1;
   uint64_t _poseClock = 0;
   // Grows whenever an object or a component is made or freed: the type lists hold
   // no pointer past it.
   uint64_t _membershipVersion = 1;
-  mutable std::unordered_map<std::type_index, TypeList> _typeLists;
+  mutable std::unordered_map<TypeKey, TypeList, TypeKeyHash> _typeLists;
   std::vector<SceneObject*> _pendingDestroy;
   std::vector<Component*> _pendingComponentDestroy;
 
@@ -232,7 +242,7 @@ class World {
   ComponentList _updates;
   ComponentList _lateUpdates;
 
-  std::unordered_map<std::type_index, WorldSystem*> _systemsByType;
+  std::unordered_map<TypeKey, WorldSystem*, TypeKeyHash> _systemsByType;
   std::vector<std::unique_ptr<WorldSystem>> _ownedSystems;  // creation order, destroyed in reverse
   std::vector<WorldSystem*> _systems;                        // sorted by order()
   bool _needsCompact = false;

@@ -528,9 +528,19 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int32_t layerMask,
                                                 QueryTriggers triggers) const {
-  std::vector<RaycastHit> hits = RaycastAll(ray, maxDistance, layerMask, triggers);
-  if (hits.empty()) return std::nullopt;
-  return hits.front();
+  // What RaycastAll would put first: the nearest, the earliest registered among equals.
+  if (ray.direction.normalized().sqrMagnitude() == 0.0f || !Finite(ray.origin) || std::isnan(maxDistance) ||
+      maxDistance < 0.0f) {
+    world().log().LogWarning("Raycast ignored: the ray needs a finite origin, a direction and a distance of 0 or more");
+    return std::nullopt;
+  }
+  std::optional<RaycastHit> nearest;
+  for (Collider* c : _colliders) {
+    if (!Queryable(*c, layerMask, triggers)) continue;
+    if (const auto h = ShapeQueries::Raycast(c->cachedWorldShape(), ray, maxDistance))
+      if (!nearest || h->distance < nearest->distance) nearest = RaycastHit{c, h->point, h->normal, h->distance};
+  }
+  return nearest;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int32_t layerMask,
