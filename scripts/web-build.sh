@@ -7,9 +7,11 @@ WEB_DIR="${JUICESTAND_WEB_DIR:-$ROOT/build-web}"
 WEB_CMAKE_DIR="$WEB_DIR/.cmake"
 
 if ! command -v emcmake >/dev/null 2>&1; then
-  JUICESTAND_BUILD_ONLY=(juicestand)
-  # shellcheck source=setup.sh
-  source "$ROOT/scripts/setup.sh"
+  echo "==> Installing Debian packages: emscripten"
+  sudo=()
+  [[ "$(id -u)" != 0 ]] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends emscripten
 fi
 # Debian's emscripten runs its tools with node and needs Debian's node modules.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
