@@ -57,7 +57,7 @@ bool BrowserInput::OnTouch(int type, const EmscriptenTouchEvent& event) {
   for (int i = 0; i < event.numTouches; ++i) {
     const EmscriptenTouchPoint& touch = event.touches[i];
     if (!touch.isChanged) continue;
-    const engine::Vector2 at = ToOutput(static_cast<double>(touch.targetX), static_cast<double>(touch.targetY));
+    const engine::Vector2 at = ToOutput(static_cast<double>(touch.clientX), static_cast<double>(touch.clientY));
     switch (type) {
       case EMSCRIPTEN_EVENT_TOUCHSTART: {
         if (PressAd(at)) break;
@@ -70,7 +70,8 @@ bool BrowserInput::OnTouch(int type, const EmscriptenTouchEvent& event) {
           pointer.TouchMove(*finger, area.ToGameClamped(at.x, at.y));
         break;
       case EMSCRIPTEN_EVENT_TOUCHEND:
-        if (const auto finger = _fingers.Lift(touch.identifier)) pointer.TouchUp(*finger, area.ToGameClamped(at.x, at.y));
+        if (const auto finger = _fingers.Lift(touch.identifier))
+          pointer.TouchUp(*finger, area.ToGameClamped(at.x, at.y));
         break;
       case EMSCRIPTEN_EVENT_TOUCHCANCEL:
         if (const auto finger = _fingers.Lift(touch.identifier)) pointer.TouchCancel(*finger);
@@ -84,8 +85,8 @@ bool BrowserInput::OnTouch(int type, const EmscriptenTouchEvent& event) {
 
 bool BrowserInput::OnMouse(int type, const EmscriptenMouseEvent& event) {
   if (_game.paused()) return false;
-  // The page's own events count from the canvas's corner too.
-  const engine::Vector2 at = ToOutput(static_cast<double>(event.targetX), static_cast<double>(event.targetY));
+  // The canvas fills the page from its corner: page points are canvas points, whatever is under them.
+  const engine::Vector2 at = ToOutput(static_cast<double>(event.clientX), static_cast<double>(event.clientY));
   auto& pointer = _game.world().system<engine::PointerInput>();
   const Letterbox& area = _game.area();
   const int button = event.button == 0 ? 0 : (event.button == 2 ? 1 : (event.button == 1 ? 2 : -1));

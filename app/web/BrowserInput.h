@@ -2,8 +2,8 @@
 // The browser's input fed into the engine as the window feeds it: every finger of a
 // touch screen as a touch (the first one also drives the primary mouse button, as the
 // pointer input does for touches), the mouse as finger 0 and the primary button, the
-// arrows and WASD as the joystick, Esc as pause. Points are the canvas's CSS pixels,
-// turned into canvas pixels and then game pixels through the letterbox.
+// arrows and WASD as the joystick, Esc as pause. Points are the page's CSS pixels (the
+// canvas fills the page), turned into canvas pixels and then game pixels through the letterbox.
 
 #include <cstdint>
 #include <set>

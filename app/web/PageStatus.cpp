@@ -18,10 +18,10 @@ namespace {
 // The tutorial's step as a player would say it.
 const char* StepWords(int32_t stage) {
   static constexpr const char* kWords[] = {
-      "open the lemonade crate", "open the lemonade crate", "serve the customer", "go outside",
-      "walk out of the store",   "go to the first tree",    "shake the tree",     "drop the fruit",
-      "walk back into the store", "upgrade yourself",       "open the first bridge", "open the first bridge",
-      "open the second bridge",  "reach the dock"};
+      "open the lemonade crate",  "open the lemonade crate", "serve the customer",    "go outside",
+      "walk out of the store",    "go to the first tree",    "shake the tree",        "drop the fruit",
+      "walk back into the store", "upgrade yourself",        "open the first bridge", "open the first bridge",
+      "open the second bridge",   "reach the dock"};
   if (stage < 0) return "starting";
   if (stage >= static_cast<int32_t>(std::size(kWords))) return "playing";
   return kWords[stage];
