@@ -7,6 +7,7 @@
 #include "app/autopilot/GameView.h"
 #include "content/ObjectNames.h"
 #include "engine/core/World.h"
+#include "engine/services/Services.h"
 #include "engine/ui/Button.h"
 #include "game/player/JoystickPlayerMovementController.h"
 #include "game/session/SessionManager.h"
@@ -61,6 +62,11 @@ void PageStatus::Show(engine::World& world, const Letterbox& area, float pixelRa
     text = "Level " + std::to_string(record.levelNumber) + " \u00b7 " + std::to_string(record.coin) + " coins \u00b7 " +
            StepWords(record.tutorialStage);
   }
+  // A full-screen ad takes the taps until it ends: the page says so while nothing draws it.
+  auto* services = world.findSystem<engine::Services>();
+  const bool ad = services && services->ads().isAdShowing();
+  state["adShowing"] = ad;
+  if (ad) text += " \u00b7 an ad is on screen";
   if (paused) text += " \u00b7 paused";
   // Where a finger presses "Go outside", when a person could.
   state["goOutside"] = nullptr;
