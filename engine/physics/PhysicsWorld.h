@@ -82,7 +82,7 @@ class PhysicsWorld : public WorldSystem {
     uint64_t low = 0;
     uint64_t high = 0;
     bool lowIsTrigger = true;
-    auto operator<=>(const Contact& o) const { return std::pair(low, high) <=> std::pair(o.low, o.high); }
+    auto operator<=>(const Contact& o) const { return low != o.low ? low <=> o.low : high <=> o.high; }
     bool operator==(const Contact& o) const { return low == o.low && high == o.high; }
   };
   struct PendingEvent {

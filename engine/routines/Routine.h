@@ -8,9 +8,10 @@
 //     co_await Settle();  // a temporary: the awaiting routine takes it over
 //   }
 
-#include <coroutine>
 #include <cstdint>
 #include <utility>
+
+#include "engine/routines/Coroutine.h"
 
 namespace engine {
 

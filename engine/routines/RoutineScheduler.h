@@ -7,7 +7,6 @@
 // frame is destroyed once it has suspended, so a body may stop itself, disable
 // its component or deactivate its object safely.
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -16,6 +15,7 @@
 
 #include "engine/core/DebugLog.h"
 #include "engine/core/Time.h"
+#include "engine/routines/Coroutine.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineOwner.h"
 #include "engine/routines/RoutineState.h"

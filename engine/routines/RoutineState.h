@@ -3,11 +3,11 @@
 // and what a slow wait needs (a condition, the frame a signal resumes). The
 // per-resume work never reads it: queue entries carry the frame to resume.
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "engine/routines/Coroutine.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineOwner.h"
 #include "engine/routines/RoutineWaker.h"

@@ -12,9 +12,9 @@
 //
 // The build uses clang++, which has no such fault.
 
-#include <coroutine>
 #include <functional>
 
+#include "engine/routines/Coroutine.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/routines/RoutineState.h"

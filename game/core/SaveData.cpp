@@ -1,6 +1,5 @@
 #include "game/core/SaveData.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -57,13 +56,8 @@ class CompactObjectWriter {
   // rare case where reading it through a double would round differently.
   void AppendFloat(float value) {
     if (!std::isfinite(value)) value = 0;  // JSON has no NaN or infinity
-    char buffer[64];
-    const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, shortest.ptr);
-    if (static_cast<float>(std::strtod(text.c_str(), nullptr)) != value) {
-      const auto exact = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value));
-      text.assign(buffer, exact.ptr);
-    }
+    std::string text = engine::FloatText(value);
+    if (static_cast<float>(std::strtod(text.c_str(), nullptr)) != value) text = engine::DoubleText(value);
     _out += text;
   }
   template <class It>
