@@ -40,7 +40,15 @@ TEST(XvfbQuit, TheWindowGameKeepsItsPlayTimeHoweverItEnds) {
                       {"DISPLAY=" + display.name(), "ASAN_OPTIONS=detect_leaks=0"}, "", folder.path + "/err");
     ASSERT_TRUE(game.started());
     ASSERT_TRUE(WaitUntil([&] { return !FileText(save).empty(); }, 30.0)) << FileText(folder.path + "/err");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The save is written at boot; the window shows once its drawing is set up, which
+    // under load (a sanitizer build, shaders compiled in software) takes a while. Play
+    // time counts only once frames run, so the game plays a moment after it shows.
+    ASSERT_EQ(std::system(("export DISPLAY=" + display.name() + "; timeout 60 xdotool search --sync --onlyvisible --pid " +
+                           std::to_string(game.pid()) + " >/dev/null")
+                              .c_str()),
+              0)
+        << FileText(folder.path + "/err");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     const float before = game::SaveData::FromJson(FileText(save)).data.playTime;
 
     switch (c.end) {
