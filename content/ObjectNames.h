@@ -11,6 +11,12 @@ inline constexpr const char* kPlayerUpgradePanel = "PlayerUpgradePanel";
 inline constexpr const char* kPlayerUpgradeWindow = "Window";            // inside the panel, shown while it is open
 inline constexpr const char* kPlayerUpgradeCloseButton = "CloseButton";  // inside the player upgrade panel
 inline constexpr const char* kSpeedRow = "SpeedRow";
+// The HUD: its level number and coin count, and the two sets of buttons shown in and
+// out of the store.
+inline constexpr const char* kLevelNumber = "LevelNumber";
+inline constexpr const char* kCoinAmount = "CoinAmount";
+inline constexpr const char* kInStoreButtons = "InStoreButtons";
+inline constexpr const char* kOutStoreButtons = "OutStoreButtons";
 inline constexpr const char* kStackRow = "StackRow";
 // The buy button of each row (player upgrades, furniture) and of an in-store point's panel.
 inline constexpr const char* kBuyButton = "Buy";

@@ -1,5 +1,6 @@
 #include "content/scenes/Hud.h"
 
+#include "content/ObjectNames.h"
 #include "content/parts/UiParts.h"
 #include "content/scenes/PlayerUpgradePanel.h"
 #include "content/scenes/SettingsPanel.h"
@@ -36,7 +37,7 @@ game::LevelProgressUI& BuildTopBar(engine::World& world, engine::Transform& root
       AddRect(world, "LevelLabel", bar.transform(), {0.0f, 0.5f}, {40.0f, 22.0f}, {360.0f, 80.0f});
   AddLabel(levelRect, engine::TextAlignment::Left, 52.0f, "Level");
   engine::RectTransform& numberRect =
-      AddRect(world, "LevelNumber", bar.transform(), {0.0f, 0.5f}, {215.0f, 22.0f}, {160.0f, 80.0f});
+      AddRect(world, content::names::kLevelNumber, bar.transform(), {0.0f, 0.5f}, {215.0f, 22.0f}, {160.0f, 80.0f});
   engine::Label& levelNumber = AddLabel(numberRect, engine::TextAlignment::Left, 52.0f);
 
   // Under the label, how far the island has opened towards the dock.
@@ -69,7 +70,7 @@ CoinPanel BuildCoinPanel(engine::World& world, engine::Transform& root) {
       AddRect(world, "CoinIcon", panel.transform(), {0.0f, 0.5f}, {14.0f, 0.0f}, {72.0f, 72.0f});
   AddImage(icon, engine::Color::FromBytes(255, 204, 51)).sprite = "MonnehBlack";
   engine::RectTransform& amountRect =
-      AddRect(world, "CoinAmount", panel.transform(), {1.0f, 0.5f}, {-24.0f, 0.0f}, {240.0f, 100.0f});
+      AddRect(world, content::names::kCoinAmount, panel.transform(), {1.0f, 0.5f}, {-24.0f, 0.0f}, {240.0f, 100.0f});
   engine::Label& amount = AddLabel(amountRect, engine::TextAlignment::Right, 56.0f);
   auto& currency = panel.sceneObject().AddComponent<game::CurrencyUI>();
   currency.currencyText = &amount;
@@ -119,8 +120,8 @@ Hud BuildHud(engine::World& world, game::UpgradeManager* upgrades) {
   const CoinPanel coins = BuildCoinPanel(world, root);
   game::SwerveTutorial& swerve = BuildSwipeHint(world, root);
   engine::Transform& buttonSets = AddStretchedRect(world, "ButtonSets", root).transform();
-  engine::Transform& inStore = AddButtonSet(world, "InStoreButtons", buttonSets);
-  engine::Transform& outStore = AddButtonSet(world, "OutStoreButtons", buttonSets);
+  engine::Transform& inStore = AddButtonSet(world, content::names::kInStoreButtons, buttonSets);
+  engine::Transform& outStore = AddButtonSet(world, content::names::kOutStoreButtons, buttonSets);
   inStore.sceneObject().SetActive(false);
   outStore.sceneObject().SetActive(false);
   game::UpgradeUIController& upgradeRows = BuildPlayerUpgradePanel(world, buttonSets, upgrades);

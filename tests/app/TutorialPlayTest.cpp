@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/autopilot/Autopilot.h"
+#include "content/ObjectNames.h"
 #include "game/store/TankManagement.h"
 #include "game/tutorial/TutorialManager.h"
 #include "support/GameFixture.h"
@@ -68,7 +69,7 @@ TEST_F(TutorialPlayTest, QuittingOnTheWayToTheTreeStartsTheNextSessionPastTheTut
   EXPECT_FALSE(t->worldTutorialArrow->activeSelf());
   EXPECT_FALSE(t->tutorialCanvas->activeSelf());
   EXPECT_FALSE(t->lemonadeTank->isCrated());
-  EXPECT_NE(world->Find("InStoreButtons"), nullptr) << "the exit control shows from the start";
+  EXPECT_NE(world->Find(content::names::kInStoreButtons), nullptr) << "the exit control shows from the start";
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
+#include "content/ObjectNames.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Label.h"
+#include "game/entrance/PlayerMovementCoordinator.h"
 #include "game/orchard/DropZone.h"
 #include "game/orchard/Fruit.h"
 #include "game/orchard/FruitCollectionController.h"
 #include "game/orchard/FruitStorage.h"
 #include "game/orchard/SellZone.h"
 #include "game/store/TankManagement.h"
-#include "game/entrance/PlayerMovementCoordinator.h"
 #include "support/GameFixture.h"
 
 using namespace engine;
@@ -78,7 +79,7 @@ TEST_F(DropAndSellLevelTest, FruitSoldInTheSellZoneIsPaidIntoTheSaveAndTheCoinCo
   const int32_t paid = 2 * sellZone->sellValue;
   EXPECT_EQ(ReadSave().coin, paid);
   EXPECT_EQ(ReadSave().totalTrashedFruit, 2) << "sold fruit count as thrown away";
-  SceneObject* counter = world->Find("CoinAmount");
+  SceneObject* counter = world->Find(content::names::kCoinAmount);
   ASSERT_NE(counter, nullptr);
   EXPECT_EQ(counter->GetComponent<Label>()->text, std::to_string(paid));
 }

@@ -81,8 +81,8 @@ TEST_F(SessionFlowTest, AFreshSaveStartsLevelOneAndReportsTheStart) {
   EXPECT_EQ(saved.levelNumber, 1);
   EXPECT_EQ(saved.coin, 0);
   EXPECT_EQ(saved.tutorialStage, 0) << "the session starts the tutorial from -1, which saves its first stage";
-  EXPECT_EQ(LabelText("LevelNumber"), "1");
-  EXPECT_EQ(LabelText("CoinAmount"), "0");
+  EXPECT_EQ(LabelText(content::names::kLevelNumber), "1");
+  EXPECT_EQ(LabelText(content::names::kCoinAmount), "0");
   EXPECT_NE(AnalyticsLines().find(R"("progression01":"1","status":"Start")"), std::string::npos) << AnalyticsLines();
   EXPECT_TRUE(world->screen().neverSleep);
 }
@@ -94,7 +94,7 @@ TEST_F(SessionFlowTest, CoinAndPurchaseEventsLeaveTheBalanceInTheFileAndOnTheCou
   BootIntoLevel();
   events().OnCoinCollected(5);
   EXPECT_EQ(ReadSave().coin, 15);
-  EXPECT_EQ(LabelText("CoinAmount"), "15");
+  EXPECT_EQ(LabelText(content::names::kCoinAmount), "15");
   // The game holds the one record: what another writer puts in the file mid-game is written over.
   game::SaveData other = ReadSave();
   other.totalTrashedFruit = 4;
@@ -103,7 +103,7 @@ TEST_F(SessionFlowTest, CoinAndPurchaseEventsLeaveTheBalanceInTheFileAndOnTheCou
   events().OnUpgradePurchased(7);
   EXPECT_EQ(ReadSave().coin, 8);
   EXPECT_EQ(ReadSave().totalTrashedFruit, 0);
-  EXPECT_EQ(LabelText("CoinAmount"), "8");
+  EXPECT_EQ(LabelText(content::names::kCoinAmount), "8");
 }
 
 TEST_F(SessionFlowTest, TheStartShowsTheInStoreSetOnceTheTutorialHasBegunAndTheWelcomeBoardGoes) {
@@ -111,8 +111,8 @@ TEST_F(SessionFlowTest, TheStartShowsTheInStoreSetOnceTheTutorialHasBegunAndTheW
   start.tutorialStage = 2;
   WriteSave(start);
   BootIntoLevel();
-  EXPECT_TRUE(world->Find("InStoreButtons")->activeSelf());
-  EXPECT_EQ(world->Find("OutStoreButtons"), nullptr) << "hidden";
+  EXPECT_TRUE(world->Find(content::names::kInStoreButtons)->activeSelf());
+  EXPECT_EQ(world->Find(content::names::kOutStoreButtons), nullptr) << "hidden";
   auto* board = world->FindObjectOfType<game::WelcomeCanvas>();
   ASSERT_NE(board, nullptr);
   EXPECT_FALSE(board->hasEnded);
@@ -126,8 +126,8 @@ TEST_F(SessionFlowTest, TheStartShowsTheInStoreSetOnceTheTutorialHasBegunAndTheW
   WriteSave({});
   Launch();
   Step(4);
-  EXPECT_EQ(world->Find("InStoreButtons"), nullptr);
-  EXPECT_EQ(world->Find("OutStoreButtons"), nullptr);
+  EXPECT_EQ(world->Find(content::names::kInStoreButtons), nullptr);
+  EXPECT_EQ(world->Find(content::names::kOutStoreButtons), nullptr);
 }
 
 TEST_F(SessionFlowTest, ATapOnTheInterfaceDoesNotTakeTheJoystick) {
@@ -194,7 +194,7 @@ TEST_F(SessionFlowTest, ASaveDamagedMidGameIsKeptAsideAndTheSessionCarriesOnFrom
   events().OnCoinCollected(5);
   EXPECT_EQ(ReadSave().coin, 55);
   EXPECT_EQ(ReadSave().levelNumber, 3);
-  EXPECT_EQ(LabelText("CoinAmount"), "55");
+  EXPECT_EQ(LabelText(content::names::kCoinAmount), "55");
   EXPECT_EQ(FileSystem::ReadAllText(savePath() + ".corrupt"), R"({"coin":50,"lev)");
   EXPECT_EQ(session()->GetCurrentLevel(), 3);
 }
@@ -213,7 +213,7 @@ TEST_F(SessionFlowTest, WhileSavesFailANoticeSaysSoAndPlayGoesOn) {
   Step(2);  // the frame's write fails at its end; the next frame shows it
   EXPECT_TRUE(notice->activeInHierarchy());
   EXPECT_EQ(LabelText("SaveNoticeText"), "Progress is not being saved");
-  EXPECT_EQ(LabelText("CoinAmount"), "5") << "the game plays on";
+  EXPECT_EQ(LabelText(content::names::kCoinAmount), "5") << "the game plays on";
   const RectTransform* exitControl = nullptr;  // shown or not
   for (const RectTransform* rect : world->FindObjectsOfType<RectTransform>(true))
     if (rect->sceneObject().name == content::names::kExitStoreButton) exitControl = rect;
@@ -285,7 +285,7 @@ TEST_F(SessionFlowTest, TheExitFinishesTheLevelAndItsScreenMovesOnOnce) {
   EXPECT_FALSE(saved.comingFromOldStage) << "the new session clears the flag and writes it";
   EXPECT_NE(AnalyticsLines().find(R"("progression01":"1","status":"Complete")"), std::string::npos);
   EXPECT_NE(AnalyticsLines().find(R"("progression01":"2","status":"Start")"), std::string::npos);
-  EXPECT_EQ(LabelText("LevelNumber"), "2");
+  EXPECT_EQ(LabelText(content::names::kLevelNumber), "2");
   EXPECT_TRUE(CurtainShown(content::names::kLevelStartCurtain)) << "the level was entered by finishing the last";
   StepSeconds(1.0);
   EXPECT_FALSE(CurtainShown(content::names::kLevelStartCurtain)) << "the curtain opens and goes";
@@ -320,7 +320,7 @@ TEST_F(SessionFlowTest, RetryReloadsTheSameUniqueLevelWithTheBalanceOfTheFile) {
   Step(4);
   EXPECT_EQ(world->scenes().activeSceneName(), "Level1");
   EXPECT_EQ(session()->heldRecord().coin, 12);
-  EXPECT_EQ(LabelText("CoinAmount"), "12");
+  EXPECT_EQ(LabelText(content::names::kCoinAmount), "12");
 }
 
 TEST_F(SessionFlowTest, ASecondRetryWhileReloadingIsIgnored) {

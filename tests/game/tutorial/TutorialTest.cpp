@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "content/ObjectNames.h"
 #include "engine/services/joystick/FloatingJoystick.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -70,7 +71,7 @@ TEST_F(TutorialTest, AFreshSaveWritesTheFirstStageAndLocksTheLemonadeTankWithIts
   EXPECT_TRUE(PanelShown());
   EXPECT_EQ(PanelText(), tutorial->openCrateText);
   EXPECT_FALSE(WorldArrowShown()) << "the crate jumps under its arrow once a customer orders";
-  EXPECT_FALSE(SetShown("InStoreButtons")) << "the exit control waits for its turn";
+  EXPECT_FALSE(SetShown(content::names::kInStoreButtons)) << "the exit control waits for its turn";
 }
 
 struct ResumeCase {
@@ -136,7 +137,7 @@ TEST_F(TutorialTest, EachReportMovesTheTutorialOnlyFromItsOwnStageAndIsSavedAtOn
   tutorial->GlassEmpty();
   tutorial->OpenInStoreUI();
   expectStage(Stages::JuiceFinished, "the first cup served after the tank ran dry");
-  EXPECT_TRUE(SetShown("InStoreButtons"));
+  EXPECT_TRUE(SetShown(content::names::kInStoreButtons));
   EXPECT_TRUE(UiArrowShown());
   EXPECT_EQ(PanelText(), tutorial->exitShopText);
   const engine::RectTransform& exit = *tutorial->leaveStoreButton;
@@ -188,20 +189,20 @@ TEST_F(TutorialTest, EachReportMovesTheTutorialOnlyFromItsOwnStageAndIsSavedAtOn
 TEST_F(TutorialTest, TheDockViewFromInsideShowsTheIslandButtonsAndThenTheStoreAgain) {
   Boot(static_cast<int32_t>(Stages::ShowBridgeTwo));
   StepSeconds(2.0);
-  ASSERT_TRUE(SetShown("InStoreButtons"));
+  ASSERT_TRUE(SetShown(content::names::kInStoreButtons));
   ASSERT_FALSE(joystick().isShown()) << "inside";
   ASSERT_EQ(cameras().currentIndex(), 1);
   tutorial->ShowDock();
   EXPECT_EQ(ReadSave().tutorialStage, static_cast<int32_t>(Stages::ShowDock));
   Step();
   EXPECT_TRUE(tutorial->isShowingView());
-  EXPECT_TRUE(SetShown("OutStoreButtons"));
-  EXPECT_FALSE(SetShown("InStoreButtons"));
+  EXPECT_TRUE(SetShown(content::names::kOutStoreButtons));
+  EXPECT_FALSE(SetShown(content::names::kInStoreButtons));
   EXPECT_EQ(cameras().currentIndex(), game::TutorialManager::kDockCamera);
   StepSeconds(tutorial->cameraStayDuration);
   EXPECT_FALSE(tutorial->isShowingView());
-  EXPECT_TRUE(SetShown("InStoreButtons"));
-  EXPECT_FALSE(SetShown("OutStoreButtons"));
+  EXPECT_TRUE(SetShown(content::names::kInStoreButtons));
+  EXPECT_FALSE(SetShown(content::names::kOutStoreButtons));
   EXPECT_EQ(cameras().currentIndex(), 1) << "back to the store camera";
   EXPECT_FALSE(joystick().isShown()) << "still inside: no joystick";
 }
@@ -235,7 +236,7 @@ TEST_F(TutorialTest, ABridgeViewWhileInsideReturnsToTheStoreWithoutTheJoystick) 
   StepSeconds(tutorial->cameraStayDuration + 0.1);
   EXPECT_EQ(cameras().currentIndex(), 1);
   EXPECT_FALSE(joystick().isShown());
-  EXPECT_TRUE(SetShown("InStoreButtons"));
+  EXPECT_TRUE(SetShown(content::names::kInStoreButtons));
 }
 
 }  // namespace
