@@ -14,7 +14,7 @@
 #include "app/web/BrowserStorage.h"
 #include "app/web/LogBudget.h"
 #include "app/web/PageStatus.h"
-#include "app/web/PlainDrawer.h"
+#include "app/web/SceneDrawer.h"
 #include "app/web/WebGame.h"
 
 namespace {
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   for (const std::string& moved : app::KeepLogsInBudget(options.dataDir))
     std::printf("juicestand: %s grew past its budget and was moved aside\n", moved.c_str());
   std::string error;
-  std::unique_ptr<app::PlainDrawer> drawer = app::PlainDrawer::Open("#canvas", error);
+  std::unique_ptr<app::SceneDrawer> drawer = app::SceneDrawer::Open("#canvas", error);
   if (!drawer) return Fail(error);
   std::unique_ptr<app::GameRuntime> runtime = app::GameRuntime::Boot(options, error);
   if (!runtime) return Fail(error);

@@ -15,7 +15,10 @@ const kFirstFrameGoalMs = 2000;
 const kWasmGoalBytes = 6 * 1024 * 1024;
 const kStages = {JuiceFinished: 3, ShowExit: 4, ShowTree: 5, WaitUntilBridge: 10};
 const kBars = [15, 18, 23];  // the bars' colour
-const kGame = [64, 164, 196];  // the plain game area until the renderer draws it
+// The lit scene at the start of level 1: the open sea behind the island and the sand
+// in front of the store, where nothing walks.
+const kSea = [62, 158, 206];
+const kSand = [233, 211, 147];
 // Landscape, so the portrait game has bars on both sides.
 const kViewport = {width: 900, height: 800, hasTouch: true, isMobile: false};
 
@@ -82,10 +85,14 @@ try {
   // Measured, not asserted: a shared machine's load says more here than the page does.
   console.log(`page load to first frame: ${Math.round(firstFrameMs)} ms (goal <= ${kFirstFrameGoalMs} ms)`);
 
+  await page.screenshot({path: path.join(folder, '.test', 'first-frame.png')});
   // The portrait game sits in the middle, bars on either side.
   near(await canvasColour(page, 10, 400), kBars, 'the left bar');
   near(await canvasColour(page, 890, 400), kBars, 'the right bar');
-  near(await canvasColour(page, 450, 400), kGame, 'the game area');
+  // The renderer draws the scene in the game area.
+  near(await canvasColour(page, 300, 100), kSea, 'the sea');
+  near(await canvasColour(page, 300, 230), kSand, 'the sand');
+  near(await canvasColour(page, 600, 230), kSand, 'the sand on the right');
 
   // The autopilot serves the first customer and lets go at "Go outside"; a finger presses it.
   const before = await until(page, '"Go outside" to be pressable', (s) => s.stage === kStages.JuiceFinished && s.goOutside, 90);
