@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/window/gl/SceneFrame.h"
 #include "engine/core/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/services/Services.h"
@@ -19,7 +20,6 @@ using engine::Color;
 using engine::Rect;
 using engine::Vector2;
 
-constexpr Color kBars = Color(0.06f, 0.07f, 0.09f, 1.0f);
 // The cursor image shown while the button is held.
 constexpr std::string_view kHoldCursor = "HandHold";
 
@@ -47,54 +47,14 @@ std::unique_ptr<FrameDrawer> FrameDrawer::Create(std::unique_ptr<TextCache> text
   return drawer;
 }
 
-namespace {
-
-const engine::Camera* MainCamera(const engine::World& world) {
-  const engine::Camera* first = nullptr;
-  for (const engine::Camera* c : world.FindObjectsOfType<engine::Camera>()) {
-    if (!c->enabled()) continue;
-    if (c->CompareTag("MainCamera")) return c;
-    if (!first) first = c;
-  }
-  return first;
-}
-
-}  // namespace
-
-engine::Color FrameDrawer::Background(const engine::World& world) {
-  const engine::Camera* camera = MainCamera(world);
-  return camera ? camera->backgroundColor.WithAlpha(1.0f) : engine::Color::FromBytes(20, 24, 32);
-}
-
 void FrameDrawer::Draw(const engine::World& world, const Letterbox& area, int outputWidth, int outputHeight,
                        PauseOverlay pause) {
-  glViewport(0, 0, std::max(1, outputWidth), std::max(1, outputHeight));
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glStencilMask(0xFF);
-  glClearColor(kBars.r, kBars.g, kBars.b, 1.0f);
-  glClearStencil(0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  const bool hasArea = area.width > 0 && area.height > 0 && outputWidth > 0 && outputHeight > 0;
-  if (!hasArea) {
+  const SceneFrame frame = DrawSceneFrame(world, _scene, area, outputWidth, outputHeight);
+  if (!frame.hasArea) {
     _text->EndFrame();
     return;
   }
-  // GL counts rows from the bottom.
-  const int bottom = outputHeight - (area.y + area.height);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(area.x, bottom, area.width, area.height);
-  const engine::Color background = Background(world);
-  glClearColor(background.r, background.g, background.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-
-  const engine::Camera* camera = MainCamera(world);
-  if (camera) {
-    glViewport(area.x, bottom, area.width, area.height);
-    _scene.Draw(world, *camera);
-    glViewport(0, 0, outputWidth, outputHeight);
-  }
+  const engine::Camera* camera = frame.camera;
   _canvas.Begin(outputWidth, outputHeight);
   Painter painter(_canvas, area, *_text);
   if (camera) _overlay.Draw(world, *camera, painter);

@@ -31,8 +31,6 @@ class FrameDrawer {
 
   // The game area is `area` inside an output of outputWidth x outputHeight pixels.
   void Draw(const engine::World& world, const Letterbox& area, int outputWidth, int outputHeight, PauseOverlay pause);
-  // The main camera's background colour, opaque; a dark slate without a camera.
-  static engine::Color Background(const engine::World& world);
 
   TextCache& text() { return *_text; }
   Canvas2D& canvas() { return _canvas; }

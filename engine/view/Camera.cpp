@@ -62,7 +62,7 @@ Ray Camera::ScreenPointToRay(Vector2 screen) const {
   return ViewportPointToRay({v.x, v.y});
 }
 
-Camera* Camera::main(World& world) {
+Camera* Camera::main(const World& world) {
   Camera* first = nullptr;
   for (Camera* c : world.FindObjectsOfType<Camera>()) {
     if (!c->enabled()) continue;

@@ -41,7 +41,7 @@ class Camera : public Component {
   Ray ScreenPointToRay(Vector2 screen) const;
   Ray ViewportPointToRay(Vector2 viewport) const;
 
-  static Camera* main(World& world);
+  static Camera* main(const World& world);
 
  private:
   // Half the view's width and height at distance depth in front of the camera.
