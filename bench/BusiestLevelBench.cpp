@@ -13,7 +13,6 @@
 //    the same with the data folder in the current folder.
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,10 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "LateLevel.h"
+#include "SideBySide.h"
 #include "app/GameRuntime.h"
 #include "app/autopilot/Autopilot.h"
 #include "app/autopilot/AutoplayCommand.h"
-#include "SideBySide.h"
 #include "engine/core/FileSystem.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -44,9 +44,9 @@ std::string FolderIn(const std::filesystem::path& base, const char* what) {
 }
 
 std::string MemoryFolder(const char* what) {
-  return FolderIn(
-      std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path(),
-      what);
+  return FolderIn(std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                            : std::filesystem::temp_directory_path(),
+                  what);
 }
 
 std::unique_ptr<app::GameRuntime> Boot(const std::string& data, benchmark::State& state) {
@@ -60,20 +60,7 @@ std::unique_ptr<app::GameRuntime> Boot(const std::string& data, benchmark::State
   return runtime;
 }
 
-constexpr int kWarmUpFrames = 60 * 30;  // half a minute on
 constexpr int kTimedFrames = 60 * 30;
-constexpr int kOpenZones = 13;
-constexpr int kMostFrames = 60 * 60 * 60;  // an hour of play to get there
-
-// Zones the save in the data folder has open.
-int OpenZones(const std::string& data) {
-  const auto text = engine::FileSystem::ReadAllText(data + "/Saves/app_data.dat");
-  const auto save = nlohmann::json::parse(text.value_or(""), nullptr, false);
-  int open = 0;
-  if (save.is_object() && save.contains("zonesOpened"))
-    for (const auto& zone : save["zonesOpened"]) open += zone.is_boolean() && zone.get<bool>() ? 1 : 0;
-  return open;
-}
 
 // The first level as the autopilot plays it from a fresh save, until 13 of its 16
 // zones are open (every tank, slot and worker are bought by then, and most of the
@@ -87,14 +74,10 @@ struct LateLevel {
     runtime = Boot(data, state);
     if (!runtime) return;
     pilot = std::make_unique<app::Autopilot>(runtime->world());
-    int frames = 0;
-    for (; frames < kMostFrames && !(frames % 60 == 0 && OpenZones(data) >= kOpenZones); ++frames) Frame();
-    if (frames == kMostFrames) {
-      state.SkipWithError("the autopilot did not open 13 zones within an hour");
+    if (!bench::PlayToLateLevel(data, [this] { Frame(); })) {
+      state.SkipWithError(bench::kLateLevelNotReached);
       runtime.reset();
-      return;
     }
-    for (int i = 0; i < kWarmUpFrames; ++i) Frame();
   }
   ~LateLevel() {
     pilot.reset();
@@ -225,7 +208,8 @@ void AddFramePair(const std::string& name, bench::Body ours, bench::Body floor, 
 // The data folder in memory, or (`onDisk`) in the current folder, as a player's is.
 void AutopilotWholeLevel(benchmark::State& state, bool onDisk) {
   for (auto _ : state) {
-    const std::string data = onDisk ? FolderIn(std::filesystem::current_path(), "wholelevel") : MemoryFolder("wholelevel");
+    const std::string data =
+        onDisk ? FolderIn(std::filesystem::current_path(), "wholelevel") : MemoryFolder("wholelevel");
     auto runtime = Boot(data, state);
     if (!runtime) return;
     engine::World& world = runtime->world();
@@ -256,8 +240,9 @@ int main(int argc, char** argv) {
   AddFramePair("busiest level, a frame", BM_BusiestLevelFrame, BM_LeanLateLevelFrame,
                {.maxRatio = 1.5, .maxOursSeconds = 10e-6});
   using Body = void (*)(benchmark::State&);
-  for (const auto& [name, body] : {std::pair<const char*, Body>{"BM_AutopilotWholeLevel", BM_AutopilotWholeLevel},
-                                   std::pair<const char*, Body>{"BM_AutopilotWholeLevelOnDisk", BM_AutopilotWholeLevelOnDisk}})
+  for (const auto& [name, body] :
+       {std::pair<const char*, Body>{"BM_AutopilotWholeLevel", BM_AutopilotWholeLevel},
+        std::pair<const char*, Body>{"BM_AutopilotWholeLevelOnDisk", BM_AutopilotWholeLevelOnDisk}})
     benchmark::RegisterBenchmark(name, body)->Iterations(1)->Repetitions(3)->Unit(benchmark::kSecond);
   return bench::SideBySideMain(argc, argv);
 }

@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "LateLevel.h"
 #include "SideBySide.h"
 #include "app/GameRuntime.h"
 #include "app/autopilot/Autopilot.h"
@@ -27,20 +27,6 @@
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr int kOpenZones = 13;
-constexpr int kMostFrames = 60 * 60 * 60;  // an hour of play to get there
-constexpr int kWarmUpFrames = 60 * 30;
-
-// Zones the save in the data folder has open.
-int OpenZones(const std::string& data) {
-  const auto text = engine::FileSystem::ReadAllText(data + "/Saves/app_data.dat");
-  const auto save = nlohmann::json::parse(text.value_or(""), nullptr, false);
-  int open = 0;
-  if (save.is_object() && save.contains("zonesOpened"))
-    for (const auto& zone : save["zonesOpened"]) open += zone.is_boolean() && zone.get<bool>() ? 1 : 0;
-  return open;
-}
-
 struct Scene {
   int width = 720;
   int height = 1280;
@@ -86,18 +72,12 @@ struct Scene {
     world.screen().height = area.height;
     // Played headless to late in the level, then a few frames drawn so the text is cached.
     app::Autopilot pilot(world);
-    int frames = 0;
-    for (; frames < kMostFrames && !(frames % 60 == 0 && OpenZones(dataDir) >= kOpenZones); ++frames) {
-      pilot.BeforeFrame();
-      world.Frame(kFrameSeconds);
-    }
-    if (frames == kMostFrames) {
-      error = "the autopilot did not open 13 zones within an hour";
+    if (!bench::PlayToLateLevel(dataDir, [&] {
+          pilot.BeforeFrame();
+          world.Frame(kFrameSeconds);
+        })) {
+      error = bench::kLateLevelNotReached;
       return false;
-    }
-    for (int i = 0; i < kWarmUpFrames; ++i) {
-      pilot.BeforeFrame();
-      world.Frame(kFrameSeconds);
     }
     for (int i = 0; i < 30; ++i) {
       world.FrameUpdate(kFrameSeconds);
